@@ -1,0 +1,75 @@
+#include "TBKel.h"
+
+#include <QDir>
+
+#include "TDesignHost.h"
+#include "TDesignLines.h"
+
+namespace {
+
+// Text inserted for a placeholder is searched again, so a value that holds its
+// own placeholder would expand without end; past this many replacements the
+// text is returned as it stands.
+constexpr int kMaxReplacements = 1000;
+
+const QLatin1String kOpenMark("<_");
+const QLatin1String kCloseMark("_>");
+const QLatin1String kEnd("end");
+
+}  // namespace
+
+TBKel::TBKel(TDesignHost& owner) : QObject(owner.HostObject()), owner_(owner) {}
+
+void TBKel::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
+  ReadLines(lines, cursor, mode);
+}
+
+void TBKel::ApplyLine(const QString&, TReadMode) {}
+
+void TBKel::ReadLines(const TDesignLines& lines, int& cursor, TReadMode mode,
+                      const QString& subOpening, TBKel* sub) {
+  for (;;) {
+    ++cursor;
+    const QString line = lines.Line(cursor);
+    if (line == kEnd) return;
+    if (sub && line == subOpening)
+      sub->ReadRecord(lines, cursor, mode);
+    else
+      ApplyLine(line, mode);
+  }
+}
+
+void TBKel::RegisterName(const QString& name, TReadMode mode) {
+  if (mode != kModeLoad) return;
+  name_ = name;
+  owner_.Objects.Add(name, this);
+}
+
+QString TBKel::PlaceholderProperty(const QString&) const { return QString(); }
+
+QString TBKel::ExpandParameter(const QString& text) const {
+  QString result = text;
+  for (int replacements = 0; replacements < kMaxReplacements; ++replacements) {
+    const qsizetype open = result.indexOf(kOpenMark);
+    if (open < 0) return result;
+    const qsizetype close = result.indexOf(kCloseMark);
+    if (close < 0 || close < open) return result;
+    // The marks may overlap ("<_>"): then the token is empty.
+    const QString token = close >= open + 2 ? result.mid(open + 2, close - open - 2) : QString();
+    result.remove(open, close + 2 - open);
+
+    QString value;
+    const qsizetype dot = token.indexOf(QLatin1Char('.'));
+    if (dot <= 0) {
+      const QString word = token.toLower();
+      if (word == QLatin1String("state"))
+        value = owner_.CurrentState;
+      else if (word == QLatin1String("currentdir"))
+        value = QDir::toNativeSeparators(QDir::currentPath());
+    } else if (const TBKel* object = owner_.FindObject(token.left(dot))) {
+      value = object->PlaceholderProperty(token.mid(dot + 1).toLower());
+    }
+    result.insert(open, value);
+  }
+  return result;
+}

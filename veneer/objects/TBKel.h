@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class TDesignHost;
+class TDesignLines;
+class QWidget;
+
+// How a record is being read: once at load, or again when a state is applied.
+using TReadMode = quint8;
+constexpr TReadMode kModeLoad = 0;
+constexpr TReadMode kModeState = 2;
+
+// The base of every design object: reads its record from the design lines and
+// finds the rest of the design through its owner, the main window.
+class TBKel : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TBKel(TDesignHost& owner);
+
+  const QString& Name() const { return name_; }
+  void SetName(const QString& name) { name_ = name; }
+
+  // On entry the cursor stands on the record's opening line; on return on its
+  // closing "end".
+  virtual void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode);
+  virtual void ApplyLine(const QString& line, TReadMode mode);
+
+  // Expands "<_token_>" placeholders against the owner.
+  QString ExpandParameter(const QString& text) const;
+
+  // What a placeholder "<_name.property_>" gives for this object (property in
+  // small letters: "text" or "url"); nothing unless the kind has it.
+  virtual QString PlaceholderProperty(const QString& property) const;
+  // The control that shows this object on screen, if it has one.
+  virtual QWidget* Control() const { return nullptr; }
+
+  TDesignHost& Owner() const { return owner_; }
+
+ protected:
+  // The record loop; a line that is exactly subOpening goes with the
+  // following lines to sub's ReadRecord.
+  void ReadLines(const TDesignLines& lines, int& cursor, TReadMode mode,
+                 const QString& subOpening = QString(), TBKel* sub = nullptr);
+  // A "Name" line: in mode 0 the object takes the name and enters the object list.
+  void RegisterName(const QString& name, TReadMode mode);
+
+ private:
+  TDesignHost& owner_;
+  QString name_;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TBKel.h"
+
+class QWidget;
+
+// The text that marks the absence of a sound throughout a design.
+inline const QString kNoSound = QStringLiteral("<NoSound>");
+
+// The design object that describes the main window itself: its skin, size,
+// position, inner rectangle, sounds and state names.
+class TBMainDialog : public TBKel {
+  Q_OBJECT
+
+ public:
+  explicit TBMainDialog(TDesignHost& owner);
+
+  void ApplyLine(const QString& line, TReadMode mode) override;
+
+  QWidget* Window = nullptr;  // the main window; null in a headless design
+  QString Bitmap;
+  QString Position;
+  QString StartSound = kNoSound;
+  QString ExitSound = kNoSound;
+  bool AlwaysOnTop = false;
+  int Height = 0;
+  int Width = 0;
+  int Top = 0;
+  int Left = 0;
+  QString NormalState;
+  QString PoppedState;
+  int OriginLeft = 0;
+  int OriginTop = 0;
+  int InnerLeft = 0;
+  int InnerTop = 0;
+  int InnerRight = 0;
+  int InnerBottom = 0;
+};

@@ -1,0 +1,38 @@
+#include "TBMainWeb.h"
+
+#include "TBHooks.h"
+#include "TDesignLines.h"
+#include "TEmbeddedWB.h"
+#include "ValueForms.h"
+
+TBMainWeb::TBMainWeb(TDesignHost& owner) : TBKel(owner), Hooks(new TBHooks(owner)) {}
+
+void TBMainWeb::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
+  ReadLines(lines, cursor, mode, QStringLiteral("Object=Hooks"), Hooks);
+}
+
+void TBMainWeb::ApplyLine(const QString& line, TReadMode) {
+  const QString key = KeyOf(line);
+  const QString value = ValueOf(line);
+  if (key == QLatin1String("Top"))
+    Top = StrToInt(value);
+  else if (key == QLatin1String("Left"))
+    Left = StrToInt(value);
+  else if (key == QLatin1String("Width"))
+    Width = StrToInt(value);
+  else if (key == QLatin1String("Height"))
+    Height = StrToInt(value);
+  else if (key == QLatin1String("Startpage"))
+    StartPage = value;
+  else if (key == QLatin1String("UserAgent"))
+    UserAgent = value;
+  else if (key == QLatin1String("NewWindow"))
+    NewWindow = value;
+}
+
+QString TBMainWeb::PlaceholderProperty(const QString& property) const {
+  if (property == QLatin1String("url") && Browser) return Browser->LocationURL();
+  return QString();
+}
+
+QString TBMainWeb::StartPageUrl() const { return ExpandParameter(StartPage); }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TBKel.h"
+
+class TBHooks;
+class TEmbeddedWB;
+
+// The design object for the main window's browser control.
+class TBMainWeb : public TBKel {
+  Q_OBJECT
+
+ public:
+  explicit TBMainWeb(TDesignHost& owner);
+
+  void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
+  void ApplyLine(const QString& line, TReadMode mode) override;
+  QString PlaceholderProperty(const QString& property) const override;
+
+  // The start page after placeholder expansion.
+  QString StartPageUrl() const;
+
+  TEmbeddedWB* Browser = nullptr;  // the window's Web control; not owned
+  QString StartPage;
+  QString UserAgent;  // stored only; the engine takes the raw top-level line
+  int Top = 0;
+  int Left = 0;
+  int Height = 0;
+  int Width = 0;
+  QString NewWindow;
+  TBHooks* Hooks;
+};

@@ -1,0 +1,8 @@
+#include "TBState.h"
+
+TBState::TBState(TDesignHost& owner) : TBKel(owner) {}
+
+void TBState::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode) {
+  for (++cursor; lines.Bytes(cursor) != QByteArrayView("endState"); ++cursor)
+    lines_.Append(lines.Bytes(cursor));
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "TBKel.h"
+#include "TDesignLines.h"
+
+// A named, stored copy of object records; applying it is the window's work.
+class TBState : public TBKel {
+  Q_OBJECT
+
+ public:
+  explicit TBState(TDesignHost& owner);
+
+  // Called with the cursor on the name line; stores every line up to
+  // "endState" unread and leaves the cursor on "endState".
+  void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
+
+  const TDesignLines& Lines() const { return lines_; }
+
+ private:
+  TDesignLines lines_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The value forms that design records share.
+
+// Decimal integer with an optional sign, nothing else (no blanks, no hex);
+// anything else raises EConvertError.
+int StrToInt(const QString& value);
+
+// Only "1" is true.
+bool StrToBool(const QString& value);
+
+// A design colour: 0x00BBGGRR, or with the top bit set a system colour by the
+// index in its lowest byte.
+QColor ColorFromDesign(int value);
+
+// The words "left", "top", "right", "bottom" found anywhere in the value.
+struct TAnchors {
+  bool left = true;
+  bool top = true;
+  bool right = false;
+  bool bottom = false;
+  bool operator==(const TAnchors& o) const {
+    return left == o.left && top == o.top && right == o.right && bottom == o.bottom;
+  }
+};
+TAnchors AnchorsFromValue(const QString& value);

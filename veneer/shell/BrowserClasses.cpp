@@ -1,0 +1,7 @@
+#include "BrowserClasses.h"
+
+TKVBitmaps::TKVBitmaps(QObject* owner) : QObject(owner) {}
+
+void TKVBitmaps::AddBitmap(const QString& name) {
+  if (!Names.contains(name, Qt::CaseInsensitive)) Names.append(name);
+}

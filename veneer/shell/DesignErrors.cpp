@@ -1,0 +1,18 @@
+#include "DesignErrors.h"
+
+EDesignError::EDesignError(QString file, int line, QString reason)
+    : std::runtime_error(reason.toStdString()),
+      file_(std::move(file)),
+      line_(line),
+      reason_(std::move(reason)) {}
+
+QString EDesignError::Message() const {
+  if (line_ <= 0) return QStringLiteral("%1: %2").arg(file_, reason_);
+  return QStringLiteral("%1:%2: %3").arg(file_).arg(line_).arg(reason_);
+}
+
+EConvertError::EConvertError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
+
+EListError::EListError(int index)
+    : std::runtime_error("line index " + std::to_string(index) + " is past the end"),
+      index_(index) {}

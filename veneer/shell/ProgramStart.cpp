@@ -1,0 +1,39 @@
+#include "ProgramStart.h"
+
+#include <QMessageBox>
+#include <cstdio>
+
+#include "DesignErrors.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+bool PrepareProgramStart() {
+#ifdef Q_OS_UNIX
+  if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+#endif
+#ifdef Q_OS_LINUX
+  // The browser places and shapes its own windows, which Wayland does not
+  // allow; XWayland does. A platform the user chose still wins.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+      qputenv("QT_QPA_PLATFORM", "xcb");
+    } else if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+      return false;
+    }
+  }
+  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+  return platform != "offscreen" && platform != "minimal";
+#else
+  return true;
+#endif
+}
+
+void ReportDesignError(const EDesignError& error, bool hasDisplay) {
+  const QString message = error.Message();
+  std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+  std::fflush(stderr);
+  if (hasDisplay) QMessageBox::critical(nullptr, QStringLiteral("veneer"), message);
+}

@@ -1,0 +1,3 @@
+#include "TDesignModel.h"
+
+TDesignModel::TDesignModel() { CreateDesignParts(nullptr, nullptr); }

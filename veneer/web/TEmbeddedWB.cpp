@@ -1,0 +1,42 @@
+#include "TEmbeddedWB.h"
+
+#include <QDir>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QWebEngineProfile>
+
+#include "Trace.h"
+
+TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {}
+
+QUrl TEmbeddedWB::UrlFromAddress(const QString& address) {
+  // A drive letter ("C:\...") is a path, not a one-letter scheme.
+  static const QRegularExpression kScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+  static const QRegularExpression kDrivePath(QStringLiteral("^[A-Za-z]:[\\\\/]"));
+  if (kScheme.match(address).hasMatch()) return QUrl(address);
+  QString path = address;
+#ifndef Q_OS_WIN
+  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+#endif
+  if (QDir::isAbsolutePath(path) || kDrivePath.match(address).hasMatch())
+    return QUrl::fromLocalFile(QDir::fromNativeSeparators(path));
+  return QUrl(QStringLiteral("http://") + address);
+}
+
+QString TEmbeddedWB::HomePage() {
+  const QString page = QSettings().value(QStringLiteral("Start Page")).toString();
+  return page.isEmpty() ? QStringLiteral("about:blank") : page;
+}
+
+void TEmbeddedWB::Navigate(const QString& address) { NavigateTo(UrlFromAddress(address)); }
+
+void TEmbeddedWB::GoHome() { Navigate(HomePage()); }
+
+void TEmbeddedWB::NavigateTo(const QUrl& url) {
+  Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}});
+  load(url);
+}
+
+QString TEmbeddedWB::LocationURL() const { return url().toString(); }
+
+void TEmbeddedWB::SetUserAgent(const QString& userAgent) { page()->profile()->setHttpUserAgent(userAgent); }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QUrl>
+#include <QWebEngineView>
+
+// The browser control of a main window or a tool web view, on the Chromium
+// engine.
+class TEmbeddedWB : public QWebEngineView {
+  Q_OBJECT
+
+ public:
+  explicit TEmbeddedWB(QWidget* parent = nullptr);
+
+  // The design name of the view this control shows, for the trace.
+  void SetBrowserName(const QString& name) { browserName_ = name; }
+
+  void Navigate(const QString& address);
+  void GoHome();
+  QString LocationURL() const;
+  // The user-agent text of every page the engine loads from now on.
+  void SetUserAgent(const QString& userAgent);
+
+  // An address as a user or a design writes it: a URL with its scheme, a
+  // local path (backslashes read as separators), or a host that gets "http://".
+  static QUrl UrlFromAddress(const QString& address);
+  // The user's home page from the settings store ("Start Page"), else about:blank.
+  static QString HomePage();
+
+ private:
+  void NavigateTo(const QUrl& url);
+
+  QString browserName_;
+};
