@@ -10,8 +10,9 @@
 TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {}
 
 QUrl TEmbeddedWB::UrlFromAddress(const QString& address) {
-  // A drive letter ("C:\...") is a path, not a one-letter scheme.
-  static const QRegularExpression kScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
+  // A drive letter ("C:\...") is a path, not a one-letter scheme, and
+  // "host:8080" is a host with its port.
+  static const QRegularExpression kScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:(?!\\d)"));
   static const QRegularExpression kDrivePath(QStringLiteral("^[A-Za-z]:[\\\\/]"));
   if (kScheme.match(address).hasMatch()) return QUrl(address);
   QString path = address;

@@ -1,0 +1,92 @@
+// The main window in this process, on the real engine: construction, the
+// lookups by name, the start page and what a second window leaves alone.
+#include <QApplication>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "DesignErrors.h"
+#include "DesignFixture.h"
+#include "ProgramStart.h"
+#include "TBMainWeb.h"
+#include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
+
+class TestBuilder : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    folder_ = std::make_unique<TDesignFolder>(
+        DesignBytes({"h", "", "Object=Web", "Startpage=<_currentdir_>/start.html", "end", "Object=Label",
+                     "Name=Status", "end"}));
+    folder_->Write(QStringLiteral("start.html"), "<title>Start</title><p>start page</p>");
+    QVERIFY(QDir::setCurrent(folder_->Path()));
+  }
+
+  void findsObjectsAndControlsByName() {
+    TKVBuilder window;
+    QCOMPARE(window.FindObject(QStringLiteral("main web")), window.MainWeb);
+    QCOMPARE(window.FindControl(QStringLiteral("Main Web")), window.Web);
+    QCOMPARE(window.FindControl(QStringLiteral("main web")), nullptr);
+    QCOMPARE(window.FindControl(QStringLiteral("Main Dialog")), &window);
+    QCOMPARE(window.FindControl(QStringLiteral("MAIN DIALOG")), nullptr);
+    QVERIFY(window.FindObject(QStringLiteral("STATUS")));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+  }
+
+  void countsEveryWindowBuilt() {
+    const int before = TKVBuilder::BuilderCount;
+    { TKVBuilder first; }
+    TKVBuilder second;
+    QCOMPARE(TKVBuilder::BuilderCount, before + 2);
+  }
+
+  void aBadDesignLeavesNoWindowBehind() {
+    TDesignFolder bad(DesignBytes({"h", "", "Object=Button", "Name=B"}));
+    QVERIFY(QDir::setCurrent(bad.Path()));
+    const int before = TKVBuilder::BuilderCount;
+    QVERIFY_THROWS_EXCEPTION(EDesignError, TKVBuilder());
+    QCOMPARE(TKVBuilder::BuilderCount, before + 1);
+    QCOMPARE(QApplication::topLevelWidgets().size(), 0);
+  }
+
+  // Only the first window of a process opens the start page; so this runs
+  // in its own process (the program test covers the first window). Here
+  // every window is a later one.
+  void aLaterWindowOpensNoStartPage() {
+    TKVBuilder window;
+    QVERIFY(TKVBuilder::BuilderCount > 1);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.Web->url(), QUrl());
+  }
+
+  void aPlaceholderReadsTheMainWebAddress() {
+    TKVBuilder window;
+    QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
+    window.Web->Navigate(window.MainWeb->StartPageUrl());
+    QVERIFY(loaded.wait(60000));
+    const QString url = QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("start.html"))).toString();
+    QCOMPARE(window.MainWeb->ExpandParameter(QStringLiteral("<_Main Web.url_>")), url);
+  }
+
+  void cleanup() {
+    QDir::setCurrent(QDir::tempPath());
+    folder_.reset();
+  }
+
+ private:
+  std::unique_ptr<TDesignFolder> folder_;
+};
+
+int main(int argc, char* argv[]) {
+  if (!PrepareProgramStart()) {
+    std::fprintf(stderr, "tst_builder needs an X server: run the tests under xvfb-run\n");
+    return 1;
+  }
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  TestBuilder test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "tst_builder.moc"

@@ -1,0 +1,243 @@
+// The loader's walk over a design and the record readers of the design objects.
+#include <QtTest>
+
+#include "BrowserClasses.h"
+#include "DesignErrors.h"
+#include "DesignFixture.h"
+#include "TBAction.h"
+#include "TBButton.h"
+#include "TBHookAction.h"
+#include "TBHooks.h"
+#include "TBLabel.h"
+#include "TBMainDialog.h"
+#include "TBMainWeb.h"
+#include "TBState.h"
+#include "TBToolWeb.h"
+#include "TDesignModel.h"
+
+namespace {
+
+// Loads design lines (header and line 1 included) into a headless design.
+void Load(TDesignModel& design, const QStringList& lines) {
+  const TDesignFolder folder(DesignBytes(lines));
+  design.LoadDesign(folder.Path(QStringLiteral("Config.KEL")));
+}
+
+QStringList ObjectNames(const TDesignModel& design) {
+  QStringList names;
+  for (int i = 0; i < design.Objects.Count(); ++i)
+    names << QStringLiteral("%1:%2").arg(QString::fromLatin1(design.Objects.Object(i)->metaObject()->className()),
+                                         design.Objects.Name(i));
+  return names;
+}
+
+QStringList StateLines(const TBState* state) {
+  QStringList lines;
+  for (int i = 0; i < state->Lines().Count(); ++i) lines << state->Lines().Line(i);
+  return lines;
+}
+
+}  // namespace
+
+class TestLoader : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void walksTheTopLevelRecords() {
+    TDesignModel design;
+    Load(design, {
+                     "Plain header",
+                     "Object=Button",  // line 1 is never a record
+                     "Object=Bitmaps",
+                     "Graphics\\skin.bmp",
+                     "Name=GRAPHICS\\SKIN.BMP",
+                     "Graphics\\other.bmp",
+                     "end",
+                     "Object=MainDialog",
+                     "Width=640",
+                     "end",
+                     "object=Button",   // small letter: not a record
+                     "Object =Button",  // blank before "=": not a record
+                     "Object=Button ",  // blank after the kind: no known kind
+                     "Name=Stray",      // walked as top-level lines: nothing
+                     "end",
+                     "Object=Hooks",  // unknown at the top: its lines are walked
+                     "Hook=x",
+                     "Name=Hidden",
+                     "end",
+                     "Object=Label",
+                     "Name=Title",
+                     "end",
+                     "Object=Button",
+                     "Name=Back",
+                     "Object=Action",
+                     "Target=Main Web",
+                     "Command=Back",
+                     "end",
+                     "Name=Ignored=Twice",  // a second name enters the button again; "=" stays in the value
+                     "end",
+                     "Object=Edit",
+                     "Name=Address",
+                     "end",
+                     "Object=Panel",
+                     "Name=Menu",
+                     "end",
+                     "Object=Toolweb",
+                     "Name=Side",
+                     "end",
+                     "Object=Web",
+                     "Startpage=http://first/",
+                     "end",
+                     "Object=Web",
+                     "Startpage=http://second/?a=b=c",
+                     "end",
+                 });
+    QCOMPARE(ObjectNames(design),
+             (QStringList{"TBMainWeb:Main Web", "TBMainDialog:Main Dialog", "TBLabel:Title", "TBButton:Back",
+                          "TBButton:Ignored=Twice", "TBEdit:Address", "TBPanel:Menu", "TBToolWeb:Side"}));
+    QCOMPARE(design.Bitmaps->Names, (QStringList{"Graphics\\skin.bmp", "Graphics\\other.bmp"}));
+    QCOMPARE(design.MainDialog->Width, 640);
+    QCOMPARE(design.MainWeb->StartPage, QStringLiteral("http://second/?a=b=c"));
+    const auto* back = qobject_cast<TBButton*>(design.FindObject(QStringLiteral("back")));
+    QVERIFY(back);
+    QCOMPARE(back->Action->Target, QStringLiteral("Main Web"));
+    QCOMPARE(back->Action->Command, QStringLiteral("Back"));
+    QCOMPARE(design.States.Count(), 0);
+    QCOMPARE(design.LastLoad.lines, 45);
+    QVERIFY(!design.LastLoad.scrambled);
+  }
+
+  void storesStatesUnreadUpToEndState() {
+    TDesignModel design;
+    Load(design, {"h", "", "Object=State", "Name=Normal", "Object=Button", "Name=Back", "end", "end ",
+                  "endState", "Object=State", "Compact", "endState", "Object=State", "Name=normal", "x=1",
+                  "endState", "Object=Label", "Name=After", "end"});
+    QCOMPARE(design.States.Count(), 3);
+    QCOMPARE(design.States.Name(1), QStringLiteral("Compact"));  // a name line without "="
+    QCOMPARE(StateLines(design.States.Find(QStringLiteral("NORMAL"))),
+             (QStringList{"Object=Button", "Name=Back", "end", "end "}));
+    QVERIFY(StateLines(design.States.Object(1)).isEmpty());
+    QVERIFY(design.FindObject(QStringLiteral("After")));
+    QVERIFY(!design.FindObject(QStringLiteral("Back")));  // states hold records, they create nothing
+  }
+
+  void readsHookListsWithTheLineAfterEachHookSkipped() {
+    TDesignModel design;
+    Load(design, {"h", "", "Object=Web", "Object=Hooks", "Hook=news", "Target=Lost", "Target=Main Dialog",
+                  "Command=Set State", "Parameter=News", "Fuzzy=1", "Cancel=true", "Source=URL and Cancel", "end",
+                  "stray line between hooks", "Hook=", "skipped", "Source=Title Change", "end", "end",
+                  "Object=Hooks", "Hook=second list", "skipped", "end", "end", "Startpage=after the hooks",
+                  "end"});
+    const TBHooks* hooks = design.MainWeb->Hooks;
+    QCOMPARE(hooks->Count(), 3);
+    QCOMPARE(hooks->MatchText(0), QStringLiteral("news"));
+    const TBHookAction* first = hooks->HookAction(0);
+    QCOMPARE(first->Target, QStringLiteral("Main Dialog"));
+    QCOMPARE(first->Parameter, QStringLiteral("News"));
+    QVERIFY(first->Fuzzy);
+    QVERIFY(!first->Cancel);  // only "1" is true
+    QCOMPARE(first->Source, QStringLiteral("URL and Cancel"));
+    QCOMPARE(hooks->MatchText(1), QString());
+    QCOMPARE(hooks->HookAction(1)->Source, QStringLiteral("Title Change"));
+    QCOMPARE(hooks->MatchText(2), QStringLiteral("second list"));
+    QCOMPARE(design.MainWeb->StartPage, QStringLiteral("after the hooks"));
+  }
+
+  // Each reader leaves the cursor on its record's closing line.
+  void readersStopOnTheirClosingLine_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("record");
+    QTest::addColumn<int>("closing");
+    QTest::newRow("label") << "Label" << QStringList{"Object=Label", "Name=L", "end", "after"} << 2;
+    QTest::newRow("button with action") << "Button"
+                                        << QStringList{"Object=Button", "Object=Action", "Command=Back", "end",
+                                                       "Object=Action", "Command=Move", "end", "end", "after"}
+                                        << 7;
+    QTest::newRow("tool web with hooks")
+        << "Toolweb" << QStringList{"Object=Toolweb", "Object=Hooks", "Hook=a", "x", "end", "end", "end", "after"}
+        << 6;
+    QTest::newRow("end with a blank does not close")
+        << "Label" << QStringList{"Object=Label", "end ", "end", "after"} << 2;
+    QTest::newRow("state") << "State" << QStringList{"Name=S", "end", "endState", "after"} << 2;
+  }
+  void readersStopOnTheirClosingLine() {
+    QFETCH(QString, kind);
+    QFETCH(QStringList, record);
+    QFETCH(int, closing);
+    TDesignModel design;
+    TBKel* object = nullptr;
+    if (kind == QLatin1String("Label")) object = new TBLabel(design);
+    if (kind == QLatin1String("Button")) object = new TBButton(design);
+    if (kind == QLatin1String("Toolweb")) object = new TBToolWeb(design);
+    if (kind == QLatin1String("State")) object = new TBState(design);
+    int cursor = 0;
+    object->ReadRecord(DesignLines(record), cursor, kModeLoad);
+    QCOMPARE(cursor, closing);
+    if (auto* button = qobject_cast<TBButton*>(object))
+      QCOMPARE(button->Action->Command, QStringLiteral("Move"));  // both sub-records went to one action
+  }
+
+  void registersNamesOnlyAtLoad() {
+    TDesignModel design;
+    auto* label = new TBLabel(design);
+    const TDesignLines record = DesignLines({"Object=Label", "Name=L1", "Top=5", "end"});
+    int cursor = 0;
+    label->ReadRecord(record, cursor, kModeLoad);
+    QCOMPARE(design.Objects.Count(), 3);
+    cursor = 0;
+    label->ReadRecord(record, cursor, kModeState);
+    QCOMPARE(design.Objects.Count(), 3);
+    QCOMPARE(design.FindObject(QStringLiteral("l1")), label);
+  }
+
+  void findsTheFirstOfEqualNamesWhateverTheirCase() {
+    TDesignModel design;
+    Load(design, {"h", "", "Object=Label", "Name=Status", "end", "Object=Edit", "Name=STATUS", "end"});
+    QCOMPARE(design.Objects.Count(), 4);
+    QVERIFY(qobject_cast<TBLabel*>(design.FindObject(QStringLiteral("status"))));
+    QCOMPARE(design.FindObject(QStringLiteral("main web")), design.MainWeb);
+    QCOMPARE(design.FindObject(QStringLiteral("Nobody")), nullptr);
+    QCOMPARE(design.FindControl(QStringLiteral("Status")), nullptr);  // a label without its control yet
+  }
+
+  void reportsBadDesignsWithTheirLine_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << QStringList{} << 1 << "fewer than two lines";
+    QTest::newRow("one line") << QStringList{"Kelvaro=V2.0E"} << 2 << "fewer than two lines";
+    QTest::newRow("record without end")
+        << QStringList{"h", "", "Object=Label", "Name=A", "end", "Object=Button", "Name=B"} << 6
+        << "the Button record that opens here has no closing \"end\" line";
+    QTest::newRow("hooks without end") << QStringList{"h", "", "Object=Web", "Object=Hooks", "Hook=a", "x", "end"}
+                                       << 3 << "the Web record";
+    QTest::newRow("bitmaps without end") << QStringList{"h", "", "Object=Bitmaps", "a.bmp"} << 3
+                                         << "the Bitmaps record";
+    QTest::newRow("state without endState") << QStringList{"h", "", "Object=State", "Name=S", "end"} << 3
+                                            << "no closing \"endState\" line";
+    QTest::newRow("integer key with text") << QStringList{"h", "", "Object=MainDialog", "Width=800", "Height=6OO",
+                                                          "end"}
+                                           << 5 << "'6OO' is not a valid integer value";
+    QTest::newRow("integer in a state's main web view is not read at load")
+        << QStringList{"h", "", "Object=State", "N", "Object=Web", "Top=x", "end", "endState", "Object=Web",
+                       "Left= 4", "end"}
+        << 10 << "' 4' is not a valid integer value";
+  }
+  void reportsBadDesignsWithTheirLine() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, line);
+    QFETCH(QString, reason);
+    TDesignModel design;
+    try {
+      Load(design, lines);
+      QFAIL("no error");
+    } catch (const EDesignError& e) {
+      QCOMPARE(e.Line(), line);
+      QVERIFY2(e.Reason().contains(reason), qPrintable(e.Reason()));
+      QVERIFY(e.Message().contains(QStringLiteral("Config.KEL:%1: ").arg(line)));
+    }
+  }
+};
+
+QTEST_GUILESS_MAIN(TestLoader)
+#include "tst_loader.moc"
