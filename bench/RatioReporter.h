@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,8 +18,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
       : ratios_(std::move(ratios)) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+    // With repetitions the median stands for the benchmark, else its one run.
+    for (const Run& run : runs) {
+      const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+      if (median || (run.run_type == Run::RT_Iteration && !medians_.count(run.run_name.function_name)))
+        times_[run.run_name.function_name] = run.GetAdjustedRealTime();
+      if (median) medians_.insert(run.run_name.function_name);
+    }
     ConsoleReporter::ReportRuns(runs);
   }
 
@@ -32,4 +38,5 @@ class RatioReporter : public benchmark::ConsoleReporter {
  private:
   std::vector<std::pair<std::string, std::string>> ratios_;
   std::map<std::string, double> times_;
+  std::set<std::string> medians_;
 };

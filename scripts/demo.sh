@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the browser and starts it on the bundled demo design. Without a
+# display it runs under a virtual X server, saves a screenshot and prints
+# its path.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh"
+"$top/scripts/build.sh" >/dev/null
+cd "$top/demo"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$top/build/veneer" "$@"
+fi
+shot="$top/build/demo-screenshot.png"
+seconds=${VENEER_DEMO_SECONDS:-10}
+xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
+  "$1" & pid=$!
+  sleep "$2"
+  import -window root "$3"
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+' demo "$top/build/veneer" "$seconds" "$shot"
+echo "$shot"

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test; the integration tests get a
+# virtual X server.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/install-deps.sh"
+"$top/scripts/build.sh"
+cd "$top/build"
+xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 600
