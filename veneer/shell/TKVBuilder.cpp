@@ -27,7 +27,7 @@ QString TrimmedOfControls(const QString& text) {
 
 }  // namespace
 
-TKVBuilder::TKVBuilder(QWidget* owner) : QWidget(owner) {
+TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
   BuildForm();
   Loaded();
   ++BuilderCount;
@@ -45,15 +45,6 @@ TKVBuilder::TKVBuilder(QWidget* owner) : QWidget(owner) {
 void TKVBuilder::BuildForm() {
   setObjectName(QStringLiteral("KVBuilder"));
   setWindowTitle(QStringLiteral("KVBuilder"));
-  // The window is a bare rectangle that only its skin and region shape. Qt
-  // cannot take the frame off a window that is already shown without
-  // re-creating it, so the frame is left off from the start.
-  setWindowFlag(Qt::FramelessWindowHint);
-  // The form's own colour shows wherever no skin covers it.
-  QPalette form = palette();
-  form.setColor(QPalette::Window, form.color(QPalette::Button));
-  setPalette(form);
-  setAutoFillBackground(true);
   QFont formFont = font();
   formFont.setPixelSize(11);
   setFont(formFont);
@@ -101,16 +92,20 @@ QWidget* TKVBuilder::FindControl(const QString& name) const {
 }
 
 void TKVBuilder::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+  TKelForm::showEvent(event);
   if (!event->spontaneous()) FormShow();
 }
 
 void TKVBuilder::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
+  TKelForm::resizeEvent(event);
   WebPanel->setGeometry(rect().marginsRemoved(webPanelMargins_));
 }
 
 void TKVBuilder::FormShow() {
+  // The window is a bare rectangle that only its skin and region shape; it
+  // has been borderless since it was made, since Qt cannot take the frame off
+  // a shown window without making it anew.
+  Graphic->SetSliced(true);
   // Only the first window of the process opens the start page; a window
   // opened for a page gets its page from the browser that asked for it.
   if (BuilderCount == 1) OpenStartPage();

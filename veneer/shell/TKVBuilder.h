@@ -1,15 +1,14 @@
 #pragma once
 
-#include <QWidget>
-
 #include "TDesignHost.h"
+#include "UKelForm.h"
 
 class QListWidget;
 class TEmbeddedWB;
 
 // The browser's main window: reads the design and becomes the browser it
 // describes.
-class TKVBuilder : public QWidget, public TDesignHost {
+class TKVBuilder : public TKelForm, public TDesignHost {
   Q_OBJECT
 
  public:

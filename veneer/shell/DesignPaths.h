@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// A file name as a design written on Windows gives it: backslashes are
+// separators, and letter case may differ from the files on a case-sensitive
+// file system. Returns the path of the existing file it names, or the name
+// with its separators converted when there is none.
+QString ResolveDesignPath(const QString& name);

@@ -1,0 +1,76 @@
+#include "JpegDecoder.h"
+
+#include <QFile>
+#include <csetjmp>
+#include <cstdio>
+#include <jpeglib.h>
+
+namespace {
+
+// libjpeg reports fatal errors through error_exit, which must not return.
+struct TJpegError {
+  jpeg_error_mgr manager;
+  std::jmp_buf jump;
+};
+
+void OnJpegError(j_common_ptr info) {
+  auto* error = reinterpret_cast<TJpegError*>(info->err);
+  std::longjmp(error->jump, 1);
+}
+
+void OnJpegMessage(j_common_ptr) {}  // warnings are not ours to print
+
+// Everything with a destructor lives outside the function that may longjmp.
+bool Decode(const QByteArray& bytes, QImage& image) {
+  jpeg_decompress_struct info;
+  TJpegError error;
+  info.err = jpeg_std_error(&error.manager);
+  error.manager.error_exit = OnJpegError;
+  error.manager.output_message = OnJpegMessage;
+  if (setjmp(error.jump)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()), static_cast<unsigned long>(bytes.size()));
+  jpeg_read_header(&info, TRUE);
+  const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+  info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  jpeg_start_decompress(&info);
+  image = QImage(int(info.output_width), int(info.output_height), QImage::Format_ARGB32);
+  if (image.isNull()) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  const int channels = info.output_components;
+  std::vector<unsigned char> row(size_t(info.output_width) * size_t(channels));
+  while (info.output_scanline < info.output_height) {
+    const int y = int(info.output_scanline);
+    unsigned char* rows[] = {row.data()};
+    jpeg_read_scanlines(&info, rows, 1);
+    QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (unsigned x = 0; x < info.output_width; ++x) {
+      const unsigned char* p = row.data() + size_t(x) * size_t(channels);
+      if (cmyk) {
+        // Adobe writes CMYK inverted: the values are already 255 - ink.
+        out[x] = qRgb(p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255);
+      } else {
+        out[x] = qRgb(p[0], p[1], p[2]);
+      }
+    }
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+QImage DecodeJpeg(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QImage();
+  const QByteArray bytes = file.readAll();
+  QImage image;
+  if (!Decode(bytes, image)) return QImage();
+  return image;
+}

@@ -1,0 +1,203 @@
+#include "KUtilities.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include "DesignPaths.h"
+#include "PictureLoader.h"
+#include "ValueForms.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define VENEER_SSE2 1
+#endif
+
+const QString StartDir = QDir::toNativeSeparators(QDir::currentPath());
+KMediaList MediaList;
+
+TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
+  bitmaps_.push_back(std::move(bitmap));
+  return bitmaps_.back().get();
+}
+
+QString PlaceholderName() {
+  const QString separator = QDir::separator();
+  return StartDir + (StartDir.endsWith(separator) ? QString() : separator) + QStringLiteral("Data") + separator +
+         QStringLiteral("noimage.bmp");
+}
+
+TBitmap32* GetMedia(KMediaList& list, const QString& fileName) {
+  if (TBitmap32* cached = list.Find(fileName)) return cached;
+  const QImage image = LoadPicture(ResolveDesignPath(fileName));
+  TBitmap32* bitmap = nullptr;
+  if (!image.isNull()) {
+    auto loaded = std::make_unique<TBitmap32>();
+    loaded->Assign(image);
+    bitmap = list.Keep(std::move(loaded));
+  } else if (QString::compare(fileName, PlaceholderName(), Qt::CaseInsensitive) != 0) {
+    bitmap = GetMedia(list, PlaceholderName());
+  } else {
+    // The placeholder itself is missing: an empty bitmap, never another try.
+    bitmap = list.Keep(std::make_unique<TBitmap32>());
+  }
+  list.Add(fileName, bitmap);
+  return bitmap;
+}
+
+KGraphic::KGraphic(QObject* owner) : QObject(owner) {}
+
+void KGraphic::Changed() {
+  if (onChange_) onChange_(this);
+}
+
+void KGraphic::SetFileName(const QString& name) {
+  if (name == fileName_) return;
+  fileName_ = name;
+  pending_ = pdAll;
+  Changed();
+}
+
+void KGraphic::SetSliced(bool value) {
+  if (value == sliced_) return;
+  sliced_ = value;
+  Changed();
+}
+
+void KGraphic::SetTransparency(TTransparency value) {
+  if (value == transparency_) return;
+  transparency_ = value;
+  pending_ = pdAll;
+  Changed();
+}
+
+void KGraphic::SetTransparentColor(int value) {
+  if (value == transparentColor_) return;
+  transparentColor_ = value;
+  if (transparency_ == trColorKey) pending_ = pdAll;
+  Changed();
+}
+
+TBitmap32& KGraphic::GetBitmap() {
+  bitmap_.DrawMode = dmOpaque;
+  if (pending_ & pdReload) {
+    bitmap_.Assign(*GetMedia(MediaList, fileName_));
+    bitmap_.DrawMode = dmOpaque;
+    pending_ &= ~pdReload;
+  }
+  if (pending_ & pdKey) {
+    // Every pixel opaque, and with a colour key the pixels of that colour
+    // transparent, keeping their RGB. The order of the visit shows nowhere.
+    const QRgb key = transparency_ == trColorKey ? ColorFromDesign(transparentColor_).rgb() & 0xFFFFFFu : 0;
+    const bool keyed = transparency_ == trColorKey;
+    bitmap_.BeginUpdate();
+    for (int y = 0; y < bitmap_.Height(); ++y) {
+      QRgb* p = bitmap_.ScanLine(y);
+      for (int x = 0; x < bitmap_.Width(); ++x) {
+        const QRgb rgb = p[x] & 0xFFFFFFu;
+        p[x] = keyed && rgb == key ? rgb : rgb | 0xFF000000u;
+      }
+    }
+    bitmap_.EndUpdate();
+    if (keyed) bitmap_.Changed();
+    pending_ &= ~pdKey;
+  }
+  return bitmap_;
+}
+
+namespace {
+
+// Bit i set where pixel i of the 16 at p has an alpha above t.
+#ifdef VENEER_SSE2
+inline unsigned InsideMask16(const QRgb* p, __m128i t) {
+  const auto load = [&](int i) {
+    return _mm_cmpgt_epi32(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * i)), 24), t);
+  };
+  const __m128i low = _mm_packs_epi32(load(0), load(1));
+  const __m128i high = _mm_packs_epi32(load(2), load(3));
+  return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+}
+#endif
+
+}  // namespace
+
+QRegion RegionFromAlpha(const TBitmap32& bitmap, int threshold) {
+  const int t = threshold & 0xFF;
+  const int width = bitmap.Width();
+  std::vector<QRect> runs;
+  runs.reserve(size_t(bitmap.Height()) * 2);
+#ifdef VENEER_SSE2
+  const __m128i tv = _mm_set1_epi32(t);
+#endif
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    const QRgb* row = bitmap.ScanLine(y);
+    bool inRun = false;
+    int start = 0;
+    int x = 0;
+    // Whole blocks of 16 that continue the current state are passed over;
+    // a block with a change is walked pixel by pixel.
+    const auto walk = [&](int from, int to) {
+      for (int i = from; i < to; ++i) {
+        const bool inside = int(row[i] >> 24) > t;
+        if (inside == inRun) continue;
+        if (inside)
+          start = i;
+        else
+          runs.emplace_back(start, y, i - start, 1);
+        inRun = inside;
+      }
+    };
+#ifdef VENEER_SSE2
+    for (; x + 16 <= width; x += 16) {
+      const unsigned mask = InsideMask16(row + x, tv);
+      if (mask != (inRun ? 0xFFFFu : 0u)) walk(x, x + 16);
+    }
+#endif
+    walk(x, width);
+    if (inRun) runs.emplace_back(start, y, width - start, 1);
+  }
+  QRegion region;
+  region.setRects(runs.data(), int(runs.size()));
+  return region;
+}
+
+QString NewComponentName() {
+  static int counter = 0;
+  return QStringLiteral("Kelvaro%1").arg(++counter);
+}
+
+#ifdef Q_OS_WIN
+QString GetProgramFilesDir() {
+  QSettings key(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion"),
+                QSettings::NativeFormat);
+  if (key.status() != QSettings::NoError) return QString();
+  return key.value(QStringLiteral("ProgramFilesDir")).toString() + QLatin1Char('\\');
+}
+
+QString ReadShellFolder(unsigned index) {
+  static const char* const kNames[] = {"Desktop",  "Favorites", "Fonts",      "NetHood", "Programs",
+                                       "Recent",   "SendTo",    "Start Menu", "Startup", "Templates"};
+  if (index >= std::size(kNames)) return QString();
+  QSettings key(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"),
+                QSettings::NativeFormat);
+  return key.value(QLatin1String(kNames[index])).toString();
+}
+#else
+QString GetProgramFilesDir() { return QStringLiteral("/opt/"); }
+
+QString ReadShellFolder(unsigned index) {
+  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  const QString home = QDir::homePath();
+  switch (index) {
+    case 0: return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    case 1: return data + QStringLiteral("/Quorix/Favorites");
+    case 2: return data + QStringLiteral("/fonts");
+    case 4: return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    case 7: return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    case 8: return config + QStringLiteral("/autostart");
+    case 9: return home + QStringLiteral("/Templates");
+    default: return QString();  // network places, recent, send-to: no such folders here
+  }
+}
+#endif

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QObject>
+#include <QRegion>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "TBitmap32.h"
+#include "TNamedList.h"
+
+// The process's current directory when the program started.
+extern const QString StartDir;
+
+// Every image file loaded once per run, by name (letter case ignored, the
+// name used as given). A file that cannot be loaded is bound to the
+// placeholder image for the rest of the run.
+class KMediaList {
+ public:
+  TBitmap32* Find(const QString& name) const { return names_.Find(name); }
+  void Add(const QString& name, TBitmap32* bitmap) { names_.Add(name, bitmap); }
+  TBitmap32* Keep(std::unique_ptr<TBitmap32> bitmap);
+  int Count() const { return names_.Count(); }
+
+ private:
+  TNamedList<TBitmap32> names_;
+  std::vector<std::unique_ptr<TBitmap32>> bitmaps_;
+};
+
+extern KMediaList MediaList;
+
+// The placeholder for images that cannot be loaded: Data/noimage.bmp under StartDir.
+QString PlaceholderName();
+
+// The cached bitmap of a name, loaded on first use. The cache keeps it.
+TBitmap32* GetMedia(KMediaList& list, const QString& fileName);
+
+enum TTransparency : quint8 { trNone, trColorKey };
+
+// A skin: one cached image, copied and made transparent by a colour key, with
+// the rectangle that nine-slice stretching keeps the borders around. Every
+// change is announced to the owner.
+class KGraphic : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit KGraphic(QObject* owner);
+
+  virtual void Changed();
+  void SetOnChange(std::function<void(KGraphic*)> handler) { onChange_ = std::move(handler); }
+  void SetFileName(const QString& name);
+  void SetSliced(bool value);
+  void SetTransparency(TTransparency value);
+  // A design colour (0x00BBGGRR, or a system colour by index).
+  void SetTransparentColor(int value);
+  // The private copy, keyed, after the pending work.
+  TBitmap32& GetBitmap();
+
+  const QString& FileName() const { return fileName_; }
+  bool Sliced() const { return sliced_; }
+  TTransparency Transparency() const { return transparency_; }
+  int TransparentColor() const { return transparentColor_; }
+
+  TRect SliceRect{10, 10, 30, 30};
+
+ private:
+  enum TPending { pdReload = 1, pdKey = 2, pdAll = 3 };
+
+  QString fileName_;
+  bool sliced_ = false;
+  TBitmap32 bitmap_;
+  int pending_ = pdAll;
+  TTransparency transparency_ = trNone;
+  std::function<void(KGraphic*)> onChange_;
+  int transparentColor_ = 0;
+};
+
+// The pixels whose alpha is above the threshold (only its low 8 bits count),
+// as one-pixel-high runs handed to the region in one call.
+QRegion RegionFromAlpha(const TBitmap32& bitmap, int threshold);
+
+// "Kelvaro1", "Kelvaro2", ...
+QString NewComponentName();
+
+// The folder programs are installed in, with a trailing separator, or empty.
+QString GetProgramFilesDir();
+
+// A folder of the current user by the index of the table: 0 desktop,
+// 1 favourites, 2 fonts, 3 network places, 4 programs, 5 recent, 6 send to,
+// 7 start menu, 8 startup, 9 templates. Empty for an index outside 0..9 or
+// a folder the platform does not have.
+QString ReadShellFolder(unsigned index);

@@ -1,0 +1,55 @@
+#include "NineSlice.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// For each target index along one axis, the source index it shows, or -1.
+// The three bands of the axis are applied in order, so a later band wins
+// where they overlap; a source band outside the image draws nothing.
+std::vector<int> AxisMap(int targetLength, int sourceLength, int first, int second) {
+  std::vector<int> map(size_t(std::max(targetLength, 0)), -1);
+  const int grow = targetLength - sourceLength;
+  const int bands[3][4] = {{0, first, 0, first},
+                           {first, second, first, second + grow},
+                           {second, sourceLength, second + grow, targetLength}};
+  for (const auto& b : bands) {
+    const int s0 = b[0], s1 = b[1], d0 = b[2], d1 = b[3];
+    if (s1 <= s0 || d1 <= d0) continue;
+    for (int d = std::max(d0, 0); d < std::min(d1, targetLength); ++d) {
+      const int s = s0 + NearestSource(d - d0, s1 - s0, d1 - d0);
+      if (s >= 0 && s < sourceLength) map[size_t(d)] = s;
+    }
+  }
+  return map;
+}
+
+}  // namespace
+
+void BuildNineSlice(TBitmap32& dst, const TBitmap32& src, const TRect& slice, int width, int height) {
+  const std::vector<int> columns = AxisMap(width, src.Width(), slice.Left, slice.Right);
+  const std::vector<int> rows = AxisMap(height, src.Height(), slice.Top, slice.Bottom);
+  const bool everyColumn = std::find(columns.begin(), columns.end(), -1) == columns.end();
+  const bool everyRow = std::find(rows.begin(), rows.end(), -1) == rows.end();
+  // Every pixel is written below unless a band drew nothing.
+  dst.SetSize(width, height, !(everyColumn && everyRow));
+  if (dst.Empty() || src.Empty()) return;
+  const size_t rowBytes = sizeof(QRgb) * size_t(width);
+  for (int y = 0; y < height; ++y) {
+    const int sy = rows[size_t(y)];
+    if (sy < 0) continue;
+    QRgb* out = dst.ScanLine(y);
+    // Stretched rows repeat the row above: one copy of memory each.
+    if (y > 0 && rows[size_t(y) - 1] == sy) {
+      std::memcpy(out, dst.ScanLine(y - 1), rowBytes);
+      continue;
+    }
+    const QRgb* in = src.ScanLine(sy);
+    for (int x = 0; x < width; ++x) {
+      const int sx = columns[size_t(x)];
+      if (sx >= 0) out[x] = in[sx];
+    }
+  }
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QRegion>
+
+#include "KUtilities.h"
+
+class TZSurface;
+
+enum TSkinShape : quint8 { skRectangle = 0, skEllipse = 1, skRoundRect = 2, skUnshaped = 3, skAlpha = 4 };
+
+// What makes a surface a skinned, shaped window: a skin graphic that its
+// bitmap is rebuilt from (stretched whole or by nine slices) whenever the
+// skin or the size changes, and a cut of the window to a shape or to the
+// bitmap's pixels above an alpha threshold. Skinned forms and frames differ
+// in the corners of a rounded shape and in how a frame rebuilds an unsliced
+// skin.
+class TKelSkinned {
+ public:
+  virtual ~TKelSkinned() = default;
+
+  void SetShape(TSkinShape value);
+  void SetRegionThreshold(int value);
+  // The graphic's change handler.
+  void GraphicChanged();
+  virtual void RebuildSkin();
+  virtual void ApplyRegion();
+
+  TSkinShape Shape = skRectangle;
+  KGraphic* Graphic;
+  int RegionThreshold = 0;
+
+  // The region Shape cuts the window to.
+  QRegion ShapeRegion() const;
+
+ protected:
+  enum TKind { kForm, kFrame };
+  TKelSkinned(TZSurface& surface, TKind kind);
+  // The skin's part of a size change: rebuild and recut.
+  void ResizeSkin();
+
+ private:
+  void FollowSlicing();
+
+  TZSurface& surface_;
+  TKind kind_;
+};

@@ -1,0 +1,306 @@
+#include "TZSurface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+namespace {
+
+// Nearest integer, ties to even.
+int RoundEven(double value) { return int(std::nearbyint(value)); }
+
+TShiftState ShiftOf(const QMouseEvent* event) { return {event->modifiers(), event->buttons()}; }
+
+// A focus rectangle: a dotted frame that inverts what lies under it.
+void DrawFocusRect(TBitmap32& dest, const QRect& rect) {
+  const QRect r = rect.intersected(dest.BoundsRect());
+  if (r.isEmpty()) return;
+  const auto flip = [&](int x, int y) {
+    if (((x + y) & 1) == 0) dest.ScanLine(y)[x] ^= 0x00FFFFFFu;
+  };
+  for (int x = r.left(); x <= r.right(); ++x) {
+    flip(x, r.top());
+    if (r.bottom() != r.top()) flip(x, r.bottom());
+  }
+  for (int y = r.top() + 1; y < r.bottom(); ++y) {
+    flip(r.left(), y);
+    if (r.right() != r.left()) flip(r.right(), y);
+  }
+}
+
+}  // namespace
+
+TZSurface::TZSurface(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {
+  // The surface paints every pixel itself and never has its background erased.
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_NoSystemBackground);
+  setMouseTracking(true);
+  Color = palette().color(QPalette::Button);
+  Bitmap.OnChange = [this] { Changed(); };
+  Bitmap.OnResize = [this] { BitmapResized(); };
+  AddDefaultStages();
+}
+
+TZSurface::~TZSurface() {
+  // No notification while the parts go.
+  BeginUpdate();
+  Bitmap.OnChange = nullptr;
+  Bitmap.OnResize = nullptr;
+}
+
+void TZSurface::AddDefaultStages() {
+  Stages.append({true, true, stClearBackground, 0});
+  Stages.append({true, false, stControlFrame, 0});
+  Stages.append({true, true, stDrawBitmap, 0});
+  Stages.append({true, false, stBitmapFrame, 0});
+  Stages.append({true, true, stDrawLayers, 0x80000000u});
+}
+
+void TZSurface::InitStages() {
+  if (OnInitStages) OnInitStages(this);
+}
+
+QRect TZSurface::GetViewportRect() const { return QRect(0, 0, width(), height()); }
+
+void TZSurface::SetBitmap(const TBitmap32& bitmap) {
+  InvalidateCache();
+  Bitmap.Assign(bitmap);
+}
+
+void TZSurface::SetOffsetHorz(float value) {
+  if (value == offsetHorz_) return;
+  InvalidateCache();
+  offsetHorz_ = value;
+  Changed();
+}
+
+void TZSurface::SetOffsetVert(float value) {
+  if (value == offsetVert_) return;
+  InvalidateCache();
+  offsetVert_ = value;
+  Changed();
+}
+
+void TZSurface::SetScale(float value) {
+  value = std::max(value, 0.001f);
+  if (value == scale_) return;
+  InvalidateCache();
+  scale_ = value;
+  ScaleChanged();
+  Changed();
+}
+
+void TZSurface::SetScaleMode(TScaleMode value) {
+  if (value == scaleMode_) return;
+  InvalidateCache();
+  scaleMode_ = value;
+  Changed();
+}
+
+void TZSurface::Changed() {
+  if (UpdateCount != 0) return;
+  Invalidate();
+  if (OnChange) OnChange(this);
+}
+
+void TZSurface::Invalidate() {
+  BufferValid = false;
+  CacheValid = false;
+  update();
+}
+
+void TZSurface::SetBounds(int left, int top, int width, int height) {
+  BufferValid = false;
+  setGeometry(left, top, width, height);
+}
+
+void TZSurface::ResizeBuffer() {
+  const QRect viewport = GetViewportRect();
+  const QSize need(std::max(viewport.width(), 0), std::max(viewport.height(), 0));
+  if (Buffer.Size() == need || (Buffer.Empty() && need.isEmpty())) return;
+  QSize next = need;
+  if (BufferSlack != -1) {
+    const auto axis = [&](int current, int needed) {
+      if (current < needed) return needed + BufferSlack;
+      if (needed < current - BufferSlack) return needed;
+      return current;
+    };
+    next = QSize(axis(Buffer.Width(), need.width()), axis(Buffer.Height(), need.height()));
+    if (next == Buffer.Size()) return;
+  }
+  Buffer.SetSize(next.width(), next.height());
+  BufferValid = false;
+}
+
+void TZSurface::UpdateCache() {
+  if (CacheValid) return;
+  BitmapRectCache = GetBitmapRect();
+  CacheValid = true;
+}
+
+QSize TZSurface::GetBitmapSize() const {
+  const int w = width();
+  const int h = height();
+  if (Bitmap.Empty() || w == 0 || h == 0) return QSize(0, 0);
+  const int bw = Bitmap.Width();
+  const int bh = Bitmap.Height();
+  switch (scaleMode_) {
+    case smNormal:
+      return QSize(bw, bh);
+    case smStretch:
+      return QSize(w, h);
+    case smResize: {
+      const float sx = float(w) / float(bw);
+      const float sy = float(h) / float(bh);
+      if (sx >= sy) return QSize(RoundEven(double(bw) * double(sy)), h);
+      return QSize(w, RoundEven(double(bh) * double(sx)));
+    }
+    default:
+      return QSize(RoundEven(double(bw) * double(scale_)), RoundEven(double(bh) * double(scale_)));
+  }
+}
+
+TRect TZSurface::GetBitmapRect() const {
+  if (Bitmap.Empty()) return TRect{};
+  const QSize s = GetBitmapSize();
+  return TRect{0, 0, s.width(), s.height()};
+}
+
+void TZSurface::PaintBuffer() {
+  UpdateCache();
+  for (int i = 0; i < Stages.size(); ++i) {
+    const TPaintStage& stage = Stages[i];
+    if (!stage.RunTime) continue;  // the running program; nothing is designed here
+    switch (stage.Kind) {
+      case stCustom: PaintCustomStage(Buffer, i); break;
+      case stClearBuffer: ClearBuffer(Buffer, i); break;
+      case stClearBackground: ClearBackground(Buffer, i); break;
+      case stDrawBitmap: DrawBitmap(Buffer, i); break;
+      case stDrawLayers: DrawLayers(Buffer, i); break;
+      case stControlFrame: PaintControlFrame(Buffer, i); break;
+      case stBitmapFrame: PaintBitmapFrame(Buffer, i); break;
+      default: break;
+    }
+  }
+  BufferValid = true;
+}
+
+void TZSurface::ClearBuffer(TBitmap32& dest, int) { dest.Clear(SurfaceColor()); }
+
+void TZSurface::ClearBackground(TBitmap32& dest, int) {
+  if (Bitmap.Empty() || Bitmap.DrawMode != dmOpaque) {
+    dest.Clear(SurfaceColor());
+    return;
+  }
+  const TRect r = BitmapRectCache;
+  const int w = width();
+  const int h = height();
+  if (r.Left <= 0 && r.Right >= w && r.Top <= 0 && r.Bottom >= h) return;
+  const QRgb c = SurfaceColor();
+  dest.FillRect(TRect{0, 0, w, r.Top}.ToQRect(), c);
+  dest.FillRect(TRect{0, r.Bottom, w, h}.ToQRect(), c);
+  dest.FillRect(TRect{0, r.Top, r.Left, r.Bottom}.ToQRect(), c);
+  dest.FillRect(TRect{r.Right, r.Top, w, r.Bottom}.ToQRect(), c);
+}
+
+void TZSurface::DrawBitmap(TBitmap32& dest, int) {
+  const TRect r = BitmapRectCache;
+  if (Bitmap.Empty() || r.Right <= r.Left || r.Bottom <= r.Top) return;
+  dest.StretchDraw(r.ToQRect(), Bitmap.BoundsRect(), Bitmap);
+}
+
+void TZSurface::DrawLayers(TBitmap32&, int) {}  // the collection holds no layer to paint
+
+void TZSurface::PaintControlFrame(TBitmap32& dest, int) { DrawFocusRect(dest, QRect(0, 0, width(), height())); }
+
+void TZSurface::PaintBitmapFrame(TBitmap32& dest, int) { DrawFocusRect(dest, BitmapRectCache.ToQRect()); }
+
+void TZSurface::PaintCustomStage(TBitmap32& dest, int stageNum) {
+  if (OnPaintStage) OnPaintStage(this, dest, unsigned(stageNum));
+}
+
+void TZSurface::PaintOverlay() {
+  if (OnGDIOverlay) OnGDIOverlay(this);
+}
+
+QSize TZSurface::AutoSizeFromBitmap() const {
+  if (scaleMode_ == smScale)
+    return QSize(RoundEven(double(Bitmap.Width()) * double(scale_)), RoundEven(double(Bitmap.Height()) * double(scale_)));
+  return Bitmap.Size();
+}
+
+void TZSurface::BitmapResized() {
+  if (AutoSize) {
+    const QSize s = AutoSizeFromBitmap();
+    if (s.width() > 0 && s.height() > 0) SetBounds(x(), y(), s.width(), s.height());
+  }
+  // Raised only inside an update bracket, as the surface has always done.
+  if (UpdateCount != 0 && OnBitmapResize) OnBitmapResize(this);
+  InvalidateCache();
+  Invalidate();
+}
+
+bool TZSurface::CanAutoSize(int& newWidth, int& newHeight) {
+  InvalidateCache();
+  const QSize s = AutoSizeFromBitmap();
+  newWidth = s.width();
+  newHeight = s.height();
+  return true;
+}
+
+void TZSurface::Resize() {
+  InvalidateCache();
+  ResizeBuffer();
+  BufferValid = false;
+}
+
+void TZSurface::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Resize();
+}
+
+void TZSurface::paintEvent(QPaintEvent*) {
+  ResizeBuffer();
+  if (!BufferValid) PaintBuffer();
+  const QRect r = GetViewportRect();
+  if (Buffer.Empty() || r.isEmpty()) return;
+  // The same bits as an image without alpha: the screen ignores alpha, and
+  // Qt copies such an image as fast as memory allows.
+  const QImage& image = Buffer.Image();
+  const QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(r.topLeft(), view, QRect(0, 0, r.width(), r.height()));
+  painter.end();
+  PaintOverlay();
+}
+
+void TZSurface::mousePressEvent(QMouseEvent* event) {
+  // Qt holds the mouse for the surface while any button is down.
+  TCustomLayer* layer = Layers.MouseEvents ? Layers.MouseDown() : nullptr;
+  const QPoint p = event->position().toPoint();
+  if (OnMouseDown) OnMouseDown(this, event->button(), ShiftOf(event), p.x(), p.y(), layer);
+}
+
+void TZSurface::mouseMoveEvent(QMouseEvent* event) {
+  TCustomLayer* layer = Layers.MouseEvents ? Layers.MouseMove(*this) : nullptr;
+  const QPoint p = event->position().toPoint();
+  if (OnMouseMove) OnMouseMove(this, ShiftOf(event), p.x(), p.y(), layer);
+}
+
+void TZSurface::mouseReleaseEvent(QMouseEvent* event) {
+  TCustomLayer* layer = Layers.MouseEvents ? Layers.MouseUp() : nullptr;
+  const QPoint p = event->position().toPoint();
+  if (OnMouseUp) OnMouseUp(this, event->button(), ShiftOf(event), p.x(), p.y(), layer);
+}
+
+void TZSurface::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  if (OnMouseEnter) OnMouseEnter(this);
+}
+
+void TZSurface::leaveEvent(QEvent* event) {
+  if (Layers.MouseEvents && !Layers.MouseListener()) ResetScreenCursor();
+  if (OnMouseLeave) OnMouseLeave(this);
+  QWidget::leaveEvent(event);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "TKelSkinned.h"
+#include "UZForm.h"
+
+// A skinned, shaped top-level window.
+class TKelForm : public TZForm, public TKelSkinned {
+  Q_OBJECT
+
+ public:
+  explicit TKelForm(QWidget* owner = nullptr);
+
+ protected:
+  void Resize() override;
+};

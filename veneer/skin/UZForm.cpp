@@ -1,0 +1,6 @@
+#include "UZForm.h"
+
+TZForm::TZForm(QWidget* owner) : TZSurface(owner, Qt::Window | Qt::FramelessWindowHint) {
+  resize(396, 334);
+  InitStages();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "TZSurface.h"
+
+// A top-level window painted from a bitmap through a back buffer; borderless
+// and hidden until shown.
+class TZForm : public TZSurface {
+  Q_OBJECT
+
+ public:
+  explicit TZForm(QWidget* owner = nullptr);
+};
