@@ -111,10 +111,10 @@ class TZSurface : public QWidget {
   void SetBounds(int left, int top, int width, int height);
   // Answers the size the surface takes from its bitmap (AutoSize).
   bool CanAutoSize(int& newWidth, int& newHeight);
-
- protected:
   // After every size change.
   virtual void Resize();
+
+ protected:
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;

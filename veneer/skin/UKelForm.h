@@ -10,6 +10,5 @@ class TKelForm : public TZForm, public TKelSkinned {
  public:
   explicit TKelForm(QWidget* owner = nullptr);
 
- protected:
   void Resize() override;
 };

@@ -10,6 +10,5 @@ class TKelFrame : public TZFrame, public TKelSkinned {
  public:
   explicit TKelFrame(QWidget* parent = nullptr);
 
- protected:
   void Resize() override;
 };

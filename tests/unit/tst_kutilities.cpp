@@ -1,0 +1,227 @@
+// Images, the media cache, the skin graphic and the alpha region. Runs in a
+// start folder that holds Data/noimage.bmp, the placeholder.
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include "BmpWriter.h"
+#include "KUtilities.h"
+#include "PictureLoader.h"
+
+namespace {
+
+// A 1 x 1 GIF whose one pixel is red.
+const QByteArray kRedGif = QByteArray::fromHex(
+    "47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
+
+QRegion NaiveRegion(const TBitmap32& bitmap, int threshold) {
+  QRegion region;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x)
+      if (int(qAlpha(bitmap.Pixel(x, y))) > (threshold & 0xFF)) region += QRect(x, y, 1, 1);
+  return region;
+}
+
+void AlphaRow(TBitmap32& bitmap, const QVector<int>& alphas) {
+  bitmap.SetSize(alphas.size(), 1);
+  for (int x = 0; x < alphas.size(); ++x) bitmap.ScanLine(0)[x] = qRgba(10, 20, 30, alphas[x]);
+}
+
+}  // namespace
+
+class TestKUtilities : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { QVERIFY(dir_.isValid()); }
+
+  void decodesEachFormat_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRgb>("pixel");  // at (1, 0), or (0, 0) for one-pixel images
+    const QVector<QRgb> two = {qRgb(0, 0, 0), qRgb(255, 255, 255)};
+    QVector<QRgb> sixteen(16), many(256);
+    for (int i = 0; i < 16; ++i) sixteen[i] = qRgb(i * 16, 255 - i * 16, 7);
+    for (int i = 0; i < 256; ++i) many[i] = qRgb(i, i / 2, 255 - i);
+    QVERIFY(WriteBmp(Path("one.bmp"), 3, 2, 1, two, {0, 1, 0, 1, 1, 0}));
+    QVERIFY(WriteBmp(Path("four.bmp"), 3, 2, 4, sixteen, {0, 5, 9, 15, 1, 2}));
+    QVERIFY(WriteBmp(Path("eight.BMP"), 3, 2, 8, many, {0, 200, 9, 15, 1, 2}));
+    QVERIFY(WriteBmp(Path("24.bmp"), 3, 2, 24, {}, {0, qRgb(1, 2, 3), 0, 0, 0, 0}));
+    QVERIFY(WriteBmp(Path("32.bmp"), 3, 2, 32, {}, {0, qRgba(4, 5, 6, 255), 0, 0, 0, 0}));
+    QImage solid(4, 4, QImage::Format_RGB32);
+    solid.fill(qRgb(40, 160, 220));
+    QVERIFY(solid.save(Path("solid.png")));
+    QVERIFY(solid.save(Path("solid.ico"), "ico"));
+    QVERIFY(solid.save(Path("solid.jpeg"), "jpg", 100));
+    QVERIFY(solid.save(Path("solid.jpg"), "jpg", 100));
+    QFile gif(Path("red.gif"));
+    QVERIFY(gif.open(QIODevice::WriteOnly) && gif.write(kRedGif) == kRedGif.size());
+    gif.close();
+    QTest::newRow("bmp 1 bit") << "one.bmp" << qRgb(255, 255, 255);
+    QTest::newRow("bmp 4 bits") << "four.bmp" << sixteen[5];
+    QTest::newRow("bmp 8 bits, capital extension") << "eight.BMP" << many[200];
+    QTest::newRow("bmp 24 bits") << "24.bmp" << qRgb(1, 2, 3);
+    QTest::newRow("bmp 32 bits") << "32.bmp" << qRgb(4, 5, 6);
+    QTest::newRow("png") << "solid.png" << qRgb(40, 160, 220);
+    QTest::newRow("ico") << "solid.ico" << qRgb(40, 160, 220);
+    QTest::newRow("jpeg") << "solid.jpeg" << qRgb(40, 160, 220);
+    QTest::newRow("jpg") << "solid.jpg" << qRgb(40, 160, 220);
+    QTest::newRow("gif") << "red.gif" << qRgb(255, 0, 0);
+  }
+  void decodesEachFormat() {
+    QFETCH(QString, name);
+    QFETCH(QRgb, pixel);
+    const QImage image = LoadPicture(Path(name));
+    QVERIFY(!image.isNull());
+    const QRgb got = image.pixel(image.width() > 1 ? 1 : 0, 0);
+    // JPEG is lossy; a solid colour comes back within a step or two.
+    QVERIFY2(qAbs(qRed(got) - qRed(pixel)) <= 2 && qAbs(qGreen(got) - qGreen(pixel)) <= 2 &&
+                 qAbs(qBlue(got) - qBlue(pixel)) <= 2,
+             qPrintable(QString::number(got, 16)));
+  }
+
+  void failsOnMetafilesAndBrokenFiles_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("metafile") << "drawing.wmf" << QByteArray::fromHex("d7cdc69a0000");
+    QTest::newRow("enhanced metafile") << "drawing.emf" << QByteArray(64, '\1');
+    QTest::newRow("broken jpeg") << "broken.jpg" << QByteArray::fromHex("ffd8ffe000104a46494600");
+    QTest::newRow("text as bitmap") << "text.bmp" << QByteArray("not a bitmap");
+    QTest::newRow("unknown extension") << "picture.tif" << QByteArray("II*\0", 4);
+  }
+  void failsOnMetafilesAndBrokenFiles() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFile file(Path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    file.close();
+    QVERIFY(LoadPicture(Path(name)).isNull());
+  }
+
+  void cachesEachNameOnceWhateverItsCase() {
+    QVERIFY(WriteBmp(Path("cached.bmp"), 2, 1, 24, {}, {qRgb(9, 9, 9), qRgb(8, 8, 8)}));
+    KMediaList list;
+    TBitmap32* first = GetMedia(list, Path("cached.bmp"));
+    QCOMPARE(GetMedia(list, Path("CACHED.BMP")), first);
+    QCOMPARE(first->Pixel(1, 0), qRgb(8, 8, 8));
+    QVERIFY(GetMedia(list, dir_.path() + "/./cached.bmp") != first);  // another way to write it: its own entry
+    QCOMPARE(list.Count(), 2);
+  }
+
+  void resolvesNamesWrittenOnWindows() {
+    QDir(dir_.path()).mkpath("Graphics");
+    QVERIFY(WriteBmp(Path("Graphics/Button.bmp"), 1, 1, 24, {}, {qRgb(1, 1, 1)}));
+    KMediaList list;
+    const TBitmap32* bitmap = GetMedia(list, dir_.path() + "\\graphics\\button.BMP");
+    QCOMPARE(bitmap->Size(), QSize(1, 1));
+    QCOMPARE(bitmap->Pixel(0, 0), qRgb(1, 1, 1));
+  }
+
+  void bindsAFailedNameToThePlaceholder() {
+    KMediaList list;
+    const TBitmap32* missing = GetMedia(list, Path("missing.bmp"));
+    QCOMPARE(missing, GetMedia(list, PlaceholderName()));
+    QCOMPARE(missing->Size(), QSize(4, 4));
+    // The file appearing later changes nothing for this run.
+    QVERIFY(WriteBmp(Path("missing.bmp"), 1, 1, 24, {}, {0}));
+    QCOMPARE(GetMedia(list, Path("missing.bmp")), missing);
+  }
+
+  // Run again from a start folder without Data (see the CMake file).
+  void placeholderThatFailsItself() {
+    if (QFile::exists(PlaceholderName())) QSKIP("the start folder has its placeholder");
+    KMediaList list;
+    const TBitmap32* missing = GetMedia(list, Path("nothing.bmp"));
+    QVERIFY(missing->Empty());
+    QCOMPARE(GetMedia(list, PlaceholderName()), missing);
+    QCOMPARE(list.Count(), 2);  // both names, each tried once
+  }
+
+  void keysAPrivateCopy() {
+    QVERIFY(WriteBmp(Path("skin.bmp"), 2, 2, 24, {}, {qRgb(255, 0, 255), qRgb(1, 2, 3), qRgb(1, 2, 3), qRgb(255, 0, 255)}));
+    QObject owner;
+    KGraphic keyed(&owner);
+    KGraphic plain(&owner);
+    int changes = 0;
+    keyed.SetOnChange([&](KGraphic*) { ++changes; });
+    keyed.SetFileName(Path("skin.bmp"));
+    plain.SetFileName(Path("skin.bmp"));
+    keyed.SetTransparentColor(0xFF00FF);  // no key yet: nothing pending
+    keyed.SetTransparency(trColorKey);
+    keyed.SetFileName(Path("skin.bmp"));  // the same name: no change
+    QCOMPARE(changes, 3);
+    const TBitmap32& k = keyed.GetBitmap();
+    QCOMPARE(k.Pixel(0, 0), qRgba(255, 0, 255, 0));  // transparent, its colour kept
+    QCOMPARE(k.Pixel(1, 0), qRgba(1, 2, 3, 255));
+    QCOMPARE(plain.GetBitmap().Pixel(0, 0), qRgba(255, 0, 255, 255));
+    QCOMPARE(GetMedia(MediaList, Path("skin.bmp"))->Pixel(0, 0), qRgb(255, 0, 255));  // the cached image untouched
+    keyed.SetTransparency(trNone);
+    QCOMPARE(keyed.GetBitmap().Pixel(0, 0), qRgba(255, 0, 255, 255));
+  }
+
+  void keysASystemColour() {
+    const QRgb face = QGuiApplication::palette().color(QPalette::Active, QPalette::Button).rgb();
+    QVERIFY(WriteBmp(Path("face.bmp"), 2, 1, 24, {}, {face, qRgb(0, 0, 0)}));
+    QObject owner;
+    KGraphic graphic(&owner);
+    graphic.SetTransparency(trColorKey);
+    graphic.SetTransparentColor(int(0x8000000F));  // button face
+    graphic.SetFileName(Path("face.bmp"));
+    QCOMPARE(qAlpha(graphic.GetBitmap().Pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(graphic.GetBitmap().Pixel(1, 0)), 255);
+  }
+
+  void buildsRegionsFromAlpha_data() {
+    QTest::addColumn<QVector<int>>("alphas");
+    QTest::addColumn<int>("threshold");
+    QTest::addColumn<QVector<QRect>>("rects");
+    QTest::newRow("two runs") << QVector<int>{255, 0, 255} << 100 << QVector<QRect>{{0, 0, 1, 1}, {2, 0, 1, 1}};
+    QTest::newRow("alpha at the threshold is outside") << QVector<int>{100, 101} << 100 << QVector<QRect>{{1, 0, 1, 1}};
+    QTest::newRow("threshold 255: nothing") << QVector<int>{255, 255} << 255 << QVector<QRect>{};
+    QTest::newRow("only the low 8 bits count") << QVector<int>{100, 101} << 356 << QVector<QRect>{{1, 0, 1, 1}};
+    QTest::newRow("run to the last pixel") << QVector<int>{0, 200, 200} << 100 << QVector<QRect>{{1, 0, 2, 1}};
+    QVector<int> wide(40, 255);
+    wide[16] = 0;  // a change inside the second block of 16
+    QTest::newRow("blocks of 16") << wide << 100 << QVector<QRect>{{0, 0, 16, 1}, {17, 0, 23, 1}};
+  }
+  void buildsRegionsFromAlpha() {
+    QFETCH(QVector<int>, alphas);
+    QFETCH(int, threshold);
+    QFETCH(QVector<QRect>, rects);
+    TBitmap32 bitmap;
+    AlphaRow(bitmap, alphas);
+    QRegion expected;
+    expected.setRects(rects.constData(), int(rects.size()));
+    QCOMPARE(RegionFromAlpha(bitmap, threshold), expected);
+  }
+
+  void buildsAnyNumberOfRuns() {
+    TBitmap32 bitmap;
+    bitmap.SetSize(333, 37);
+    QRandomGenerator random(7);
+    for (int y = 0; y < bitmap.Height(); ++y)
+      for (int x = 0; x < bitmap.Width(); ++x)
+        bitmap.ScanLine(y)[x] = qRgba(1, 2, 3, y % 3 == 0 ? (x % 2) * 255 : int(random.bounded(256)));
+    QCOMPARE(RegionFromAlpha(bitmap, 100), NaiveRegion(bitmap, 100));
+    QVERIFY(RegionFromAlpha(bitmap, 100).rectCount() > 16 * bitmap.Height());
+  }
+
+  void namesComponentsInSequence() {
+    const QString first = NewComponentName();
+    QVERIFY(first.startsWith(QStringLiteral("Kelvaro")));
+    const int n = first.mid(7).toInt();
+    QCOMPARE(NewComponentName(), QStringLiteral("Kelvaro%1").arg(n + 1));
+    QCOMPARE(NewComponentName(), QStringLiteral("Kelvaro%1").arg(n + 2));
+  }
+
+  void findsTheUsersFolders() {
+    QVERIFY(!ReadShellFolder(1).isEmpty());  // favourites
+    QVERIFY(ReadShellFolder(10).isEmpty());
+    QVERIFY(GetProgramFilesDir().endsWith(QDir::separator()) || GetProgramFilesDir().endsWith('/'));
+  }
+
+ private:
+  QString Path(const QString& name) const { return dir_.filePath(name); }
+  QTemporaryDir dir_;
+};
+
+QTEST_MAIN(TestKUtilities)
+#include "tst_kutilities.moc"

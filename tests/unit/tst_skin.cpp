@@ -1,0 +1,172 @@
+// Skinned forms and frames: nine slices, rebuilding and cutting to a shape.
+// Runs in a start folder that holds Data/noimage.bmp.
+#include <QtTest>
+
+#include "BmpWriter.h"
+#include "NineSlice.h"
+#include "UKelForm.h"
+#include "UKelFrame.h"
+
+namespace {
+
+// A source where every pixel tells where it came from; (0, 0) is transparent.
+void NumberedSource(TBitmap32& src, int w, int h) {
+  src.SetSize(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) src.ScanLine(y)[x] = qRgba(x, y, 7, x + y == 0 ? 0 : 255);
+}
+
+QPoint SourceOf(QRgb pixel) { return QPoint(qRed(pixel), qGreen(pixel)); }
+
+// Regions compare by how they are made up; these compare what they cover.
+bool SameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
+
+constexpr QRgb kKey = 0xFF00FF;
+
+}  // namespace
+
+class TestSkin : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // A 6 x 4 skin: the key colour around a 4 x 2 body.
+    QVector<uint> pixels(24, qRgb(255, 0, 255));
+    for (int y = 1; y < 3; ++y)
+      for (int x = 1; x < 5; ++x) pixels[y * 6 + x] = qRgb(20, 40, 60);
+    QVERIFY(WriteBmp(dir_.filePath("skin.bmp"), 6, 4, 24, {}, pixels));
+  }
+
+  void keepsCornersAndStretchesTheMiddle() {
+    TBitmap32 src, dst;
+    NumberedSource(src, 6, 6);
+    BuildNineSlice(dst, src, TRect{2, 2, 4, 4}, 10, 8);  // 4 wider, 2 higher
+    QCOMPARE(dst.Size(), QSize(10, 8));
+    const QVector<int> columns = {0, 1, 2, 2, 2, 3, 3, 3, 4, 5};
+    const QVector<int> rows = {0, 1, 2, 2, 3, 3, 4, 5};
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 10; ++x) QCOMPARE(SourceOf(dst.Pixel(x, y)), QPoint(columns[x], rows[y]));
+    QCOMPARE(qAlpha(dst.Pixel(0, 0)), 0);  // alpha copied, never blended
+  }
+
+  void movesTheRightColumnsWhenTwentyWider() {
+    TBitmap32 src, dst;
+    NumberedSource(src, 30, 5);
+    BuildNineSlice(dst, src, TRect{10, 1, 20, 4}, 50, 5);
+    for (int x = 0; x < 10; ++x) QCOMPARE(SourceOf(dst.Pixel(x, 2)).x(), x);
+    for (int x = 20; x < 30; ++x) QCOMPARE(SourceOf(dst.Pixel(x + 20, 2)).x(), x);
+    for (int x = 10; x < 40; ++x) {
+      const int s = SourceOf(dst.Pixel(x, 2)).x();
+      QVERIFY(s >= 10 && s < 20);
+      QVERIFY(x == 10 || s >= SourceOf(dst.Pixel(x - 1, 2)).x());  // replicated in order
+    }
+  }
+
+  void letsTheLaterCopyWinWhenSmallerThanTheCorners() {
+    TBitmap32 src, dst;
+    NumberedSource(src, 6, 6);
+    BuildNineSlice(dst, src, TRect{2, 2, 4, 4}, 3, 3);
+    QCOMPARE(SourceOf(dst.Pixel(0, 0)), QPoint(0, 0));
+    QCOMPARE(SourceOf(dst.Pixel(1, 1)), QPoint(4, 4));  // the bottom-right corner lies over the others
+    QCOMPARE(SourceOf(dst.Pixel(2, 2)), QPoint(5, 5));
+  }
+
+  void cutsTheWindowToTheKeyedSkin() {
+    TKelFrame frame;
+    frame.resize(12, 8);
+    frame.Graphic->SetTransparency(trColorKey);
+    frame.Graphic->SetTransparentColor(int(kKey));
+    frame.SetRegionThreshold(100);
+    frame.SetShape(skAlpha);
+    frame.Graphic->SetFileName(dir_.filePath("skin.bmp"));
+    // The 6 x 4 skin stretched to 12 x 8: its body is columns 2..9, rows 2..5.
+    QVERIFY(SameArea(frame.mask(), QRegion(2, 2, 8, 4)));
+    frame.resize(18, 8);
+    frame.Resize();  // what the platform calls after the change
+    QVERIFY(SameArea(frame.mask(), QRegion(3, 2, 12, 4)));
+  }
+
+  void appliesEachShape_data() {
+    QTest::addColumn<bool>("isForm");
+    QTest::addColumn<int>("shape");
+    QTest::addColumn<QPoint>("inside");
+    QTest::addColumn<QPoint>("outside");
+    QTest::newRow("form rectangle") << true << int(skRectangle) << QPoint(0, 0) << QPoint(100, 0);
+    QTest::newRow("form ellipse") << true << int(skEllipse) << QPoint(50, 25) << QPoint(2, 2);
+    QTest::newRow("form round corners of 10") << true << int(skRoundRect) << QPoint(6, 0) << QPoint(0, 2);
+    QTest::newRow("frame round corners of 4") << false << int(skRoundRect) << QPoint(0, 2) << QPoint(0, 0);
+    QTest::newRow("unknown shape: rectangle") << true << 9 << QPoint(0, 0) << QPoint(-1, 0);
+  }
+  void appliesEachShape() {
+    QFETCH(bool, isForm);
+    QFETCH(int, shape);
+    QFETCH(QPoint, inside);
+    QFETCH(QPoint, outside);
+    std::unique_ptr<QWidget> widget;
+    TKelSkinned* skinned = nullptr;
+    if (isForm) {
+      auto* form = new TKelForm;
+      skinned = form;
+      widget.reset(form);
+    } else {
+      auto* frame = new TKelFrame;
+      skinned = frame;
+      widget.reset(frame);
+    }
+    widget->resize(100, 50);
+    skinned->SetShape(TSkinShape(shape));
+    QVERIFY(widget->mask().contains(inside));
+    QVERIFY(!widget->mask().contains(outside));
+    skinned->SetShape(skUnshaped);
+    QVERIFY(widget->mask().isEmpty());
+  }
+
+  void leavesTheRegionAloneWithoutReason() {
+    TKelForm form;
+    form.resize(20, 20);
+    form.SetShape(skRectangle);
+    const QRegion marker(1, 1, 2, 2);
+    form.setMask(marker);
+    form.SetRegionThreshold(0);  // the value it has
+    form.SetRegionThreshold(50);  // a new one, but the shape is no alpha shape
+    QCOMPARE(form.mask(), marker);
+    form.SetShape(skAlpha);
+    form.setMask(marker);
+    form.resize(30, 30);
+    form.Resize();  // no file name: nothing is rebuilt or cut
+    QCOMPARE(form.mask(), marker);
+  }
+
+  void rebuildsFormsAndFramesTheirOwnWay() {
+    TKelForm form;
+    TKelFrame frame;
+    for (QWidget* w : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&frame)}) w->resize(24, 16);
+    form.Graphic->SetFileName(dir_.filePath("skin.bmp"));
+    frame.Graphic->SetFileName(dir_.filePath("skin.bmp"));
+    QCOMPARE(form.Bitmap.Size(), QSize(6, 4));  // the display stretches it
+    QCOMPARE(form.ScaleMode(), smStretch);
+    QCOMPARE(frame.Bitmap.Size(), QSize(24, 16));  // a frame always at its own size
+    form.Graphic->SetSliced(true);
+    QCOMPARE(form.Bitmap.Size(), QSize(24, 16));
+    QCOMPARE(form.ScaleMode(), smNormal);
+  }
+
+  void takesThePlaceholderBeforeAnyName() {
+    TKelForm form;
+    form.resize(40, 40);
+    form.Graphic->SetTransparency(trColorKey);  // a change of the graphic with no file name
+    QCOMPARE(form.Bitmap.Size(), QSize(4, 4));   // Data/noimage.bmp of the start folder
+    form.SetRegionThreshold(100);
+    form.SetShape(skAlpha);
+    QVERIFY(SameArea(form.mask(), QRegion(0, 0, 4, 4)));
+    form.Graphic->SetFileName(dir_.filePath("skin.bmp"));  // the first name replaces both
+    QCOMPARE(form.Bitmap.Size(), QSize(40, 40));
+    QVERIFY(SameArea(form.mask(), QRegion(0, 0, 40, 40)));  // keyed with black: nothing is cut
+  }
+
+ private:
+  QTemporaryDir dir_;
+};
+
+QTEST_MAIN(TestSkin)
+#include "tst_skin.moc"

@@ -1,0 +1,193 @@
+// The layered bitmap surface: placement, the back buffer, the paint stages,
+// the validity flags and the mouse events.
+#include <QtTest>
+
+#include "UZForm.h"
+#include "UZFrame.h"
+
+namespace {
+
+void MakeBitmap(TBitmap32& bitmap, int w, int h, QRgb color) {
+  bitmap.SetSize(w, h);
+  bitmap.Clear(color);
+}
+
+constexpr QRgb kInk = 0xFF102030u;
+
+}  // namespace
+
+class TestSurface : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void placesTheBitmapByScaleMode_data() {
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QSize>("bitmap");
+    QTest::addColumn<float>("scale");
+    QTest::addColumn<QSize>("surface");
+    QTest::addColumn<QSize>("placed");
+    QTest::newRow("normal keeps its size") << int(smNormal) << QSize(50, 40) << 1.0f << QSize(300, 300) << QSize(50, 40);
+    QTest::newRow("stretch fills") << int(smStretch) << QSize(50, 40) << 1.0f << QSize(300, 200) << QSize(300, 200);
+    QTest::newRow("resize fits wide") << int(smResize) << QSize(200, 100) << 1.0f << QSize(300, 300) << QSize(300, 150);
+    QTest::newRow("resize fits tall") << int(smResize) << QSize(100, 200) << 1.0f << QSize(300, 300) << QSize(150, 300);
+    QTest::newRow("resize equal ratios") << int(smResize) << QSize(100, 100) << 1.0f << QSize(300, 300)
+                                         << QSize(300, 300);
+    QTest::newRow("scale ties to even down") << int(smScale) << QSize(5, 9) << 0.5f << QSize(300, 300) << QSize(2, 4);
+    QTest::newRow("scale ties to even up") << int(smScale) << QSize(7, 3) << 0.5f << QSize(300, 300) << QSize(4, 2);
+    QTest::newRow("empty bitmap") << int(smStretch) << QSize(0, 0) << 1.0f << QSize(300, 300) << QSize(0, 0);
+  }
+  void placesTheBitmapByScaleMode() {
+    QFETCH(int, mode);
+    QFETCH(QSize, bitmap);
+    QFETCH(float, scale);
+    QFETCH(QSize, surface);
+    QFETCH(QSize, placed);
+    TZForm form;
+    form.resize(surface);
+    MakeBitmap(form.Bitmap, bitmap.width(), bitmap.height(), kInk);
+    form.SetScaleMode(TScaleMode(mode));
+    form.SetScale(scale);
+    QCOMPARE(form.GetBitmapSize(), placed);
+    const TRect rect = form.GetBitmapRect();
+    QCOMPARE(QSize(rect.Right, rect.Bottom), placed);
+    QCOMPARE(rect.Left + rect.Top, 0);  // always at the top-left corner
+  }
+
+  void growsTheBufferWithSlack() {
+    TZForm form;
+    QVERIFY(form.Buffer.Empty());
+    const auto sizeTo = [&](int w, int h) {
+      form.resize(w, h);
+      form.ResizeBuffer();
+      return form.Buffer.Size();
+    };
+    QCOMPARE(sizeTo(396, 334), QSize(436, 374));
+    QCOMPARE(sizeTo(100, 100), QSize(100, 100));
+    QCOMPARE(sizeTo(101, 100), QSize(141, 100));
+    QCOMPARE(sizeTo(141, 100), QSize(141, 100));
+    QCOMPARE(sizeTo(120, 100), QSize(141, 100));
+    QCOMPARE(sizeTo(101, 100), QSize(141, 100));  // 40 too large at most: kept
+    QCOMPARE(sizeTo(100, 100), QSize(100, 100));  // more than 40 too large: exact
+    form.BufferSlack = -1;
+    QCOMPARE(sizeTo(100, 100), QSize(100, 100));
+    QCOMPARE(sizeTo(0, 0), QSize(0, 0));
+  }
+
+  void fillsOnlyWhatTheBitmapLeavesOpen() {
+    TZForm form;
+    form.resize(8, 6);
+    form.Color = QColor(0xAA, 0xBB, 0xCC);
+    MakeBitmap(form.Bitmap, 5, 4, kInk);
+    form.ResizeBuffer();
+    form.Buffer.Clear(0u);
+    form.PaintBuffer();
+    const QRgb color = form.Color.rgb() | 0xFF000000u;
+    for (int y = 0; y < 6; ++y)
+      for (int x = 0; x < 8; ++x)
+        QCOMPARE(form.Buffer.Pixel(x, y), (x < 5 && y < 4) ? kInk : color);
+
+    // A larger bitmap is cut; nothing is filled.
+    MakeBitmap(form.Bitmap, 20, 20, kInk);
+    form.Buffer.Clear(0u);
+    form.PaintBuffer();
+    QCOMPARE(form.Buffer.Pixel(7, 5), kInk);
+
+    // Stretched over the surface, also nothing is filled.
+    MakeBitmap(form.Bitmap, 2, 2, kInk);
+    form.SetScaleMode(smStretch);
+    form.Buffer.Clear(0u);
+    form.PaintBuffer();
+    QCOMPARE(form.Buffer.Pixel(7, 5), kInk);
+
+    // Empty: the colour everywhere, and an unknown stage kind is passed over.
+    form.Bitmap.SetSize(0, 0);
+    form.Stages.append({false, true, 99, 0});
+    form.PaintBuffer();
+    QCOMPARE(form.Buffer.Pixel(0, 0), color);
+    QVERIFY(form.BufferValid);
+  }
+
+  void blendsABitmapThatIsNotOpaque() {
+    TZForm form;
+    form.resize(4, 4);
+    form.Color = QColor(0, 0, 255);
+    MakeBitmap(form.Bitmap, 4, 4, qRgba(255, 0, 0, 0));
+    form.Bitmap.DrawMode = dmBlend;
+    form.ResizeBuffer();
+    form.PaintBuffer();
+    QCOMPARE(form.Buffer.Pixel(1, 1), qRgb(0, 0, 255));  // fully transparent over the colour
+  }
+
+  void keepsItsValidityFlags() {
+    TZForm form;
+    form.resize(50, 50);
+    const auto flags = [&] { return QPair<bool, bool>(form.BufferValid, form.CacheValid); };
+    const auto renderAll = [&] {
+      form.ResizeBuffer();
+      form.PaintBuffer();
+    };
+    renderAll();
+    QCOMPARE(flags(), qMakePair(true, true));
+    form.Invalidate();
+    QCOMPARE(flags(), qMakePair(false, false));
+    renderAll();
+    form.SetBounds(0, 0, 50, 50);
+    QCOMPARE(flags(), qMakePair(false, true));
+    renderAll();
+    form.SetScaleMode(smStretch);  // a writer: cache cleared, then Changed invalidates
+    QCOMPARE(flags(), qMakePair(false, false));
+    renderAll();
+    form.BeginUpdate();
+    form.SetScaleMode(smNormal);  // inside a bracket: no Changed
+    QCOMPARE(flags(), qMakePair(true, false));
+    form.EndUpdate();
+    form.UpdateCache();
+    QCOMPARE(flags(), qMakePair(true, true));
+  }
+
+  void clampsTheScaleAndIgnoresTheSameValue() {
+    TZForm form;
+    int changes = 0;
+    form.OnChange = [&](TZSurface*) { ++changes; };
+    form.SetScale(0);
+    QCOMPARE(form.Scale(), 0.001f);
+    QCOMPARE(changes, 1);
+    form.SetScale(-5);
+    QCOMPARE(changes, 1);
+    form.SetScale(2);
+    QCOMPARE(changes, 2);
+  }
+
+  void raisesMouseEventsWithoutALayer() {
+    TZFrame frame;
+    frame.resize(40, 40);
+    QStringList events;
+    frame.OnMouseDown = [&](TZSurface*, Qt::MouseButton b, TShiftState, int x, int y, TCustomLayer* layer) {
+      events << QStringLiteral("down %1 %2,%3 %4").arg(int(b)).arg(x).arg(y).arg(layer ? "layer" : "null");
+    };
+    frame.OnMouseUp = [&](TZSurface*, Qt::MouseButton b, TShiftState, int, int, TCustomLayer* layer) {
+      events << QStringLiteral("up %1 %2").arg(int(b)).arg(layer ? "layer" : "null");
+    };
+    QTest::mousePress(&frame, Qt::RightButton, {}, QPoint(5, 6));
+    QTest::mouseRelease(&frame, Qt::RightButton, {}, QPoint(5, 6));
+    QCOMPARE(events, (QStringList{"down 2 5,6 null", "up 2 null"}));
+  }
+
+  void formsStartHiddenAndFramesVisible() {
+    TZForm form;
+    QVERIFY(form.isHidden());
+    QWidget parent;
+    auto* frame = new TZFrame;
+    QVERIFY(!frame->isWindow() || frame->isHidden());  // no window of its own without a parent
+    frame->setParent(&parent);
+    parent.show();
+    QVERIFY(frame->isVisible());
+    auto* hidden = new TZFrame;
+    hidden->hide();
+    hidden->setParent(&parent);
+    QVERIFY(!hidden->isVisible());
+  }
+};
+
+QTEST_MAIN(TestSurface)
+#include "tst_surface.moc"
