@@ -7,6 +7,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-webengine-dev libgl-dev
   libbenchmark-dev
+  libxcb-shape0-dev libxcb1-dev
   xvfb xauth imagemagick fonts-dejavu-core
 )
 

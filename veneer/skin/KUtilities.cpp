@@ -107,15 +107,54 @@ TBitmap32& KGraphic::GetBitmap() {
 
 namespace {
 
-// Bit i set where pixel i of the 16 at p has an alpha above t.
 #ifdef VENEER_SSE2
+// Alpha is the high byte of each pixel; byte-wise minimum and maximum over
+// whole vectors leave it in place, so a block is reduced in a tree and its
+// alpha bytes tested once.
+constexpr int kAlphaBytes = 0x8888;
+
+inline __m128i Load4(const QRgb* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+
+template <__m128i (*Op)(__m128i, __m128i)>
+inline __m128i Reduce64(const QRgb* p) {
+  const __m128i a = Op(Op(Load4(p), Load4(p + 4)), Op(Load4(p + 8), Load4(p + 12)));
+  const __m128i b = Op(Op(Load4(p + 16), Load4(p + 20)), Op(Load4(p + 24), Load4(p + 28)));
+  const __m128i c = Op(Op(Load4(p + 32), Load4(p + 36)), Op(Load4(p + 40), Load4(p + 44)));
+  const __m128i d = Op(Op(Load4(p + 48), Load4(p + 52)), Op(Load4(p + 56), Load4(p + 60)));
+  return Op(Op(a, b), Op(c, d));
+}
+
+inline __m128i Max8(__m128i a, __m128i b) { return _mm_max_epu8(a, b); }
+inline __m128i Min8(__m128i a, __m128i b) { return _mm_min_epu8(a, b); }
+
+// Bit i set where pixel i of the 16 at p has an alpha above the threshold t.
 inline unsigned InsideMask16(const QRgb* p, __m128i t) {
-  const auto load = [&](int i) {
-    return _mm_cmpgt_epi32(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 4 * i)), 24), t);
-  };
-  const __m128i low = _mm_packs_epi32(load(0), load(1));
-  const __m128i high = _mm_packs_epi32(load(2), load(3));
+  const auto inside = [&](int i) { return _mm_cmpgt_epi32(_mm_srli_epi32(Load4(p + 4 * i), 24), t); };
+  const __m128i low = _mm_packs_epi32(inside(0), inside(1));
+  const __m128i high = _mm_packs_epi32(inside(2), inside(3));
   return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
+}
+
+inline int LowestBit(quint64 mask) {  // mask != 0
+#if defined(_MSC_VER)
+  unsigned long bit;
+  _BitScanForward64(&bit, mask);
+  return int(bit);
+#else
+  return __builtin_ctzll(mask);
+#endif
+}
+
+// Every alpha of the 64 pixels at p at or below `at`.
+inline bool AllAtMost64(const QRgb* p, __m128i at) {
+  const __m128i high = Reduce64<Max8>(p);
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(high, at), at)) & kAlphaBytes) == kAlphaBytes;
+}
+
+// Every alpha of the 64 pixels at p at or above `at`.
+inline bool AllAtLeast64(const QRgb* p, __m128i at) {
+  const __m128i low = Reduce64<Min8>(p);
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(low, at), low)) & kAlphaBytes) == kAlphaBytes;
 }
 #endif
 
@@ -127,15 +166,15 @@ QRegion RegionFromAlpha(const TBitmap32& bitmap, int threshold) {
   std::vector<QRect> runs;
   runs.reserve(size_t(bitmap.Height()) * 2);
 #ifdef VENEER_SSE2
-  const __m128i tv = _mm_set1_epi32(t);
+  const __m128i outsideAt = _mm_set1_epi8(char(t));
+  const __m128i insideAt = _mm_set1_epi8(char(std::min(t + 1, 255)));
+  const __m128i threshold32 = _mm_set1_epi32(t);
 #endif
   for (int y = 0; y < bitmap.Height(); ++y) {
     const QRgb* row = bitmap.ScanLine(y);
     bool inRun = false;
     int start = 0;
     int x = 0;
-    // Whole blocks of 16 that continue the current state are passed over;
-    // a block with a change is walked pixel by pixel.
     const auto walk = [&](int from, int to) {
       for (int i = from; i < to; ++i) {
         const bool inside = int(row[i] >> 24) > t;
@@ -148,9 +187,31 @@ QRegion RegionFromAlpha(const TBitmap32& bitmap, int threshold) {
       }
     };
 #ifdef VENEER_SSE2
-    for (; x + 16 <= width; x += 16) {
-      const unsigned mask = InsideMask16(row + x, tv);
-      if (mask != (inRun ? 0xFFFFu : 0u)) walk(x, x + 16);
+    // Blocks of 64 that stay on the current side are passed over, each side
+    // in a loop of its own; the changes of a block with any come from its
+    // inside mask, where a bit differs from the bit before it (the first
+    // from the run state).
+    while (x + 64 <= width) {
+      if (inRun)
+        while (x + 64 <= width && AllAtLeast64(row + x, insideAt)) x += 64;
+      else
+        while (x + 64 <= width && AllAtMost64(row + x, outsideAt)) x += 64;
+      if (x + 64 > width) break;
+      const quint64 inside = quint64(InsideMask16(row + x, threshold32)) |
+                             quint64(InsideMask16(row + x + 16, threshold32)) << 16 |
+                             quint64(InsideMask16(row + x + 32, threshold32)) << 32 |
+                             quint64(InsideMask16(row + x + 48, threshold32)) << 48;
+      quint64 changes = inside ^ ((inside << 1) | (inRun ? 1u : 0u));
+      while (changes != 0) {
+        const int at = x + LowestBit(changes);
+        changes &= changes - 1;
+        if (!inRun)
+          start = at;
+        else
+          runs.emplace_back(start, y, at - start, 1);
+        inRun = !inRun;
+      }
+      x += 64;
     }
 #endif
     walk(x, width);

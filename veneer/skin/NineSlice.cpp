@@ -4,6 +4,10 @@
 #include <cstring>
 #include <vector>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // For each target index along one axis, the source index it shows, or -1.
@@ -26,10 +30,44 @@ std::vector<int> AxisMap(int targetLength, int sourceLength, int first, int seco
   return map;
 }
 
+// Target columns that show one source column, left to right.
+struct TColumnRun {
+  int target;
+  int count;
+  int source;
+};
+
+std::vector<TColumnRun> ColumnRuns(const std::vector<int>& columns) {
+  std::vector<TColumnRun> runs;
+  for (int x = 0; x < int(columns.size());) {
+    int end = x + 1;
+    while (end < int(columns.size()) && columns[size_t(end)] == columns[size_t(x)]) ++end;
+    if (columns[size_t(x)] >= 0) runs.push_back({x, end - x, columns[size_t(x)]});
+    x = end;
+  }
+  return runs;
+}
+
+// Writes count copies of one pixel; a stretched skin repeats each source
+// pixel a few times, which two overlapping stores of four cover.
+inline void FillPixels(QRgb* out, int count, QRgb pixel) {
+#if defined(__SSE2__) || defined(_M_X64)
+  if (count >= 4) {
+    const __m128i four = _mm_set1_epi32(int(pixel));
+    int i = 0;
+    for (; i + 4 < count; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), four);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + count - 4), four);
+    return;
+  }
+#endif
+  for (int i = 0; i < count; ++i) out[i] = pixel;
+}
+
 }  // namespace
 
 void BuildNineSlice(TBitmap32& dst, const TBitmap32& src, const TRect& slice, int width, int height) {
   const std::vector<int> columns = AxisMap(width, src.Width(), slice.Left, slice.Right);
+  const std::vector<TColumnRun> runs = ColumnRuns(columns);
   const std::vector<int> rows = AxisMap(height, src.Height(), slice.Top, slice.Bottom);
   const bool everyColumn = std::find(columns.begin(), columns.end(), -1) == columns.end();
   const bool everyRow = std::find(rows.begin(), rows.end(), -1) == rows.end();
@@ -47,9 +85,6 @@ void BuildNineSlice(TBitmap32& dst, const TBitmap32& src, const TRect& slice, in
       continue;
     }
     const QRgb* in = src.ScanLine(sy);
-    for (int x = 0; x < width; ++x) {
-      const int sx = columns[size_t(x)];
-      if (sx >= 0) out[x] = in[sx];
-    }
+    for (const TColumnRun& run : runs) FillPixels(out + run.target, run.count, in[run.source]);
   }
 }
