@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-webengine-dev libgl-dev
+  qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libgl-dev libjpeg-dev
   libbenchmark-dev
   libxcb-shape0-dev libxcb1-dev
   xvfb xauth imagemagick fonts-dejavu-core

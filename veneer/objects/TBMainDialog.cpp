@@ -1,9 +1,21 @@
 #include "TBMainDialog.h"
 
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QHash>
+#include <QProcess>
+#include <QScreen>
+#include <QUrl>
 
+#include "DefaultClients.h"
+#include "DesignErrors.h"
+#include "DesignPaths.h"
 #include "TDesignLines.h"
+#include "TKVBuilder.h"
 #include "ValueForms.h"
+#include "WindowMoving.h"
 
 TBMainDialog::TBMainDialog(TDesignHost& owner) : TBKel(owner) {}
 
@@ -27,4 +39,98 @@ void TBMainDialog::ApplyLine(const QString& line, TReadMode) {
     this->*text = value;
   else if (key == QLatin1String("AlwaysOnTop"))
     AlwaysOnTop = StrToBool(value);
+  else if (key == QLatin1String("InvisibleColor") && Window)
+    Window->Graphic->SetTransparentColor(StrToInt(value));
+  if (key == QLatin1String("Position")) PlaceWindow();
+}
+
+void TBMainDialog::PlaceWindow() {
+  if (!Window) return;
+  if (Position == QLatin1String("Default")) {
+    // Where the window system puts a new window: Qt leaves it to the system
+    // for a window that was never given a place.
+    Window->setAttribute(Qt::WA_Moved, false);
+  } else if (Position == QLatin1String("Like Designed")) {
+    Window->move(Left, Top);
+  } else if (Position == QLatin1String("Screencenter")) {
+    if (const QScreen* screen = Window->screen())
+      Window->move(screen->geometry().center() - QPoint(Window->width() / 2, Window->height() / 2));
+  } else if (Position == QLatin1String("Upper Left")) {
+    Window->move(0, 0);
+  } else if (Position == QLatin1String("Maximized")) {
+    Window->move(0, 0);
+    Window->setWindowState(Window->windowState() | Qt::WindowMaximized);
+    QCoreApplication::sendPostedEvents(Window, QEvent::UpdateRequest);
+  }
+}
+
+void TBMainDialog::CloseWindow() {
+  if (Window) Window->close();
+}
+
+void TBMainDialog::ToggleMaximize() {
+  if (!Window) return;
+  if (Window->isMaximized())
+    Window->showNormal();
+  else
+    Window->showMaximized();
+}
+
+void TBMainDialog::MinimizeApplication() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible()) window->showMinimized();
+}
+
+void TBMainDialog::StartMove() { StartWindowMove(Window); }
+
+void TBMainDialog::StartResize() { StartWindowResize(Window); }
+
+void TBMainDialog::ExecProgram(const QString& path) {
+  // A folder part becomes the current directory, and only the file name is
+  // opened; the directory stays changed for what comes later.
+  qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')));
+#ifndef Q_OS_WIN
+  cut = std::max(cut, path.lastIndexOf(QLatin1Char('/')));
+#endif
+  QString file = path;
+  if (cut >= 0) {
+    QDir::setCurrent(ResolveDesignPath(path.left(cut + 1)));
+    file = path.mid(cut + 1);
+  }
+  const QFileInfo info(ResolveDesignPath(file));
+  // A program is started; anything else opens with the program the desktop
+  // gives its type. No shell reads the name.
+  if (info.isFile() && info.isExecutable())
+    QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
+  else if (info.exists())
+    QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+}
+
+bool TBMainDialog::StartClient(const QString& kind, bool expandProgramFiles) {
+  const TClientCommand command = DefaultClientCommand(kind, expandProgramFiles);
+  if (command.program.isEmpty()) return false;
+  QProcess::startDetached(command.program, command.arguments);
+  return true;
+}
+
+bool TBMainDialog::ShowClient(const QString& kind) { return StartClient(kind, true); }
+
+void TBMainDialog::ShowAddressBook() { StartClient(QStringLiteral("Contacts"), false); }
+
+void TBMainDialog::ChangeStateByName(const QString& text) {
+  if (!Window) return;
+  try {
+    Window->ChangeState(text);
+  } catch (const std::exception&) {
+    // A state that cannot be applied ends quietly; what it changed so far stays.
+  }
+}
+
+void TBMainDialog::SetStateByName(const QString& text) {
+  if (!Window) return;
+  try {
+    Window->SetState(text);
+  } catch (const std::exception&) {
+    // As above.
+  }
 }

@@ -2,7 +2,7 @@
 
 #include "TBKel.h"
 
-class QWidget;
+class TKVBuilder;
 
 // The text that marks the absence of a sound throughout a design.
 inline const QString kNoSound = QStringLiteral("<NoSound>");
@@ -17,7 +17,19 @@ class TBMainDialog : public TBKel {
 
   void ApplyLine(const QString& line, TReadMode mode) override;
 
-  QWidget* Window = nullptr;  // the main window; null in a headless design
+  // What actions run on the main window. Errors never leave them.
+  void CloseWindow();
+  void ToggleMaximize();
+  void MinimizeApplication();
+  void StartMove();
+  void StartResize();
+  void ExecProgram(const QString& path);
+  bool ShowClient(const QString& kind);
+  void ShowAddressBook();
+  void ChangeStateByName(const QString& text);
+  void SetStateByName(const QString& text);
+
+  TKVBuilder* Window = nullptr;  // the main window; null in a headless design
   QString Bitmap;
   QString Position;
   QString StartSound = kNoSound;
@@ -35,4 +47,9 @@ class TBMainDialog : public TBKel {
   int InnerTop = 0;
   int InnerRight = 0;
   int InnerBottom = 0;
+
+ private:
+  // Places the window the moment a "Position" line is read.
+  void PlaceWindow();
+  bool StartClient(const QString& kind, bool expandProgramFiles);
 };

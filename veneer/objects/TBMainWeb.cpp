@@ -1,6 +1,9 @@
 #include "TBMainWeb.h"
 
+#include "KUtilities.h"
 #include "TBHooks.h"
+#include "TBMainDialog.h"
+#include "TKVBuilder.h"
 #include "TDesignLines.h"
 #include "TEmbeddedWB.h"
 #include "ValueForms.h"
@@ -36,3 +39,12 @@ QString TBMainWeb::PlaceholderProperty(const QString& property) const {
 }
 
 QString TBMainWeb::StartPageUrl() const { return ExpandParameter(StartPage); }
+
+void TBMainWeb::PlaceWebPanel() {
+  auto* window = qobject_cast<TKVBuilder*>(parent());
+  if (!window) return;
+  const TBitmap32* skin = GetMedia(MediaList, window->MainDialog->Bitmap);
+  window->WebPanel->setGeometry(Left, Top, Width + window->width() - skin->Width(),
+                                Height + window->height() - skin->Height());
+  window->AnchorWebPanel();
+}

@@ -18,6 +18,9 @@ class TBMainWeb : public TBKel {
 
   // The start page after placeholder expansion.
   QString StartPageUrl() const;
+  // Places the window's browsing area at the designed bounds, grown by as
+  // much as the window is larger than its skin.
+  void PlaceWebPanel();
 
   TEmbeddedWB* Browser = nullptr;  // the window's Web control; not owned
   QString StartPage;

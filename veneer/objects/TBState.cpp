@@ -3,6 +3,7 @@
 TBState::TBState(TDesignHost& owner) : TBKel(owner) {}
 
 void TBState::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode) {
+  FirstLine = cursor + 2;
   for (++cursor; lines.Bytes(cursor) != QByteArrayView("endState"); ++cursor)
     lines_.Append(lines.Bytes(cursor));
 }

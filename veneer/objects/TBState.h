@@ -15,6 +15,8 @@ class TBState : public TBKel {
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
 
   const TDesignLines& Lines() const { return lines_; }
+  // The 1-based line of the design file that the first stored line came from.
+  int FirstLine = 0;
 
  private:
   TDesignLines lines_;

@@ -2,9 +2,20 @@
 
 #include "KUtilities.h"
 
+#include <algorithm>
+
 TKVBitmaps::TKVBitmaps(QObject* owner) : QObject(owner) {}
 
 void TKVBitmaps::AddBitmap(const QString& name) {
   if (!Names.contains(name, Qt::CaseInsensitive)) Names.append(name);
   GetMedia(MediaList, name);
+}
+
+void TZOrderer::AddControl(QWidget* control, int number) { entries_.append({number, control}); }
+
+void TZOrderer::Apply() {
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [](const TEntry& a, const TEntry& b) { return a.number < b.number; });
+  for (const TEntry& entry : std::as_const(entries_))
+    if (entry.control) entry.control->raise();
 }

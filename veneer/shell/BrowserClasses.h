@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+#include <QWidget>
 
 // The bitmaps that the design's bitmap block names, each once whatever its
 // letter case.
@@ -14,4 +17,22 @@ class TKVBitmaps : public QObject {
   void AddBitmap(const QString& name);
 
   QStringList Names;
+};
+
+// Stacks the controls whose records give a "ZOrder" number: a higher number
+// in front of a lower one, equal numbers in the order they were registered.
+class TZOrderer {
+ public:
+  void AddControl(QWidget* control, int number);
+  void Clear() { entries_.clear(); }
+  // Brings each registered control to the front in ascending order; a
+  // window among windows, a child among its siblings.
+  void Apply();
+
+ private:
+  struct TEntry {
+    int number;
+    QPointer<QWidget> control;  // a control may go before its registration does
+  };
+  QList<TEntry> entries_;
 };

@@ -1,5 +1,6 @@
 #include "ProgramStart.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <cstdio>
 
@@ -36,4 +37,9 @@ void ReportDesignError(const EDesignError& error, bool hasDisplay) {
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   std::fflush(stderr);
   if (hasDisplay) QMessageBox::critical(nullptr, QStringLiteral("veneer"), message);
+}
+
+void ReportRuntimeError(const EDesignError& error) {
+  const QString platform = QGuiApplication::platformName();
+  ReportDesignError(error, platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"));
 }

@@ -11,3 +11,7 @@ bool PrepareProgramStart();
 // Prints the error to stderr and, when there is a display, shows it in a
 // message box.
 void ReportDesignError(const EDesignError& error, bool hasDisplay);
+
+// An error while the program runs (a state that cannot be applied): printed,
+// and shown when there is a display; the program goes on.
+void ReportRuntimeError(const EDesignError& error);

@@ -17,7 +17,7 @@ QWidget* TDesignHost::FindControl(const QString& name) const {
   return object ? object->Control() : nullptr;
 }
 
-void TDesignHost::CreateDesignParts(TEmbeddedWB* web, QWidget* window) {
+void TDesignHost::CreateDesignParts(TEmbeddedWB* web, TKVBuilder* window) {
   MainWeb = new TBMainWeb(*this);
   MainWeb->Browser = web;
   MainWeb->SetName(QStringLiteral("Main Web"));

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "BrowserClasses.h"
 #include "TNamedList.h"
 
 class QObject;
@@ -11,7 +12,7 @@ class TBState;
 class TBMainWeb;
 class TBMainDialog;
 class TEmbeddedWB;
-class TKVBitmaps;
+class TKVBuilder;
 class TDesignLines;
 
 // What design objects reach through their owner: the object and state lists,
@@ -37,6 +38,7 @@ class TDesignHost {
   TBMainWeb* MainWeb = nullptr;
   TBMainDialog* MainDialog = nullptr;
   TKVBitmaps* Bitmaps = nullptr;
+  TZOrderer Orderer;
   QString CurrentState;
   bool SetStateMode = false;
 
@@ -50,7 +52,7 @@ class TDesignHost {
  protected:
   // Creates the main web view and main dialog under their fixed names, and
   // the bitmap registry. web is the window's browser control, or null.
-  void CreateDesignParts(TEmbeddedWB* web, QWidget* window);
+  void CreateDesignParts(TEmbeddedWB* web, TKVBuilder* window);
 
  private:
   void ReadObjectLine(const TDesignLines& lines, int& cursor);

@@ -1,14 +1,18 @@
 #include "TKVBuilder.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QResizeEvent>
 
+#include "DesignErrors.h"
 #include "DesignFile.h"
+#include "ProgramStart.h"
+#include "TBMainDialog.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
 #include "Trace.h"
+#include "WavePlay.h"
 
 int TKVBuilder::BuilderCount = 0;
 
@@ -40,6 +44,7 @@ TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
                    {"modulus", QString::number(LastLoad.modulus)},
                    {"objects", QString::number(Objects.Count())},
                    {"states", QString::number(States.Count())}});
+  if (MainDialog->AlwaysOnTop) setWindowFlag(Qt::WindowStaysOnTopHint);
 }
 
 void TKVBuilder::BuildForm() {
@@ -53,7 +58,7 @@ void TKVBuilder::BuildForm() {
   WebPanel = new QWidget(this);
   WebPanel->setObjectName(QStringLiteral("WebPanel"));
   WebPanel->setGeometry(280, 176, 353, 281);
-  webPanelMargins_ = QMargins(280, 176, 758 - 280 - 353, 494 - 176 - 281);
+  AnchorWebPanel();
   auto* row = new QHBoxLayout(WebPanel);
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(0);
@@ -66,6 +71,10 @@ void TKVBuilder::BuildForm() {
   row->addWidget(FavoritesListView);
   row->addWidget(FavoritesSplitter);
   row->addWidget(Web, 1);
+
+  StartSound = new TPlayerWave(this);
+  StartSound->Async = true;
+  EndSound = new TPlayerWave(this);
 }
 
 void TKVBuilder::Loaded() {
@@ -96,9 +105,19 @@ void TKVBuilder::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FormShow();
 }
 
+void TKVBuilder::closeEvent(QCloseEvent* event) {
+  FormClose();
+  TKelForm::closeEvent(event);
+}
+
 void TKVBuilder::resizeEvent(QResizeEvent* event) {
   TKelForm::resizeEvent(event);
   WebPanel->setGeometry(rect().marginsRemoved(webPanelMargins_));
+}
+
+void TKVBuilder::AnchorWebPanel() {
+  const QRect area = WebPanel->geometry();
+  webPanelMargins_ = QMargins(area.left(), area.top(), width() - area.right() - 1, height() - area.bottom() - 1);
 }
 
 void TKVBuilder::FormShow() {
@@ -106,9 +125,27 @@ void TKVBuilder::FormShow() {
   // has been borderless since it was made, since Qt cannot take the frame off
   // a shown window without making it anew.
   Graphic->SetSliced(true);
+  Orderer.Apply();
+  StartSound->WaveName = MainDialog->StartSound;
+  EndSound->WaveName = MainDialog->ExitSound;
+  if (StartSound->WaveName != kNoSound) StartSound->Play();
   // Only the first window of the process opens the start page; a window
   // opened for a page gets its page from the browser that asked for it.
   if (BuilderCount == 1) OpenStartPage();
+  // A design without a size keeps the window's own; a window of no size
+  // could not be seen or reached.
+  if (MainDialog->Width > 0 && MainDialog->Height > 0) resize(MainDialog->Width, MainDialog->Height);
+  try {
+    SetState(MainDialog->NormalState);
+  } catch (const EDesignError& error) {
+    ReportRuntimeError(error);
+    return;
+  }
+  if (MainDialog->Position == QLatin1String("Maximized")) showMaximized();
+}
+
+void TKVBuilder::FormClose() {
+  if (EndSound->WaveName != kNoSound) EndSound->Play();
 }
 
 void TKVBuilder::OpenStartPage() {
@@ -122,4 +159,12 @@ void TKVBuilder::OpenStartPage() {
     Web->GoHome();
   else
     Web->Navigate(startPage);
+}
+
+void TKVBuilder::TraceWindow() {
+  const QRect g = geometry();
+  Trace("window", {{"x", QString::number(g.x())},
+                   {"y", QString::number(g.y())},
+                   {"w", QString::number(g.width())},
+                   {"h", QString::number(g.height())}});
 }

@@ -4,7 +4,9 @@
 #include "UKelForm.h"
 
 class QListWidget;
+class TBState;
 class TEmbeddedWB;
+class TPlayerWave;
 
 // The browser's main window: reads the design and becomes the browser it
 // describes.
@@ -19,6 +21,15 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   QObject* HostObject() override { return this; }
   QWidget* FindControl(const QString& name) const override;
 
+  // Switch to a state by name, optionally followed by ",width,height";
+  // SetState leaves SetStateMode on, ChangeState off. An error in the
+  // state's records leaves as EDesignError; what was applied before stays.
+  void SetState(const QString& text);
+  void ChangeState(const QString& text);
+
+  // Keeps the browsing area's distance to all four sides from its place now.
+  void AnchorWebPanel();
+
   // Main windows created since the program started; never lowered.
   static int BuilderCount;
 
@@ -26,17 +37,24 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   QListWidget* FavoritesListView;
   QWidget* FavoritesSplitter;
   TEmbeddedWB* Web;
+  TPlayerWave* StartSound;
+  TPlayerWave* EndSound;
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildForm();
   void Loaded();
   void FormShow();
+  void FormClose();
   void OpenStartPage();
+  void EnterState(const QString& text, bool setStateMode);
+  void ApplyState(const TBState& state);
+  void ApplyMainDialogSkin();
+  void TraceWindow();
 
-  // WebPanel keeps its distance to all four sides until a state places it.
   QMargins webPanelMargins_;
 };

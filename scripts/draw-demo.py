@@ -1,0 +1,122 @@
+#!/usr/bin/env python3
+"""Draws the demo design's skins, placeholder image and sounds.
+
+Pure Python (no imaging library): the skins are 24-bit Windows bitmaps whose
+invisible colour is magenta (255, 0, 255); the sounds are 16-bit mono waves.
+Run from anywhere: writes into demo/.
+"""
+import math
+import os
+import struct
+import wave
+
+DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo")
+KEY = (255, 0, 255)
+
+
+def write_bmp(path, width, height, pixel):
+    row_bytes = (width * 3 + 3) // 4 * 4
+    data = bytearray()
+    for y in range(height - 1, -1, -1):
+        row = bytearray()
+        for x in range(width):
+            r, g, b = pixel(x, y)
+            row += bytes((b, g, r))
+        row += b"\0" * (row_bytes - len(row))
+        data += row
+    header = b"BM" + struct.pack("<IHHI", 54 + len(data), 0, 0, 54)
+    info = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(data), 2835, 2835, 0, 0)
+    with open(path, "wb") as f:
+        f.write(header + info + data)
+
+
+def in_round_rect(x, y, left, top, right, bottom, radius):
+    """Whether pixel (x, y) lies inside the rounded rectangle [left, right) x [top, bottom)."""
+    if x < left or x >= right or y < top or y >= bottom:
+        return False
+    cx = min(max(x + 0.5, left + radius), right - radius)
+    cy = min(max(y + 0.5, top + radius), bottom - radius)
+    return (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= radius ** 2
+
+
+def mix(a, b, t):
+    return tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
+
+
+def skin(width, height, theme):
+    """A skin with a tab on its top edge, rounded corners, a title band that
+    shades from top to bottom, a flat middle that stretches, and a framed
+    well for the browsing area."""
+    tab = theme["tab"]
+    well = theme["well"]
+    title_bottom = theme["title_bottom"]
+
+    def pixel(x, y):
+        body = in_round_rect(x, y, 0, tab[3] - 6, width, height, theme["radius"])
+        in_tab = in_round_rect(x, y, tab[0], tab[1], tab[2], tab[3] + 12, 10)
+        if not (body or in_tab):
+            return KEY
+        if in_tab and not body:
+            # The tab: the accent colour with a lighter rim along its top.
+            return mix(theme["accent"], (255, 255, 255), 0.35) if y < tab[1] + 3 else theme["accent"]
+        if well[0] <= x < well[2] and well[1] <= y < well[3]:
+            inner = well[0] + 2 <= x < well[2] - 2 and well[1] + 2 <= y < well[3] - 2
+            return theme["well_fill"] if inner else theme["well_rim"]
+        if y < title_bottom:
+            t = (y - (tab[3] - 6)) / max(1, title_bottom - (tab[3] - 6))
+            colour = mix(theme["title_top"], theme["title_end"], max(0.0, min(1.0, t)))
+            if y == tab[3] - 5:
+                colour = mix(colour, (255, 255, 255), 0.4)  # a highlight along the top edge
+            return colour
+        if y >= height - theme["foot"]:
+            return theme["foot_colour"]
+        return theme["frame"]
+
+    return pixel
+
+
+NORMAL = {
+    "radius": 18, "tab": (24, 0, 230, 34), "title_bottom": 60, "well": (20, 60, 480, 340), "foot": 16,
+    "accent": (230, 57, 70), "title_top": (69, 123, 157), "title_end": (29, 53, 87),
+    "frame": (29, 53, 87), "foot_colour": (22, 42, 70), "well_rim": (168, 218, 220), "well_fill": (15, 34, 54),
+}
+COMPACT = {
+    "radius": 14, "tab": (16, 4, 150, 30), "title_bottom": 48, "well": (12, 48, 368, 248), "foot": 10,
+    "accent": (244, 162, 97), "title_top": (42, 157, 143), "title_end": (38, 70, 83),
+    "frame": (38, 70, 83), "foot_colour": (30, 56, 66), "well_rim": (233, 196, 106), "well_fill": (20, 36, 44),
+}
+
+
+def tone(path, notes, rate=22050):
+    """Short notes, each (frequency, seconds), with soft edges."""
+    frames = bytearray()
+    for frequency, seconds in notes:
+        count = int(rate * seconds)
+        for i in range(count):
+            t = i / rate
+            envelope = min(1.0, i / (0.01 * rate), (count - i) / (0.04 * rate))
+            sample = 0.35 * envelope * (math.sin(2 * math.pi * frequency * t) + 0.3 * math.sin(4 * math.pi * frequency * t))
+            frames += struct.pack("<h", int(max(-1.0, min(1.0, sample)) * 32767))
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(rate)
+        w.writeframes(bytes(frames))
+
+
+def main():
+    graphics = os.path.join(DEMO, "Graphics")
+    sounds = os.path.join(DEMO, "Sounds")
+    data = os.path.join(DEMO, "Data")
+    for folder in (graphics, sounds, data):
+        os.makedirs(folder, exist_ok=True)
+    write_bmp(os.path.join(graphics, "skin-normal.bmp"), 500, 360, skin(500, 360, NORMAL))
+    write_bmp(os.path.join(graphics, "skin-compact.bmp"), 380, 260, skin(380, 260, COMPACT))
+    write_bmp(os.path.join(data, "noimage.bmp"), 16, 16,
+              lambda x, y: (200, 200, 200) if (x // 4 + y // 4) % 2 else (120, 120, 120))
+    tone(os.path.join(sounds, "start.wav"), [(660, 0.12), (880, 0.18)])
+    tone(os.path.join(sounds, "exit.wav"), [(880, 0.1), (587, 0.16)])
+
+
+if __name__ == "__main__":
+    main()

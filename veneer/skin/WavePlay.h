@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAudioFormat>
+#include <QBuffer>
+#include <QObject>
+#include <memory>
+
+class QAudioSink;
+
+enum TWhereWave { wwInFile, wwInResource, wwInRAM };
+
+// The PCM samples of a wave file and their format.
+struct TWave {
+  QAudioFormat format;
+  QByteArray samples;
+  qint64 DurationMs() const;
+};
+
+// Reads a RIFF wave image (8, 16 or 32-bit integer, or 32-bit float PCM);
+// false when it is not one.
+bool ParseWave(const QByteArray& bytes, TWave& wave);
+
+// Plays one wave sound: from a file, a Qt resource or memory, once or in a
+// loop, returning at once or when the sound has ended. A new Play stops the
+// sound this player was playing.
+class TPlayerWave : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TPlayerWave(QObject* owner = nullptr);
+  ~TPlayerWave() override;
+
+  // Whether the sound started. Without an audio device, or for a file that
+  // cannot be read or is no wave, nothing plays and it returns at once.
+  bool Play();
+
+  QString WaveName;
+  const QByteArray* WaveData = nullptr;  // a whole wave file image, for wwInRAM
+  TWhereWave WhereWave = wwInFile;
+  bool Loop = false;
+  bool Async = false;
+
+ private:
+  QByteArray SoundBytes() const;
+  void Stop();
+  void WaitForEnd(qint64 durationMs);
+
+  std::unique_ptr<QAudioSink> sink_;
+  QBuffer buffer_;
+  QByteArray samples_;
+};
