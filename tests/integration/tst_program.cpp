@@ -99,10 +99,15 @@ class TestProgram : public QObject {
 
   void tracesWhatItLoaded() {
     TDesignFolder folder(DesignBytes({"h", "", "Object=Label", "Name=A", "end", "Object=State", "Name=S",
-                                      "endState", "Object=Web", "Startpage=about:blank", "end"}));
+                                      "endState", "Object=Web", "Startpage=about:blank", "end", "Object=MainDialog",
+                                      "Width=640", "Height=480", "NormalState=Two words", "end"}));
     TProgramRun run(kVeneer, folder.Path());
     QCOMPARE(run.WaitForLine(QStringLiteral("veneer: design ")),
-             QStringLiteral("veneer: design file=Config.KEL lines=11 scrambled=0 modulus=0 objects=3 states=1"));
+             QStringLiteral("veneer: design file=Config.KEL lines=16 scrambled=0 modulus=0 objects=3 states=1"));
+    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: state ")),
+             QStringLiteral("veneer: state name=\"Two words\" how=set found=0"));
+    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: window ")),
+             QStringLiteral("veneer: window x=224 y=149 w=640 h=480"));
   }
 
   void readsAScrambledDesign() {

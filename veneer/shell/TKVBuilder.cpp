@@ -142,6 +142,7 @@ void TKVBuilder::FormShow() {
     return;
   }
   if (MainDialog->Position == QLatin1String("Maximized")) showMaximized();
+  TraceWindow();
 }
 
 void TKVBuilder::FormClose() {

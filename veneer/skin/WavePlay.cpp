@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMediaDevices>
@@ -108,14 +109,19 @@ bool TPlayerWave::Play() {
 void TPlayerWave::WaitForEnd(qint64 durationMs) {
   // A looping sound never ends by itself; waiting for it would hang.
   if (Loop) return;
+  // The sink reports its state from the audio system's side, not always
+  // at once after start; the sound has ended when all of it went out, and
+  // a sink that stops or a device that stalls ends the wait too.
+  QElapsedTimer clock;
+  clock.start();
   QEventLoop loop;
-  QTimer limit;
-  limit.setSingleShot(true);
-  connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-  connect(sink_.get(), &QAudioSink::stateChanged, &loop, [&](QAudio::State state) {
-    if (state == QAudio::IdleState || state == QAudio::StoppedState) loop.quit();
+  QTimer check;
+  connect(&check, &QTimer::timeout, &loop, [&] {
+    const bool playedOut = sink_->state() == QAudio::IdleState && sink_->processedUSecs() >= durationMs * 1000;
+    if (playedOut || sink_->state() == QAudio::StoppedState || clock.elapsed() > durationMs + kWaitSlackMs)
+      loop.quit();
   });
-  limit.start(int(durationMs + kWaitSlackMs));
-  if (sink_->state() == QAudio::ActiveState) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  check.start(10);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
   Stop();
 }

@@ -1,0 +1,225 @@
+// States on the real main window: switching by name, the size suffix, the
+// skin, shape and minimum size a main dialog record gives, and errors.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QtTest>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include "BmpWriter.h"
+#include "DesignErrors.h"
+#include "DesignFixture.h"
+#include "ProgramStart.h"
+#include "TBMainDialog.h"
+#include "TBMainWeb.h"
+#include "TBState.h"
+#include "TKVBuilder.h"
+
+namespace {
+
+QRegion ServerShape(WId window) {
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  QRegion region;
+  auto* reply = xcb_shape_get_rectangles_reply(
+      connection, xcb_shape_get_rectangles(connection, xcb_window_t(window), XCB_SHAPE_SK_BOUNDING), nullptr);
+  if (reply) {
+    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+      region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    free(reply);
+  }
+  xcb_disconnect(connection);
+  return region;
+}
+
+bool SameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
+
+// A design folder with a 300 x 200 skin: magenta around a body inset by 5.
+std::unique_ptr<TDesignFolder> Folder(const QStringList& design) {
+  auto folder = std::make_unique<TDesignFolder>(DesignBytes(design));
+  QVector<uint> pixels(300 * 200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 300; ++x)
+      pixels[y * 300 + x] = (x >= 5 && x < 295 && y >= 5 && y < 195) ? qRgb(30, 60, 90) : qRgb(255, 0, 255);
+  QDir(folder->Path()).mkpath("Graphics");
+  WriteBmp(folder->Path("Graphics/skin.bmp"), 300, 200, 24, {}, pixels);
+  QDir::setCurrent(folder->Path());
+  return folder;
+}
+
+const QStringList kStates = {
+    "h", "",
+    "Object=MainDialog", "Bitmap=Graphics\\skin.bmp", "InvisibleColor=16711935", "NormalState=Normal", "end",
+    "Object=Label", "Name=Status", "end",
+    "Object=State", "Name=Normal",
+    "Object=MainDialog", "ILeft=10", "ITop=10", "IRight=290", "IBottom=190", "end",
+    "Object=Web", "Left=20", "Top=30", "Width=260", "Height=150", "end",
+    "endState",
+    "Object=State", "Name=Second", "Object=Panel", "Name=Nowhere", "Left=5", "end",
+    "Object=Label", "Name=Status", "Caption=x", "end",
+    "Object=MainDialog", "Width=640", "end", "endState",
+    "Object=State", "Name=second", "Object=MainDialog", "Width=1", "end", "endState",
+    "Object=State", "Name=Empty", "endState",
+    "Object=State", "Name=Broken", "Object=MainDialog", "Height=480", "end",
+    "Object=Web", "Left=twenty", "end", "endState",
+};
+
+}  // namespace
+
+class TestStates : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theNormalStateSkinsAndShapesTheWindow() {
+    auto folder = Folder(kStates);
+    TKVBuilder window;
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.CurrentState, QStringLiteral("Normal"));
+    QCOMPARE(window.minimumSize(), QSize(22, 22));  // 300 - 290 + 10 + 2, 200 - 190 + 10 + 2
+    QCOMPARE(window.Bitmap.Size(), window.size());
+    const QRegion outline = RegionFromAlpha(window.Bitmap, 100);
+    QVERIFY(SameArea(outline, QRegion(5, 5, window.width() - 10, window.height() - 10)));  // corners kept, middle stretched
+    QTRY_VERIFY(SameArea(ServerShape(window.winId()), outline));
+    // The browsing area: its designed bounds, grown with the window beyond its skin.
+    QCOMPARE(window.WebPanel->geometry(), QRect(20, 30, 260 + window.width() - 300, 150 + window.height() - 200));
+    window.resize(10, 10);
+    QTRY_COMPARE(window.size(), QSize(22, 22));  // refused below the minimum
+  }
+
+  void switchesByNameAndSize_data() {
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("name in other letters") << "EMPTY" << "EMPTY" << QSize(400, 300);
+    QTest::newRow("with a size") << "Empty,800,600" << "Empty" << QSize(800, 600);
+    QTest::newRow("width only") << "Empty,800" << "Empty" << QSize(400, 300);
+    QTest::newRow("height not a number") << "Empty,800,tall" << "Empty" << QSize(400, 300);
+    QTest::newRow("zero width") << "Empty,0,600" << "Empty" << QSize(400, 300);
+    QTest::newRow("unknown name still sizes") << "Nowhere,800,600" << "" << QSize(800, 600);
+  }
+  void switchesByNameAndSize() {
+    QFETCH(QString, request);
+    QFETCH(QString, current);
+    QFETCH(QSize, size);
+    auto folder = Folder(kStates);
+    TKVBuilder window;
+    window.resize(400, 300);
+    window.SetState(request);
+    QCOMPARE(window.CurrentState, current);
+    QCOMPARE(window.size(), size);
+    QVERIFY(window.SetStateMode);
+    window.ChangeState(QStringLiteral("Nowhere"));
+    QVERIFY(!window.SetStateMode);
+    QCOMPARE(window.CurrentState, current);
+  }
+
+  void appliesTheFirstOfEqualNamesAndSkipsUnknownObjects() {
+    auto folder = Folder(kStates);
+    TKVBuilder window;
+    window.SetState(QStringLiteral("SECOND"));
+    QCOMPARE(window.MainDialog->Width, 640);  // after the record for a panel nobody made
+    QCOMPARE(window.CurrentState, QStringLiteral("SECOND"));
+  }
+
+  void stopsAtABadRecordAndKeepsWhatCameBefore() {
+    auto folder = Folder(kStates);
+    TKVBuilder window;
+    window.SetState(QStringLiteral("Empty"));
+    try {
+      window.SetState(QStringLiteral("Broken"));
+      QFAIL("no error");
+    } catch (const EDesignError& e) {
+      QCOMPARE(e.Line(), kStates.indexOf("Left=twenty") + 1);
+      QVERIFY(e.Reason().contains(QStringLiteral("'twenty'")));
+    }
+    QCOMPARE(window.MainDialog->Height, 480);
+    QCOMPARE(window.CurrentState, QStringLiteral("Empty"));
+    window.MainDialog->SetStateByName(QStringLiteral("Broken"));  // an action drops the error
+  }
+
+  void placesTheWindowAsTheLineIsRead_data() {
+    QTest::addColumn<QStringList>("dialog");
+    QTest::addColumn<QPoint>("place");
+    QTest::newRow("like designed before left and top")
+        << QStringList{"Position=Like Designed", "Left=300", "Top=200"} << QPoint(0, 0);
+    QTest::newRow("like designed after them") << QStringList{"Left=300", "Top=200", "Position=Like Designed"}
+                                              << QPoint(300, 200);
+    QTest::newRow("upper left") << QStringList{"Position=Upper Left"} << QPoint(0, 0);
+    QTest::newRow("other letters do nothing") << QStringList{"Position=upper left"} << QPoint(224, 149);
+  }
+  void placesTheWindowAsTheLineIsRead() {
+    QFETCH(QStringList, dialog);
+    QFETCH(QPoint, place);
+    auto folder = Folder(QStringList{"h", "", "Object=MainDialog"} + dialog + QStringList{"end"});
+    TKVBuilder window;
+    QCOMPARE(window.pos(), place);
+  }
+
+  void staysOnTopOnlyAsLoaded() {
+    auto onTop = Folder({"h", "", "Object=MainDialog", "AlwaysOnTop=1", "end", "Object=State", "Name=S",
+                         "Object=MainDialog", "AlwaysOnTop=0", "end", "endState"});
+    TKVBuilder window;
+    window.SetState(QStringLiteral("S"));
+    QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    auto plain = Folder({"h", "", "Object=State", "Name=S", "Object=MainDialog", "AlwaysOnTop=1", "end", "endState"});
+    TKVBuilder other;
+    other.SetState(QStringLiteral("S"));
+    QVERIFY(!(other.windowFlags() & Qt::WindowStaysOnTopHint));
+  }
+
+  void togglesMaximize() {
+    auto folder = Folder(kStates);
+    TKVBuilder window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.MainDialog->ToggleMaximize();
+    QTRY_VERIFY(window.isMaximized());
+    window.MainDialog->ToggleMaximize();
+    QTRY_VERIFY(!window.isMaximized());
+  }
+
+  // The exit sound plays to its end before the window goes; without one the
+  // window goes at once.
+  void closesAfterTheExitSound() {
+    if (qEnvironmentVariable("VENEER_TEST_AUDIO") != QLatin1String("1"))
+      QSKIP("no test audio output (run through scripts/test.sh)");
+    auto folder = Folder({"h", "", "Object=MainDialog", "ExitSound=Sounds\\bye.wav", "StartSound=<NoSound>", "end"});
+    QDir().mkpath("Sounds");
+    QFile wave("Sounds/bye.wav");
+    QVERIFY(wave.open(QIODevice::WriteOnly));
+    const quint32 bytes = 16000;  // one second of 8000 Hz 16-bit mono
+    QDataStream s(&wave);
+    s.setByteOrder(QDataStream::LittleEndian);
+    s.writeRawData("RIFF", 4);
+    s << quint32(36 + bytes);
+    s.writeRawData("WAVEfmt ", 8);
+    s << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    s.writeRawData("data", 4);
+    s << bytes;
+    s.writeRawData(QByteArray(int(bytes), '\0').constData(), int(bytes));
+    wave.close();
+    TKVBuilder window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QElapsedTimer timer;
+    timer.start();
+    window.close();
+    QVERIFY(timer.elapsed() >= 900);
+  }
+
+  void cleanup() { QDir::setCurrent(QDir::tempPath()); }
+};
+
+int main(int argc, char* argv[]) {
+  if (!PrepareProgramStart()) {
+    std::fprintf(stderr, "tst_states needs an X server: run the tests under xvfb-run\n");
+    return 1;
+  }
+  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  TestStates test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "tst_states.moc"

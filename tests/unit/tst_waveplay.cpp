@@ -1,0 +1,103 @@
+// The wave player: reading wave images, and playing at once or to the end.
+// The test script gives it a silent audio output (VENEER_TEST_AUDIO=1).
+#include <QElapsedTimer>
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QtTest>
+
+#include "WavePlay.h"
+
+namespace {
+
+// A mono wave of the given length: 16-bit PCM at 8000 Hz unless told.
+QByteArray Wave(int milliseconds, quint16 tag = 1, quint16 bits = 16) {
+  const quint32 rate = 8000;
+  const quint32 bytes = rate * (bits / 8) * quint32(milliseconds) / 1000;
+  QByteArray data(int(bytes), '\0');
+  QByteArray out;
+  QDataStream s(&out, QIODevice::WriteOnly);
+  s.setByteOrder(QDataStream::LittleEndian);
+  s.writeRawData("RIFF", 4);
+  s << quint32(36 + bytes);
+  s.writeRawData("WAVEfmt ", 8);
+  s << quint32(16) << tag << quint16(1) << rate << quint32(rate * bits / 8) << quint16(bits / 8) << bits;
+  s.writeRawData("data", 4);
+  s << bytes;
+  s.writeRawData(data.constData(), data.size());
+  return out;
+}
+
+bool AudioExpected() { return qEnvironmentVariable("VENEER_TEST_AUDIO") == QLatin1String("1"); }
+
+}  // namespace
+
+class TestWavePlay : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (AudioExpected()) QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "no audio output to test with");
+  }
+
+  void readsWaveImages_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<qint64>("milliseconds");
+    QTest::newRow("16-bit PCM") << Wave(250) << true << qint64(250);
+    QTest::newRow("8-bit PCM") << Wave(100, 1, 8) << true << qint64(100);
+    QTest::newRow("float") << Wave(100, 3, 32) << true << qint64(100);
+    QTest::newRow("24-bit") << Wave(100, 1, 24) << false << qint64(0);
+    QTest::newRow("compressed") << Wave(100, 2, 4) << false << qint64(0);
+    QTest::newRow("not a wave") << QByteArray("RIFF....AVI LIST") << false << qint64(0);
+    QTest::newRow("empty") << QByteArray() << false << qint64(0);
+    QTest::newRow("cut short") << Wave(250).left(44 + 800) << true << qint64(50);
+  }
+  void readsWaveImages() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, valid);
+    QFETCH(qint64, milliseconds);
+    TWave wave;
+    QCOMPARE(ParseWave(bytes, wave), valid);
+    if (valid) QCOMPARE(wave.DurationMs(), milliseconds);
+  }
+
+  void playsAtOnceOrToTheEnd() {
+    if (!AudioExpected()) QSKIP("no test audio output (run through scripts/test.sh)");
+    QTemporaryDir dir;
+    QFile file(dir.filePath("one-second.wav"));
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Wave(1000)) > 0);
+    file.close();
+    TPlayerWave player;
+    player.WaveName = file.fileName();
+    QElapsedTimer timer;
+    player.Async = true;
+    timer.start();
+    QVERIFY(player.Play());
+    QVERIFY2(timer.elapsed() < 500, "an asynchronous sound held the caller");
+    player.Async = false;
+    timer.restart();
+    QVERIFY(player.Play());
+    QVERIFY2(timer.elapsed() >= 900, "a synchronous sound returned before its end");
+  }
+
+  void playsFromMemoryAndRefusesWhatIsNoSound() {
+    const QByteArray image = Wave(200);
+    TPlayerWave player;
+    player.WhereWave = wwInRAM;
+    player.WaveData = &image;
+    player.Async = true;
+    QCOMPARE(player.Play(), AudioExpected());
+    player.WhereWave = wwInFile;
+    player.WaveName = QStringLiteral("/nonexistent/sound.wav");
+    player.Async = false;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!player.Play());
+    QVERIFY(timer.elapsed() < 500);  // nothing to wait for
+    player.WaveName.clear();
+    QVERIFY(!player.Play());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestWavePlay)
+#include "tst_waveplay.moc"
