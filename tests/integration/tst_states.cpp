@@ -13,6 +13,7 @@
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
 #include "TBState.h"
+#include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
 
 namespace {
@@ -207,6 +208,43 @@ class TestStates : public QObject {
     timer.start();
     window.close();
     QVERIFY(timer.elapsed() >= 900);
+  }
+
+  // With no window manager to hand the move to, the window follows the
+  // pointer itself while the button is held.
+  void movesWithThePointerWhileHeld() {
+    auto folder = Folder(kStates);
+    TKVBuilder window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint before = window.pos();
+    const QPoint grip(40, 40);
+    QCursor::setPos(window.mapToGlobal(grip));
+    QTest::mousePress(&window, Qt::LeftButton, {}, grip);
+    window.MainDialog->StartMove();
+    QCursor::setPos(window.mapToGlobal(grip) + QPoint(50, 30));
+    QTest::mouseMove(&window, grip + QPoint(50, 30));
+    QTRY_COMPARE(window.pos(), before + QPoint(50, 30));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, grip + QPoint(50, 30));
+    QCursor::setPos(window.mapToGlobal(grip) + QPoint(80, 80));
+    QTest::mouseMove(&window, grip + QPoint(80, 80));
+    QCOMPARE(window.pos(), before + QPoint(50, 30));  // released: it stays
+  }
+
+  // The demo's normal state cuts the window to its skin: the tab on top is
+  // part of it, the invisible colour beside the tab is not.
+  void theDemoTakesTheOutlineOfItsSkin() {
+    QVERIFY(QDir::setCurrent(QStringLiteral(VENEER_DEMO)));
+    TKVBuilder window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.CurrentState, QStringLiteral("Normal"));
+    const QRegion outline = RegionFromAlpha(window.Bitmap, 100);
+    QTRY_VERIFY(SameArea(ServerShape(window.winId()), outline));
+    QVERIFY(outline.contains(QPoint(100, 10)));   // the tab
+    QVERIFY(!outline.contains(QPoint(400, 10)));  // beside it
+    QVERIFY(!outline.contains(QPoint(0, window.height() - 1)));  // a rounded corner
+    window.Web->stop();
   }
 
   void cleanup() { QDir::setCurrent(QDir::tempPath()); }

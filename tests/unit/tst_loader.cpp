@@ -14,6 +14,7 @@
 #include "TBState.h"
 #include "TBToolWeb.h"
 #include "TDesignModel.h"
+#include "KUtilities.h"
 
 namespace {
 
@@ -96,6 +97,10 @@ class TestLoader : public QObject {
              (QStringList{"TBMainWeb:Main Web", "TBMainDialog:Main Dialog", "TBLabel:Title", "TBButton:Back",
                           "TBButton:Ignored=Twice", "TBEdit:Address", "TBPanel:Menu", "TBToolWeb:Side"}));
     QCOMPARE(design.Bitmaps->Names, (QStringList{"Graphics\\skin.bmp", "Graphics\\other.bmp"}));
+    // Preloaded into the media cache, each once whatever its case.
+    QVERIFY(MediaList.Find(QStringLiteral("Graphics\\other.bmp")));
+    QCOMPARE(MediaList.Find(QStringLiteral("GRAPHICS\\SKIN.BMP")), MediaList.Find(QStringLiteral("Graphics\\skin.bmp")));
+    QVERIFY(!MediaList.Find(QStringLiteral("Name=GRAPHICS\\SKIN.BMP")));
     QCOMPARE(design.MainDialog->Width, 640);
     QCOMPARE(design.MainWeb->StartPage, QStringLiteral("http://second/?a=b=c"));
     const auto* back = qobject_cast<TBButton*>(design.FindObject(QStringLiteral("back")));
