@@ -6,10 +6,10 @@
 
 #include "DesignErrors.h"
 #include "DesignFixture.h"
-#include "ProgramStart.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
+#include "WindowTestMain.h"
 
 class TestBuilder : public QObject {
   Q_OBJECT
@@ -79,14 +79,5 @@ class TestBuilder : public QObject {
   std::unique_ptr<TDesignFolder> folder_;
 };
 
-int main(int argc, char* argv[]) {
-  if (!PrepareProgramStart()) {
-    std::fprintf(stderr, "tst_builder needs an X server: run the tests under xvfb-run\n");
-    return 1;
-  }
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
-  TestBuilder test;
-  return QTest::qExec(&test, argc, argv);
-}
+VENEER_WINDOW_TEST_MAIN(TestBuilder)
 #include "tst_builder.moc"

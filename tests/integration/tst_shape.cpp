@@ -4,34 +4,16 @@
 #include <QApplication>
 #include <QScreen>
 #include <QtTest>
-#include <xcb/shape.h>
-#include <xcb/xcb.h>
 
 #include "BmpWriter.h"
+#include "Regions.h"
 #include "UKelForm.h"
+#include "XShape.h"
 
 namespace {
 
 constexpr QRgb kKey = qRgb(255, 0, 255);
 constexpr QRgb kBody = qRgb(40, 90, 140);
-
-// The window's bounding shape, read back from the X server.
-QRegion ServerShape(WId window) {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  QRegion region;
-  auto* reply = xcb_shape_get_rectangles_reply(
-      connection, xcb_shape_get_rectangles(connection, xcb_window_t(window), XCB_SHAPE_SK_BOUNDING), nullptr);
-  if (reply) {
-    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
-      region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-    free(reply);
-  }
-  xcb_disconnect(connection);
-  return region;
-}
-
-bool SameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
 
 }  // namespace
 

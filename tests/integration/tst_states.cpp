@@ -3,37 +3,20 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QtTest>
-#include <xcb/shape.h>
-#include <xcb/xcb.h>
 
 #include "BmpWriter.h"
 #include "DesignErrors.h"
 #include "DesignFixture.h"
-#include "ProgramStart.h"
+#include "Regions.h"
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
 #include "TBState.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
+#include "WindowTestMain.h"
+#include "XShape.h"
 
 namespace {
-
-QRegion ServerShape(WId window) {
-  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-  QRegion region;
-  auto* reply = xcb_shape_get_rectangles_reply(
-      connection, xcb_shape_get_rectangles(connection, xcb_window_t(window), XCB_SHAPE_SK_BOUNDING), nullptr);
-  if (reply) {
-    const xcb_rectangle_t* rects = xcb_shape_get_rectangles_rectangles(reply);
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
-      region += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
-    free(reply);
-  }
-  xcb_disconnect(connection);
-  return region;
-}
-
-bool SameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
 
 // A design folder with a 300 x 200 skin: magenta around a body inset by 5.
 std::unique_ptr<TDesignFolder> Folder(const QStringList& design) {
@@ -250,14 +233,5 @@ class TestStates : public QObject {
   void cleanup() { QDir::setCurrent(QDir::tempPath()); }
 };
 
-int main(int argc, char* argv[]) {
-  if (!PrepareProgramStart()) {
-    std::fprintf(stderr, "tst_states needs an X server: run the tests under xvfb-run\n");
-    return 1;
-  }
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-  QApplication app(argc, argv);
-  TestStates test;
-  return QTest::qExec(&test, argc, argv);
-}
+VENEER_WINDOW_TEST_MAIN(TestStates)
 #include "tst_states.moc"

@@ -4,6 +4,7 @@
 
 #include "BmpWriter.h"
 #include "NineSlice.h"
+#include "Regions.h"
 #include "UKelForm.h"
 #include "UKelFrame.h"
 
@@ -18,8 +19,6 @@ void NumberedSource(TBitmap32& src, int w, int h) {
 
 QPoint SourceOf(QRgb pixel) { return QPoint(qRed(pixel), qGreen(pixel)); }
 
-// Regions compare by how they are made up; these compare what they cover.
-bool SameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
 
 constexpr QRgb kKey = 0xFF00FF;
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "BitScan.h"
 #include "DesignErrors.h"
 #include "DesignScrambling.h"
 #include "Windows1252.h"
@@ -13,15 +14,6 @@
 
 namespace {
 
-int LowestBit(uint64_t mask) {  // mask != 0
-#if defined(_MSC_VER)
-  unsigned long bit;
-  _BitScanForward64(&bit, mask);
-  return int(bit);
-#else
-  return __builtin_ctzll(mask);
-#endif
-}
 
 int BitCount(uint64_t x) {
   x = x - ((x >> 1) & 0x5555555555555555ull);

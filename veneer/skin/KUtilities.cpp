@@ -4,6 +4,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "BitScan.h"
 #include "DesignPaths.h"
 #include "PictureLoader.h"
 #include "ValueForms.h"
@@ -135,15 +136,6 @@ inline unsigned InsideMask16(const QRgb* p, __m128i t) {
   return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
 }
 
-inline int LowestBit(quint64 mask) {  // mask != 0
-#if defined(_MSC_VER)
-  unsigned long bit;
-  _BitScanForward64(&bit, mask);
-  return int(bit);
-#else
-  return __builtin_ctzll(mask);
-#endif
-}
 
 // Every alpha of the 64 pixels at p at or below `at`.
 inline bool AllAtMost64(const QRgb* p, __m128i at) {
