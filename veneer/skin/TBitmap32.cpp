@@ -63,6 +63,15 @@ void TBitmap32::StretchDraw(const QRect& dstRect, const QRect& srcRect, const TB
   if (source.isEmpty() || dstRect.isEmpty() || srcRect.isEmpty()) return;
   const QRect dest = dstRect.intersected(BoundsRect());
   if (dest.isEmpty()) return;
+  if (srcRect.size() == dstRect.size() && src.DrawMode == dmOpaque) {
+    // Nothing to stretch: row by row, as memory copies.
+    const QPoint offset = srcRect.topLeft() - dstRect.topLeft();
+    const QRect copy = dest.intersected(source.translated(-offset));
+    for (int y = copy.top(); y <= copy.bottom(); ++y)
+      std::memcpy(ScanLine(y) + copy.left(), src.ScanLine(y + offset.y()) + copy.left() + offset.x(),
+                  sizeof(QRgb) * size_t(copy.width()));
+    return;
+  }
   // Map over the whole destination rectangle, then clip, so that a clipped
   // copy places its pixels where the unclipped one would.
   QVector<int> columns(dest.width());
