@@ -31,6 +31,22 @@ void TBMainWeb::ApplyLine(const QString& line, TReadMode) {
     UserAgent = value;
   else if (key == QLatin1String("NewWindow"))
     NewWindow = value;
+  else if (key == QLatin1String("Visible"))
+    SetVisible(StrToBool(value));
+  else if (key == QLatin1String("ScrollBars"))
+    SetScrollBars(StrToBool(value));
+  else if (key == QLatin1String("ZOrder") && Browser)
+    Owner().Orderer.AddControl(Browser, StrToInt(value));
+}
+
+void TBMainWeb::SetVisible(bool visible) {
+  Visible = visible;
+  if (auto* window = qobject_cast<TKVBuilder*>(parent())) window->WebPanel->setVisible(visible);
+}
+
+void TBMainWeb::SetScrollBars(bool on) {
+  ScrollBars = on;
+  if (Browser) Browser->SetScrollBars(on);
 }
 
 QString TBMainWeb::PlaceholderProperty(const QString& property) const {

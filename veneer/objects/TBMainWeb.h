@@ -30,5 +30,14 @@ class TBMainWeb : public TBKel {
   int Height = 0;
   int Width = 0;
   QString NewWindow;
+  bool Visible = true;
+  bool ScrollBars = true;
   TBHooks* Hooks;
+  QString LastTitle;
+  QString LastStatusText;
+
+  // The browsing area shown or hidden.
+  void SetVisible(bool visible);
+  // Pages show their scroll bars or not.
+  void SetScrollBars(bool on);
 };

@@ -71,6 +71,8 @@ void TKVBuilder::BuildForm() {
   row->addWidget(FavoritesListView);
   row->addWidget(FavoritesSplitter);
   row->addWidget(Web, 1);
+  connect(FavoritesListView, &QListWidget::itemClicked, this,
+          [this](QListWidgetItem* item) { Web->Navigate(item->data(Qt::UserRole).toString()); });
 
   StartSound = new TPlayerWave(this);
   StartSound->Async = true;

@@ -4,10 +4,27 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <algorithm>
 
 #include "Trace.h"
 
-TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {}
+TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
+  connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+    Trace("loaded", {{"browser", browserName_}, {"url", url().toString()}, {"ok", ok ? "1" : "0"}});
+  });
+}
+
+void TEmbeddedWB::SetScrollBars(bool on) {
+  page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
+}
+
+qreal TEmbeddedWB::ZoomOfStep(int step) {
+  static const qreal kFactors[] = {0.7, 0.85, 1.0, 1.2, 1.45};
+  return kFactors[std::clamp(step, 0, 4)];
+}
+
+void TEmbeddedWB::SetTextSize(int step) { setZoomFactor(ZoomOfStep(step)); }
 
 QUrl TEmbeddedWB::UrlFromAddress(const QString& address) {
   // A drive letter ("C:\...") is a path, not a one-letter scheme, and

@@ -16,7 +16,16 @@ class TEmbeddedWB : public QWebEngineView {
 
   void Navigate(const QString& address);
   void GoHome();
+  void GoBack() { back(); }
+  void GoForward() { forward(); }
+  void Stop() { stop(); }
+  void Refresh() { reload(); }
   QString LocationURL() const;
+  // Whether pages show their scroll bars.
+  void SetScrollBars(bool on);
+  // The text size in steps of 0 (smallest) to 4 (largest), 2 being normal;
+  // other values are brought into that range.
+  void SetTextSize(int step);
   // The user-agent text of every page the engine loads from now on.
   void SetUserAgent(const QString& userAgent);
 
@@ -25,6 +34,8 @@ class TEmbeddedWB : public QWebEngineView {
   static QUrl UrlFromAddress(const QString& address);
   // The user's home page from the settings store ("Start Page"), else about:blank.
   static QString HomePage();
+  // The zoom factor of a text size step.
+  static qreal ZoomOfStep(int step);
 
  private:
   void NavigateTo(const QUrl& url);

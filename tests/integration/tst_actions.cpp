@@ -1,0 +1,215 @@
+// Actions on the main window and its browser, on the real engine.
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QSignalSpy>
+#include <QWebEngineHistory>
+#include <QWebEngineSettings>
+#include <QtTest>
+
+#include "DesignFixture.h"
+#include "ExecuteAction.h"
+#include "TBAction.h"
+#include "TBMainWeb.h"
+#include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
+#include "WindowTestMain.h"
+
+namespace {
+
+const QString kPage = QStringLiteral(
+    "<html><head><title>%1</title></head><body style='margin:0'><p>%2</p>"
+    "<div style='height:3000px'></div></body></html>");
+
+}  // namespace
+
+class TestActions : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The user's folders (documents, favourites) in a place of the test's own.
+    qputenv("HOME", home_.path().toUtf8());
+    qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
+    qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+    folder_ = std::make_unique<TDesignFolder>(DesignBytes(
+        {"h", "", "Object=Label", "Name=Status", "end", "Object=State", "Name=Plain", "Object=Web", "ScrollBars=0",
+         "Left=10", "Top=20", "Width=300", "Height=200", "end", "endState"}));
+    for (const char* name : {"a", "b"})
+      folder_->Write(QStringLiteral("%1.html").arg(name), kPage.arg(name, QStringLiteral("text of %1").arg(name)).toUtf8());
+    QVERIFY(QDir::setCurrent(folder_->Path()));
+    window_ = std::make_unique<TKVBuilder>();
+    window_->resize(500, 400);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void navigatesBackForwardAndRefreshes() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    QVERIFY(Run("Main Web", "Navigate to Target", "<_currentdir_>/b.html"));
+    QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
+    QVERIFY(Run("Main Web", "Back"));
+    QCOMPARE(Web()->url().fileName(), QStringLiteral("a.html"));
+    QVERIFY(Run("Main Web", "Forward"));
+    QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
+    QVERIFY(Run("Main Web", "Refresh"));
+    QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
+  }
+
+  void navigatesToAPageBesideTheProgram() {
+    const QString local = QCoreApplication::applicationDirPath() + QStringLiteral("/actions-test/sub");
+    QVERIFY(QDir().mkpath(local));
+    QFile page(local + QStringLiteral("/local.html"));
+    QVERIFY(page.open(QIODevice::WriteOnly) && page.write(kPage.arg("local", "local page").toUtf8()) > 0);
+    page.close();
+    QVERIFY(Run("Main Web", "Navigate Local", "actions-test\\sub\\local.html"));
+    QCOMPARE(Web()->title(), QStringLiteral("local"));
+    QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/actions-test")).removeRecursively();
+  }
+
+  void zoomsInTextSizeSteps_data() {
+    QTest::addColumn<QString>("parameter");
+    QTest::addColumn<qreal>("factor");
+    QTest::newRow("normal") << "2" << TEmbeddedWB::ZoomOfStep(2);
+    QTest::newRow("smallest") << "0" << TEmbeddedWB::ZoomOfStep(0);
+    QTest::newRow("above the range") << "9" << TEmbeddedWB::ZoomOfStep(4);
+    QTest::newRow("below the range") << "-3" << TEmbeddedWB::ZoomOfStep(0);
+    QTest::newRow("not a number: unchanged") << "big" << TEmbeddedWB::ZoomOfStep(0);
+  }
+  void zoomsInTextSizeSteps() {
+    QFETCH(QString, parameter);
+    QFETCH(qreal, factor);
+    Run("Main Web", "Zoom", parameter, false);
+    QCOMPARE(Web()->zoomFactor(), factor);
+    QVERIFY(TEmbeddedWB::ZoomOfStep(0) < TEmbeddedWB::ZoomOfStep(2) && TEmbeddedWB::ZoomOfStep(2) == 1.0);
+  }
+
+  void copiesWhatIsSelected() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    QGuiApplication::clipboard()->clear();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    Web()->setFocus();
+    QTRY_VERIFY(Web()->focusProxy() ? Web()->focusProxy()->hasFocus() : Web()->hasFocus());
+    Run("Main Web", "Select all", QString(), false);
+    QTRY_VERIFY(Web()->selectedText().contains(QStringLiteral("text of a")));
+    Run("Main Web", "Copy", QString(), false);
+    QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("text of a")));
+  }
+
+  void printsToAPdfWithoutAPrinter() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    QSignalSpy printed(Web()->page(), &QWebEnginePage::pdfPrintingFinished);
+    Run("Main Web", "Print", QString(), false);
+    QVERIFY(printed.wait(30000));
+    const QString path = printed.first().at(0).toString();
+    QVERIFY(printed.first().at(1).toBool());
+    QCOMPARE(QFileInfo(path).dir().canonicalPath(), QDir(home_.filePath("Documents")).canonicalPath());
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+  }
+
+  void keepsFavorites() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    window_->MainWeb->LastTitle = QStringLiteral("My: Page");
+    Run("Main Web", "Add to Favorites", QString(), false);
+    Run("Main Web", "Add to Favorites", QString(), false);  // the same page again: still one
+    Load(QUrl::fromLocalFile(folder_->Path("b.html")).toString());
+    Run("Main Web", "Add to Favorites", QString(), false);  // another page of the same title
+    const QDir favorites(home_.filePath("data/Quorix/Favorites"));
+    QCOMPARE(favorites.entryList({"*.url"}, QDir::Files, QDir::Name), (QStringList{"My_ Page (2).url", "My_ Page.url"}));
+    QFile first(favorites.filePath("My_ Page.url"));
+    QVERIFY(first.open(QIODevice::ReadOnly));
+    QVERIFY(first.readAll().contains("URL=" + QUrl::fromLocalFile(folder_->Path("a.html")).toEncoded()));
+
+    Run("Main Web", "Favorites", QString(), false);
+    QCOMPARE(window_->FavoritesListView->width(), 150);
+    QCOMPARE(window_->FavoritesListView->count(), 2);
+    Run("Main Web", "Favorites", QString(), false);
+    QCOMPARE(window_->FavoritesListView->width(), 0);
+  }
+
+  void hidesScrollBarsAndPlacesTheArea() {
+    Web()->setZoomFactor(1.0);
+    const QString scrollBarWidth = QStringLiteral("window.innerWidth - document.documentElement.clientWidth");
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    QVERIFY(Evaluate(scrollBarWidth).toInt() > 0);  // a tall page shows its scroll bar
+    window_->SetState(QStringLiteral("Plain"));
+    QVERIFY(!Web()->page()->settings()->testAttribute(QWebEngineSettings::ShowScrollBars));
+    Load(QUrl::fromLocalFile(folder_->Path("b.html")).toString());
+    QCOMPARE(Evaluate(scrollBarWidth).toInt(), 0);
+    // Bounds from the record, grown by how much the window exceeds its skin
+    // (the placeholder, as this design names no bitmap).
+    const QRect placed = window_->WebPanel->geometry();
+    window_->resize(window_->width() + 40, window_->height() + 30);
+    QTRY_COMPARE(window_->WebPanel->geometry(), placed.adjusted(0, 0, 40, 30));
+  }
+
+  void doesNothingForWhatDoesNotApply_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("command");
+    QTest::newRow("empty target") << "" << "Exit";
+    QTest::newRow("main web in small letters") << "main web" << "Back";
+    QTest::newRow("a label") << "Status" << "Back";
+    QTest::newRow("no such object") << "Nobody" << "Back";
+    QTest::newRow("unknown command") << "Main Web" << "Nothing";
+    QTest::newRow("main dialog command on the web view") << "Main Web" << "Exit";
+  }
+  void doesNothingForWhatDoesNotApply() {
+    QFETCH(QString, target);
+    QFETCH(QString, command);
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    Load(QUrl::fromLocalFile(folder_->Path("b.html")).toString());
+    QSignalSpy started(Web(), &QWebEngineView::loadStarted);
+    Run(target, command, QString(), false);
+    QTest::qWait(300);
+    QCOMPARE(started.count(), 0);
+    QVERIFY(window_->isVisible());
+    QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
+  }
+
+  void cleanupTestCase() {
+    window_.reset();
+    QDir::setCurrent(QDir::tempPath());
+  }
+
+ private:
+  TEmbeddedWB* Web() { return window_->Web; }
+
+  bool Load(const QString& url) {
+    QSignalSpy loaded(Web(), &QWebEngineView::loadFinished);
+    Web()->Navigate(url);
+    return loaded.wait(30000);
+  }
+
+  // Runs an action; with waitForLoad, waits for the page it loads.
+  bool Run(const QString& target, const QString& command, const QString& parameter = QString(), bool waitForLoad = true) {
+    TBAction action(*window_);
+    action.Target = target;
+    action.Command = command;
+    action.Parameter = parameter;
+    QSignalSpy loaded(Web(), &QWebEngineView::loadFinished);
+    ExecuteAction(action);
+    return !waitForLoad || loaded.wait(30000);
+  }
+
+  QVariant Evaluate(const QString& script) {
+    QVariant result;
+    bool done = false;
+    Web()->page()->runJavaScript(script, [&](const QVariant& value) {
+      result = value;
+      done = true;
+    });
+    QElapsedTimer timer;
+    timer.start();
+    while (!done && timer.elapsed() < 10000) QTest::qWait(20);
+    return result;
+  }
+
+  QTemporaryDir home_;
+  std::unique_ptr<TDesignFolder> folder_;
+  std::unique_ptr<TKVBuilder> window_;
+};
+
+VENEER_WINDOW_TEST_MAIN(TestActions)
+#include "tst_actions.moc"

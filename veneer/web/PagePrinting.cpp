@@ -1,0 +1,78 @@
+#include "PagePrinting.h"
+
+#include <QDir>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QWebEngineView>
+
+#include "TEmbeddedWB.h"
+#include "Trace.h"
+
+TPagePrinter::TPagePrinter(QWidget* window, TEmbeddedWB* browser)
+    : QObject(window),
+      window_(window),
+      browser_(browser),
+      // Portrait with margins of 19.05 mm, as the browser has always printed.
+      layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(19.05, 19.05, 19.05, 19.05),
+              QPageLayout::Millimeter) {
+  connect(browser_->page(), &QWebEnginePage::pdfPrintingFinished, this, [this](const QString& path, bool ok) {
+    Trace("print", {{"file", path}, {"ok", ok ? "1" : "0"}});
+  });
+}
+
+TPagePrinter& TPagePrinter::Of(QWidget* window, TEmbeddedWB* browser) {
+  if (auto* printer = window->findChild<TPagePrinter*>(QString(), Qt::FindDirectChildrenOnly)) return *printer;
+  return *new TPagePrinter(window, browser);
+}
+
+QString TPagePrinter::PdfPath() const {
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QDir().mkpath(folder);
+  QString title = browser_->title().trimmed();
+  for (QChar& c : title)
+    if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+  if (title.isEmpty()) title = QStringLiteral("Page");
+  for (int n = 1;; ++n) {
+    const QString name = n == 1 ? title : QStringLiteral("%1 (%2)").arg(title).arg(n);
+    const QString path = QDir(folder).filePath(name.left(120) + QStringLiteral(".pdf"));
+    if (!QFile::exists(path)) return path;
+  }
+}
+
+void TPagePrinter::PrintTo(QPrinter* printer) {
+  // The printer must live until the engine has finished with it.
+  connect(browser_, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; },
+          Qt::SingleShotConnection);
+  browser_->print(printer);
+}
+
+void TPagePrinter::Print() {
+  const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) {
+    browser_->page()->printToPdf(PdfPath(), layout_);
+    return;
+  }
+  auto* printer = new QPrinter(info, QPrinter::HighResolution);
+  printer->setPageLayout(layout_);
+  PrintTo(printer);
+}
+
+void TPagePrinter::PrintSetup() {
+  auto* printer = new QPrinter(QPrinter::HighResolution);
+  printer->setPageLayout(layout_);
+  QPrintDialog dialog(printer, window_);
+  if (dialog.exec() == QDialog::Accepted)
+    PrintTo(printer);
+  else
+    delete printer;
+}
+
+void TPagePrinter::PageSetup() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setPageLayout(layout_);
+  QPageSetupDialog dialog(&printer, window_);
+  if (dialog.exec() == QDialog::Accepted) layout_ = printer.pageLayout();
+}

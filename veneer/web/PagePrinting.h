@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QObject>
+#include <QPageLayout>
+
+class TEmbeddedWB;
+class QPrinter;
+class QWidget;
+
+// Printing a window's page: without a dialog to the default printer (or,
+// with no printer on the machine, to a PDF file in the user's documents),
+// through the print dialog, and with the page set-up the user chose last.
+class TPagePrinter : public QObject {
+  Q_OBJECT
+
+ public:
+  // The printer of a window, made on first use.
+  static TPagePrinter& Of(QWidget* window, TEmbeddedWB* browser);
+
+  void Print();
+  void PrintSetup();
+  void PageSetup();
+
+ private:
+  TPagePrinter(QWidget* window, TEmbeddedWB* browser);
+  void PrintTo(QPrinter* printer);
+  QString PdfPath() const;
+
+  QWidget* window_;
+  TEmbeddedWB* browser_;
+  QPageLayout layout_;
+};
