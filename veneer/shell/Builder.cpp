@@ -5,11 +5,20 @@
 #include <cstdio>
 #include <memory>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "DesignErrors.h"
 #include "ProgramStart.h"
 #include "TKVBuilder.h"
 
 int main(int argc, char* argv[]) {
+#ifdef __GLIBC__
+  // Skins are rebuilt at every size the window takes; their buffers go
+  // straight back to the system when freed instead of staying in the heap.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   const bool hasDisplay = PrepareProgramStart();
   // The engine reports its graphics set-up at every start; that is not ours to print.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));

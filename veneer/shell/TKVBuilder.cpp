@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QTimer>
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
@@ -102,9 +103,9 @@ QWidget* TKVBuilder::FindControl(const QString& name) const {
   return TDesignHost::FindControl(name);
 }
 
-void TKVBuilder::showEvent(QShowEvent* event) {
-  TKelForm::showEvent(event);
-  if (!event->spontaneous()) FormShow();
+void TKVBuilder::setVisible(bool visible) {
+  if (visible && !isVisible()) FormShow();
+  TKelForm::setVisible(visible);
 }
 
 void TKVBuilder::closeEvent(QCloseEvent* event) {
@@ -130,7 +131,9 @@ void TKVBuilder::FormShow() {
   Orderer.Apply();
   StartSound->WaveName = MainDialog->StartSound;
   EndSound->WaveName = MainDialog->ExitSound;
-  if (StartSound->WaveName != kNoSound) StartSound->Play();
+  // The audio system starts up slowly the first time; the sound starts as
+  // soon as the window has asked for its page, which loads meanwhile.
+  if (StartSound->WaveName != kNoSound) QTimer::singleShot(0, StartSound, &TPlayerWave::Play);
   // Only the first window of the process opens the start page; a window
   // opened for a page gets its page from the browser that asked for it.
   if (BuilderCount == 1) OpenStartPage();
@@ -143,7 +146,7 @@ void TKVBuilder::FormShow() {
     ReportRuntimeError(error);
     return;
   }
-  if (MainDialog->Position == QLatin1String("Maximized")) showMaximized();
+  if (MainDialog->Position == QLatin1String("Maximized")) setWindowState(windowState() | Qt::WindowMaximized);
   TraceWindow();
 }
 

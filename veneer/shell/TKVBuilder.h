@@ -27,6 +27,10 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void SetState(const QString& text);
   void ChangeState(const QString& text);
 
+  // Showing the window runs its show handling first, before the window
+  // appears, so that the start page loads while the window is being made.
+  void setVisible(bool visible) override;
+
   // Keeps the browsing area's distance to all four sides from its place now.
   void AnchorWebPanel();
 
@@ -41,7 +45,6 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TPlayerWave* EndSound;
 
  protected:
-  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 

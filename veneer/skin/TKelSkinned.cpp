@@ -74,15 +74,18 @@ QRegion TKelSkinned::ShapeRegion() const {
 void TKelSkinned::ApplyRegion() {
   if (Shape == skUnshaped) {
     surface_.clearMask();
+    skinSize_ = surface_.size();
     return;
   }
   const QRegion region = ShapeRegion();
   // Qt reads an empty mask as no mask at all; a window with nothing inside
   // its region gets a mask that lies wholly outside it.
   surface_.setMask(region.isEmpty() ? QRegion(-1, -1, 1, 1) : region);
+  skinSize_ = surface_.size();
 }
 
 void TKelSkinned::ResizeSkin() {
+  if (surface_.size() == skinSize_) return;
   if (Shape == skAlpha) {
     if (Graphic->FileName().isEmpty()) return;
     RebuildSkin();

@@ -43,4 +43,8 @@ class TKelSkinned {
 
   TZSurface& surface_;
   TKind kind_;
+  // The size the skin was last rebuilt and cut for: a size change event
+  // for that same size (Qt delivers the one it held back while the window
+  // was hidden) changes nothing.
+  QSize skinSize_;
 };
