@@ -1,5 +1,10 @@
 // Actions on the main window and its browser, on the real engine.
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QWebEngineFindTextResult>
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -145,6 +150,91 @@ class TestActions : public QObject {
     QTRY_COMPARE(window_->WebPanel->geometry(), placed.adjusted(0, 0, 40, 30));
   }
 
+  void findsTextOnThePage() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    Run("Main Web", "Find", QString(), false);
+    auto* bar = window_->findChild<QDialog*>(QStringLiteral("FindBar"));
+    QVERIFY(bar && bar->isVisible());
+    QSignalSpy found(Web()->page(), &QWebEnginePage::findTextFinished);
+    bar->findChild<QLineEdit*>(QStringLiteral("FindText"))->setText(QStringLiteral("text of"));
+    QVERIFY(found.wait(10000));
+    QCOMPARE(found.last().at(0).value<QWebEngineFindTextResult>().numberOfMatches(), 1);
+    bar->close();
+  }
+
+  void showsThePagesProperties() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    Run("Main Web", "Properties", QString(), false);
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = window_->findChild<QDialog*>(QStringLiteral("Properties"))) != nullptr);
+    QStringList texts;
+    for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
+    QVERIFY2(texts.contains(QStringLiteral("a")) && texts.contains(QStringLiteral("text/html")), qPrintable(texts.join('|')));
+    dialog->close();
+  }
+
+  void savesThePage() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    const QString target = home_.filePath("saved.html");
+    QString seen;
+    WhenModal([&](QWidget* modal) {
+      seen = QString::fromLatin1(modal->metaObject()->className());
+      if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(target);
+      static_cast<QDialog*>(modal)->accept();
+    });
+    Run("Main Web", "Save as", QString(), false);
+    QCOMPARE(seen, QStringLiteral("QFileDialog"));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile(target).size() > 0, 20000);
+    QFile saved(target);
+    QVERIFY(saved.open(QIODevice::ReadOnly) && saved.readAll().contains("text of a"));
+  }
+
+  void opensAChosenFile() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    QString title, suffix;
+    WhenModal([&](QWidget* modal) {
+      title = modal->windowTitle();
+      if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        suffix = dialog->defaultSuffix();
+        if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+          name->setText(folder_->Path("b.html"));
+      }
+      static_cast<QDialog*>(modal)->accept();
+    });
+    QVERIFY(Run("Main Web", "Open"));
+    QCOMPARE(title, QStringLiteral("Open"));
+    QCOMPARE(suffix, QStringLiteral("htm"));
+    QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
+  }
+
+  void keepsTheHomePageFromOptions() {
+    QString name;
+    WhenModal([&](QWidget* modal) {
+      name = modal->objectName();
+      if (auto* home = modal->findChild<QLineEdit*>()) home->setText(QStringLiteral("http://127.0.0.1:9/home"));
+      static_cast<QDialog*>(modal)->accept();
+    });
+    Run("Main Web", "Options", QString(), false);
+    QCOMPARE(name, QStringLiteral("Options"));
+    QCOMPARE(TEmbeddedWB::HomePage(), QStringLiteral("http://127.0.0.1:9/home"));
+  }
+
+  void organizesTheFavoritesFolder() {
+    const QString folder = home_.filePath("data/Quorix/Favorites");
+    QDir(folder).mkpath(QStringLiteral("."));
+    int shown = -1;
+    WhenModal([&](QWidget* modal) {
+      if (auto* tree = modal->findChild<QTreeView*>()) {
+        // The folder is read in the background.
+        for (int i = 0; i < 100 && tree->model()->rowCount(tree->rootIndex()) == 0; ++i) QTest::qWait(50);
+        shown = tree->model()->rowCount(tree->rootIndex());
+      }
+      static_cast<QDialog*>(modal)->accept();
+    });
+    Run("Main Web", "Organize Favorites", QString(), false);
+    QCOMPARE(shown, QDir(folder).entryList({"*.url"}, QDir::Files).size() + QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+  }
+
   void doesNothingForWhatDoesNotApply_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("command");
@@ -191,6 +281,19 @@ class TestActions : public QObject {
     QSignalSpy loaded(Web(), &QWebEngineView::loadFinished);
     ExecuteAction(action);
     return !waitForLoad || loaded.wait(30000);
+  }
+
+  // Acts on the next modal dialog as soon as it is up.
+  void WhenModal(std::function<void(QWidget*)> act) {
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [poll, act] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        poll->deleteLater();
+        poll->stop();
+        act(modal);
+      }
+    });
+    poll->start(50);
   }
 
   QVariant Evaluate(const QString& script) {

@@ -110,6 +110,15 @@ class TestProgram : public QObject {
              QStringLiteral("veneer: window x=224 y=149 w=640 h=480"));
   }
 
+  void tracesTheLoadedPage() {
+    TDesignFolder folder(DesignWithStartPage("<_currentdir_>/start.html"));
+    folder.Write(QStringLiteral("start.html"), "<title>start</title>");
+    TProgramRun run(kVeneer, folder.Path());
+    const QString url = QUrl::fromLocalFile(QDir(folder.Path()).canonicalPath() + "/start.html").toString();
+    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: loaded ")),
+             QStringLiteral("veneer: loaded browser=\"Main Web\" url=%1 ok=1").arg(url));
+  }
+
   void readsAScrambledDesign() {
     TDesignLines lines = DesignLines({kScrambledHeader, "", "Object=Web", "Startpage=about:blank#scrambled", "end"});
     ScrambleDesign(lines, kScrambleModulus);

@@ -1,6 +1,8 @@
 #include "TEmbeddedWB.h"
 
 #include <QDir>
+#include <QFileDialog>
+#include <QWebEngineDownloadRequest>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebEngineProfile>
@@ -13,6 +15,24 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
     Trace("loaded", {{"browser", browserName_}, {"url", url().toString()}, {"ok", ok ? "1" : "0"}});
   });
+  // The profile is shared by every browser; each takes the downloads of its own page.
+  connect(page()->profile(), &QWebEngineProfile::downloadRequested, this, &TEmbeddedWB::OnDownloadRequested);
+}
+
+void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
+  if (download->page() != page()) return;
+  // A page saved with "Save as" already has its file; anything else asks where to go.
+  if (!download->isSavePageDownload()) {
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save"), QDir(download->downloadDirectory()).filePath(download->downloadFileName()));
+    if (path.isEmpty()) {
+      download->cancel();
+      return;
+    }
+    download->setDownloadDirectory(QFileInfo(path).path());
+    download->setDownloadFileName(QFileInfo(path).fileName());
+  }
+  download->accept();
 }
 
 void TEmbeddedWB::SetScrollBars(bool on) {

@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QWebEngineView>
 
+class QWebEngineDownloadRequest;
+
 // The browser control of a main window or a tool web view, on the Chromium
 // engine.
 class TEmbeddedWB : public QWebEngineView {
@@ -39,6 +41,7 @@ class TEmbeddedWB : public QWebEngineView {
 
  private:
   void NavigateTo(const QUrl& url);
+  void OnDownloadRequested(QWebEngineDownloadRequest* download);
 
   QString browserName_;
 };
