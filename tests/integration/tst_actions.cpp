@@ -207,6 +207,27 @@ class TestActions : public QObject {
     QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
   }
 
+  void asksForThePrinterAndThePage_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("print setup") << "Print Setup" << "QPrintDialog";
+    QTest::newRow("page setup") << "Page Setup" << "QPageSetupDialog";
+  }
+  void asksForThePrinterAndThePage() {
+    QFETCH(QString, command);
+    QFETCH(QString, dialog);
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    QString seen;
+    WhenModal([&](QWidget* modal) {
+      seen = QString::fromLatin1(modal->metaObject()->className());
+      static_cast<QDialog*>(modal)->reject();
+    });
+    QSignalSpy printed(Web(), &QWebEngineView::printFinished);
+    Run("Main Web", command, QString(), false);
+    QCOMPARE(seen, dialog);
+    QCOMPARE(printed.count(), 0);  // cancelled: nothing printed
+  }
+
   void keepsTheHomePageFromOptions() {
     QString name;
     WhenModal([&](QWidget* modal) {

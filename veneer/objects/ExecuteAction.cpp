@@ -5,7 +5,10 @@
 
 #include "MainWebCommands.h"
 #include "TBAction.h"
+#include "TBEdit.h"
 #include "TBMainDialog.h"
+#include "TBPanel.h"
+#include "TBToolWeb.h"
 #include "TDesignHost.h"
 #include "TKVBuilder.h"
 #include "Trace.h"
@@ -44,10 +47,14 @@ void Dispatch(const TBAction& action, const QString& parameter) {
     }
   }
   if (action.Target == QLatin1String("Main Web")) {
-    if (auto* window = qobject_cast<TKVBuilder*>(action.parent())) RunMainWebCommand(*window, action.Command, parameter);
+    auto* window = qobject_cast<TKVBuilder*>(action.parent());
+    if (window && RunMainWebCommand(*window, action.Command, parameter)) return;
   }
-  // Tool web views, panels and address edits, found by name, bring their
-  // commands with their controls; any other target has none.
+  // Tool web views, panels and address edits by name, in this order of
+  // kinds; any other object has no commands.
+  TBKel* object = host.FindObject(action.Target);
+  if (qobject_cast<TBToolWeb*>(object) || qobject_cast<TBPanel*>(object) || qobject_cast<TBEdit*>(object))
+    object->RunCommand(action.Command, parameter);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ void TBKel::RegisterName(const QString& name, TReadMode mode) {
 
 QString TBKel::PlaceholderProperty(const QString&) const { return QString(); }
 
+bool TBKel::RunCommand(const QString&, const QString&) { return false; }
+
 QString TBKel::ExpandParameter(const QString& text) const {
   QString result = text;
   for (int replacements = 0; replacements < kMaxReplacements; ++replacements) {
