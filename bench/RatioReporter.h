@@ -21,7 +21,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     // With repetitions the median stands for the benchmark, else its one run.
     for (const Run& run : runs) {
       const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-      if (median || (run.run_type == Run::RT_Iteration && !medians_.count(run.run_name.function_name)))
+      if (median ||
+          (run.run_type == Run::RT_Iteration && !medians_.count(run.run_name.function_name)))
         times_[run.run_name.function_name] = run.GetAdjustedRealTime();
       if (median) medians_.insert(run.run_name.function_name);
     }
@@ -32,7 +33,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     ConsoleReporter::Finalize();
     for (const auto& [measured, floor] : ratios_)
       if (times_.count(measured) && times_.count(floor) && times_[floor] > 0)
-        std::printf("ratio %s / %s = %.2f\n", measured.c_str(), floor.c_str(), times_[measured] / times_[floor]);
+        std::printf("ratio %s / %s = %.2f\n", measured.c_str(), floor.c_str(),
+                    times_[measured] / times_[floor]);
   }
 
  private:

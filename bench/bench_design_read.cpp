@@ -17,8 +17,9 @@ QString g_designPath;
 QByteArray MakeScrambledDesign(qsizetype size) {
   QByteArray plain = QByteArray(kScrambledHeader) + "\r\nGenerated design\r\n";
   for (int n = 0; plain.size() < size; ++n) {
-    plain += "Object=Button\r\nName=Button " + QByteArray::number(n) + "\r\nLeft=" + QByteArray::number(n % 800) +
-             "\r\nTop=" + QByteArray::number(n % 600) + "\r\nMask=Graphics\\button_normal.bmp\r\n"
+    plain += "Object=Button\r\nName=Button " + QByteArray::number(n) +
+             "\r\nLeft=" + QByteArray::number(n % 800) + "\r\nTop=" + QByteArray::number(n % 600) +
+             "\r\nMask=Graphics\\button_normal.bmp\r\n"
              "Touched=Graphics\\button_over.bmp\r\nPressed=Graphics\\button_down.bmp\r\n"
              "Alignment=left,top\r\nHint=Go back one page\r\nObject=Action\r\nTarget=Main Web\r\n"
              "Command=Back\r\nend\r\nend\r\n";
@@ -48,7 +49,8 @@ int main(int argc, char** argv) {
   file.close();
 
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{{"ReadScrambledDesign", "PlainRead"}});
+  RatioReporter reporter(
+      std::vector<std::pair<std::string, std::string>>{{"ReadScrambledDesign", "PlainRead"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;
@@ -64,4 +66,4 @@ void UnscrambleOnly(benchmark::State& state) {
   for (auto _ : state) UnscrambleDesign(lines, 13);
 }
 BENCHMARK(UnscrambleOnly)->Unit(benchmark::kMicrosecond);
-}
+}  // namespace

@@ -64,7 +64,9 @@ void ReadPass(benchmark::State& state) {
   for (auto _ : state) {
 #if defined(__SSE2__) || defined(_M_X64)
     // Four independent chains, 64 bytes a step: as fast as the loads go.
-    const auto at = [&](size_t i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i)); };
+    const auto at = [&](size_t i) {
+      return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+    };
     __m128i a0 = _mm_setzero_si128(), a1 = a0, a2 = a0, a3 = a0;
     for (size_t i = 0; i < count; i += 16) {
       a0 = _mm_or_si128(a0, at(i));
@@ -91,7 +93,8 @@ BENCHMARK(AlphaRegion)->Unit(benchmark::kMicrosecond);
 
 void QtAlphaMaskRegion(benchmark::State& state) {
   const QImage& image = Frame().Image();
-  for (auto _ : state) benchmark::DoNotOptimize(QRegion(QBitmap::fromImage(image.createAlphaMask())));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(QRegion(QBitmap::fromImage(image.createAlphaMask())));
 }
 BENCHMARK(QtAlphaMaskRegion)->Unit(benchmark::kMicrosecond);
 
@@ -154,12 +157,12 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-      {"AlphaRegion", "ReadPass"},
-      {"QtAlphaMaskRegion", "AlphaRegion"},
-      {"NineSliceBuild", "MemcpyFrame"},
-      {"BlitBuffer", "MemcpyFrame"},
-      {"ResizeStep", "MemcpyFrame"}});
+  RatioReporter reporter(
+      std::vector<std::pair<std::string, std::string>>{{"AlphaRegion", "ReadPass"},
+                                                       {"QtAlphaMaskRegion", "AlphaRegion"},
+                                                       {"NineSliceBuild", "MemcpyFrame"},
+                                                       {"BlitBuffer", "MemcpyFrame"},
+                                                       {"ResizeStep", "MemcpyFrame"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -16,8 +16,12 @@
 
 namespace {
 
-void Print(const QString& text) { std::fputs(text.toLocal8Bit().constData(), stdout); }
-void PrintError(const QString& text) { std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr); }
+void Print(const QString& text) {
+  std::fputs(text.toLocal8Bit().constData(), stdout);
+}
+void PrintError(const QString& text) {
+  std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+}
 
 int Usage() {
   PrintError(QStringLiteral("usage: keltool check FILE | scramble IN OUT | unscramble IN OUT"));
@@ -40,13 +44,19 @@ int Check(const QString& fileName) {
                                 : QStringLiteral("plain")));
   QMap<QString, QStringList> byKind;
   for (int i = 0; i < design.Objects.Count(); ++i)
-    byKind[QString::fromLatin1(design.Objects.Object(i)->metaObject()->className())].append(design.Objects.Name(i));
+    byKind[QString::fromLatin1(design.Objects.Object(i)->metaObject()->className())].append(
+        design.Objects.Name(i));
   Print(QStringLiteral("objects: %1\n").arg(design.Objects.Count()));
   for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
-    Print(QStringLiteral("  %1 (%2): %3\n").arg(it.key()).arg(it.value().size()).arg(it.value().join(QStringLiteral(", "))));
+    Print(QStringLiteral("  %1 (%2): %3\n")
+              .arg(it.key())
+              .arg(it.value().size())
+              .arg(it.value().join(QStringLiteral(", "))));
   Print(QStringLiteral("states: %1\n").arg(design.States.Count()));
   for (int i = 0; i < design.States.Count(); ++i)
-    Print(QStringLiteral("  %1 (%2 lines)\n").arg(design.States.Name(i)).arg(design.States.Object(i)->Lines().Count()));
+    Print(QStringLiteral("  %1 (%2 lines)\n")
+              .arg(design.States.Name(i))
+              .arg(design.States.Object(i)->Lines().Count()));
   return 0;
 }
 
@@ -61,19 +71,23 @@ int Convert(const QString& in, const QString& out, bool scramble) {
   // Every line is turned, also past a NUL, so that the round trip is exact.
   TDesignLines lines = TDesignLines::Split(std::move(bytes), false);
   if (lines.Count() > 0 && lines.Bytes(0) != QByteArrayView(kScrambledHeader))
-    PrintError(QStringLiteral("%1: note: the first line is not \"%2\", so the browser reads this file as plain")
-                   .arg(in, QLatin1String(kScrambledHeader)));
+    PrintError(
+        QStringLiteral(
+            "%1: note: the first line is not \"%2\", so the browser reads this file as plain")
+            .arg(in, QLatin1String(kScrambledHeader)));
   if (scramble) {
     ScrambleDesign(lines, kScrambleModulus);
   } else {
     // The same modulus the browser would find for this file.
     const int modulus = FindDesignModulus(lines);
-    if (modulus != kScrambleModulus) PrintError(QStringLiteral("%1: unscrambled with modulus %2").arg(in).arg(modulus));
+    if (modulus != kScrambleModulus)
+      PrintError(QStringLiteral("%1: unscrambled with modulus %2").arg(in).arg(modulus));
     UnscrambleDesign(lines, modulus);
   }
   QFile file(out);
   const QByteArray result = lines.Join();
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(result) != result.size()) {
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      file.write(result) != result.size()) {
     PrintError(QStringLiteral("%1: cannot write (%2)").arg(out, file.errorString()));
     return 1;
   }
@@ -86,7 +100,9 @@ int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (args.size() == 2 && args[0] == QLatin1String("check")) return Check(args[1]);
-  if (args.size() == 3 && args[0] == QLatin1String("scramble")) return Convert(args[1], args[2], true);
-  if (args.size() == 3 && args[0] == QLatin1String("unscramble")) return Convert(args[1], args[2], false);
+  if (args.size() == 3 && args[0] == QLatin1String("scramble"))
+    return Convert(args[1], args[2], true);
+  if (args.size() == 3 && args[0] == QLatin1String("unscramble"))
+    return Convert(args[1], args[2], false);
   return Usage();
 }

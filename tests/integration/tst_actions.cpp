@@ -1,13 +1,13 @@
 // Actions on the main window and its browser, on the real engine.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeView>
-#include <QWebEngineFindTextResult>
-#include <QElapsedTimer>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QTreeView>
+#include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEngineSettings>
 #include <QtTest>
@@ -38,10 +38,11 @@ class TestActions : public QObject {
     qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
     qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
     folder_ = std::make_unique<TDesignFolder>(DesignBytes(
-        {"h", "", "Object=Label", "Name=Status", "end", "Object=State", "Name=Plain", "Object=Web", "ScrollBars=0",
-         "Left=10", "Top=20", "Width=300", "Height=200", "end", "endState"}));
+        {"h", "", "Object=Label", "Name=Status", "end", "Object=State", "Name=Plain", "Object=Web",
+         "ScrollBars=0", "Left=10", "Top=20", "Width=300", "Height=200", "end", "endState"}));
     for (const char* name : {"a", "b"})
-      folder_->Write(QStringLiteral("%1.html").arg(name), kPage.arg(name, QStringLiteral("text of %1").arg(name)).toUtf8());
+      folder_->Write(QStringLiteral("%1.html").arg(name),
+                     kPage.arg(name, QStringLiteral("text of %1").arg(name)).toUtf8());
     QVERIFY(QDir::setCurrent(folder_->Path()));
     window_ = std::make_unique<TKVBuilder>();
     window_->resize(500, 400);
@@ -62,14 +63,17 @@ class TestActions : public QObject {
   }
 
   void navigatesToAPageBesideTheProgram() {
-    const QString local = QCoreApplication::applicationDirPath() + QStringLiteral("/actions-test/sub");
+    const QString local =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/actions-test/sub");
     QVERIFY(QDir().mkpath(local));
     QFile page(local + QStringLiteral("/local.html"));
-    QVERIFY(page.open(QIODevice::WriteOnly) && page.write(kPage.arg("local", "local page").toUtf8()) > 0);
+    QVERIFY(page.open(QIODevice::WriteOnly) &&
+            page.write(kPage.arg("local", "local page").toUtf8()) > 0);
     page.close();
     QVERIFY(Run("Main Web", "Navigate Local", "actions-test\\sub\\local.html"));
     QCOMPARE(Web()->title(), QStringLiteral("local"));
-    QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/actions-test")).removeRecursively();
+    QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/actions-test"))
+        .removeRecursively();
   }
 
   void zoomsInTextSizeSteps_data() {
@@ -86,7 +90,8 @@ class TestActions : public QObject {
     QFETCH(qreal, factor);
     Run("Main Web", "Zoom", parameter, false);
     QCOMPARE(Web()->zoomFactor(), factor);
-    QVERIFY(TEmbeddedWB::ZoomOfStep(0) < TEmbeddedWB::ZoomOfStep(2) && TEmbeddedWB::ZoomOfStep(2) == 1.0);
+    QVERIFY(TEmbeddedWB::ZoomOfStep(0) < TEmbeddedWB::ZoomOfStep(2) &&
+            TEmbeddedWB::ZoomOfStep(2) == 1.0);
   }
 
   void copiesWhatIsSelected() {
@@ -109,7 +114,8 @@ class TestActions : public QObject {
     QVERIFY(printed.wait(30000));
     const QString path = printed.first().at(0).toString();
     QVERIFY(printed.first().at(1).toBool());
-    QCOMPARE(QFileInfo(path).dir().canonicalPath(), QDir(home_.filePath("Documents")).canonicalPath());
+    QCOMPARE(QFileInfo(path).dir().canonicalPath(),
+             QDir(home_.filePath("Documents")).canonicalPath());
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
   }
@@ -122,10 +128,12 @@ class TestActions : public QObject {
     Load(QUrl::fromLocalFile(folder_->Path("b.html")).toString());
     Run("Main Web", "Add to Favorites", QString(), false);  // another page of the same title
     const QDir favorites(home_.filePath("data/Quorix/Favorites"));
-    QCOMPARE(favorites.entryList({"*.url"}, QDir::Files, QDir::Name), (QStringList{"My_ Page (2).url", "My_ Page.url"}));
+    QCOMPARE(favorites.entryList({"*.url"}, QDir::Files, QDir::Name),
+             (QStringList{"My_ Page (2).url", "My_ Page.url"}));
     QFile first(favorites.filePath("My_ Page.url"));
     QVERIFY(first.open(QIODevice::ReadOnly));
-    QVERIFY(first.readAll().contains("URL=" + QUrl::fromLocalFile(folder_->Path("a.html")).toEncoded()));
+    QVERIFY(first.readAll().contains("URL=" +
+                                     QUrl::fromLocalFile(folder_->Path("a.html")).toEncoded()));
 
     Run("Main Web", "Favorites", QString(), false);
     QCOMPARE(window_->FavoritesListView->width(), 150);
@@ -136,7 +144,8 @@ class TestActions : public QObject {
 
   void hidesScrollBarsAndPlacesTheArea() {
     Web()->setZoomFactor(1.0);
-    const QString scrollBarWidth = QStringLiteral("window.innerWidth - document.documentElement.clientWidth");
+    const QString scrollBarWidth =
+        QStringLiteral("window.innerWidth - document.documentElement.clientWidth");
     Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
     QVERIFY(Evaluate(scrollBarWidth).toInt() > 0);  // a tall page shows its scroll bar
     window_->SetState(QStringLiteral("Plain"));
@@ -169,7 +178,8 @@ class TestActions : public QObject {
     QTRY_VERIFY((dialog = window_->findChild<QDialog*>(QStringLiteral("Properties"))) != nullptr);
     QStringList texts;
     for (const QLabel* label : dialog->findChildren<QLabel*>()) texts << label->text();
-    QVERIFY2(texts.contains(QStringLiteral("a")) && texts.contains(QStringLiteral("text/html")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("a")) && texts.contains(QStringLiteral("text/html")),
+             qPrintable(texts.join('|')));
     dialog->close();
   }
 
@@ -179,7 +189,8 @@ class TestActions : public QObject {
     QString seen;
     WhenModal([&](QWidget* modal) {
       seen = QString::fromLatin1(modal->metaObject()->className());
-      if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) name->setText(target);
+      if (auto* name = modal->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+        name->setText(target);
       static_cast<QDialog*>(modal)->accept();
     });
     Run("Main Web", "Save as", QString(), false);
@@ -210,8 +221,10 @@ class TestActions : public QObject {
   void asksForThePrinterAndThePage_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("dialog");
-    QTest::newRow("print setup") << "Print Setup" << "QPrintDialog";
-    QTest::newRow("page setup") << "Page Setup" << "QPageSetupDialog";
+    QTest::newRow("print setup") << "Print Setup"
+                                 << "QPrintDialog";
+    QTest::newRow("page setup") << "Page Setup"
+                                << "QPageSetupDialog";
   }
   void asksForThePrinterAndThePage() {
     QFETCH(QString, command);
@@ -232,7 +245,8 @@ class TestActions : public QObject {
     QString name;
     WhenModal([&](QWidget* modal) {
       name = modal->objectName();
-      if (auto* home = modal->findChild<QLineEdit*>()) home->setText(QStringLiteral("http://127.0.0.1:9/home"));
+      if (auto* home = modal->findChild<QLineEdit*>())
+        home->setText(QStringLiteral("http://127.0.0.1:9/home"));
       static_cast<QDialog*>(modal)->accept();
     });
     Run("Main Web", "Options", QString(), false);
@@ -247,24 +261,32 @@ class TestActions : public QObject {
     WhenModal([&](QWidget* modal) {
       if (auto* tree = modal->findChild<QTreeView*>()) {
         // The folder is read in the background.
-        for (int i = 0; i < 100 && tree->model()->rowCount(tree->rootIndex()) == 0; ++i) QTest::qWait(50);
+        for (int i = 0; i < 100 && tree->model()->rowCount(tree->rootIndex()) == 0; ++i)
+          QTest::qWait(50);
         shown = tree->model()->rowCount(tree->rootIndex());
       }
       static_cast<QDialog*>(modal)->accept();
     });
     Run("Main Web", "Organize Favorites", QString(), false);
-    QCOMPARE(shown, QDir(folder).entryList({"*.url"}, QDir::Files).size() + QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    QCOMPARE(shown, QDir(folder).entryList({"*.url"}, QDir::Files).size() +
+                        QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
   }
 
   void doesNothingForWhatDoesNotApply_data() {
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("command");
-    QTest::newRow("empty target") << "" << "Exit";
-    QTest::newRow("main web in small letters") << "main web" << "Back";
-    QTest::newRow("a label") << "Status" << "Back";
-    QTest::newRow("no such object") << "Nobody" << "Back";
-    QTest::newRow("unknown command") << "Main Web" << "Nothing";
-    QTest::newRow("main dialog command on the web view") << "Main Web" << "Exit";
+    QTest::newRow("empty target") << ""
+                                  << "Exit";
+    QTest::newRow("main web in small letters") << "main web"
+                                               << "Back";
+    QTest::newRow("a label") << "Status"
+                             << "Back";
+    QTest::newRow("no such object") << "Nobody"
+                                    << "Back";
+    QTest::newRow("unknown command") << "Main Web"
+                                     << "Nothing";
+    QTest::newRow("main dialog command on the web view") << "Main Web"
+                                                         << "Exit";
   }
   void doesNothingForWhatDoesNotApply() {
     QFETCH(QString, target);
@@ -294,7 +316,8 @@ class TestActions : public QObject {
   }
 
   // Runs an action; with waitForLoad, waits for the page it loads.
-  bool Run(const QString& target, const QString& command, const QString& parameter = QString(), bool waitForLoad = true) {
+  bool Run(const QString& target, const QString& command, const QString& parameter = QString(),
+           bool waitForLoad = true) {
     TBAction action(*window_);
     action.Target = target;
     action.Command = command;

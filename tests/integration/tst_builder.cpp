@@ -17,8 +17,8 @@ class TestBuilder : public QObject {
  private slots:
   void init() {
     folder_ = std::make_unique<TDesignFolder>(
-        DesignBytes({"h", "", "Object=Web", "Startpage=<_currentdir_>/start.html", "end", "Object=Label",
-                     "Name=Status", "end"}));
+        DesignBytes({"h", "", "Object=Web", "Startpage=<_currentdir_>/start.html", "end",
+                     "Object=Label", "Name=Status", "end"}));
     folder_->Write(QStringLiteral("start.html"), "<title>Start</title><p>start page</p>");
     QVERIFY(QDir::setCurrent(folder_->Path()));
   }
@@ -66,7 +66,8 @@ class TestBuilder : public QObject {
     QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
     window.Web->Navigate(window.MainWeb->StartPageUrl());
     QVERIFY(loaded.wait(60000));
-    const QString url = QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("start.html"))).toString();
+    const QString url =
+        QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("start.html"))).toString();
     QCOMPARE(window.MainWeb->ExpandParameter(QStringLiteral("<_Main Web.url_>")), url);
   }
 

@@ -48,9 +48,10 @@ class TestKeltool : public QObject {
 
   // Breaks of every kind, tabs, bytes above 126 and a NUL all come back.
   void scramblesAndUnscramblesByteForByte() {
-    const QByteArray plain = QByteArray(kScrambledHeader) + "\r\ncomment \xE9\xFF\tx\rObject=Button\nName=Back\r\n" +
-                             QByteArray("Caption=a long line that takes more than two windows, ~!@#\r\n") +
-                             QByteArray("end\0trailing\r\nend", 17);
+    const QByteArray plain =
+        QByteArray(kScrambledHeader) + "\r\ncomment \xE9\xFF\tx\rObject=Button\nName=Back\r\n" +
+        QByteArray("Caption=a long line that takes more than two windows, ~!@#\r\n") +
+        QByteArray("end\0trailing\r\nend", 17);
     TDesignFolder folder(plain);
     const QString in = folder.Path("Config.KEL");
     const QString scrambled = folder.Path("scrambled.KEL");
@@ -73,7 +74,8 @@ class TestKeltool : public QObject {
   void notesAFileTheBrowserReadsAsPlain() {
     TDesignFolder folder(DesignBytes({"Plain header", "", "Object=Web", "end"}));
     QString err;
-    QCOMPARE(Keltool({"scramble", folder.Path("Config.KEL"), folder.Path("out.KEL")}, nullptr, &err), 0);
+    QCOMPARE(
+        Keltool({"scramble", folder.Path("Config.KEL"), folder.Path("out.KEL")}, nullptr, &err), 0);
     QVERIFY(err.contains(QStringLiteral("reads this file as plain")));
   }
 };

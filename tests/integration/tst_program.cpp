@@ -32,7 +32,8 @@ class TestProgram : public QObject {
 
  private slots:
   void initTestCase() {
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) QFAIL("needs an X server: run the tests under xvfb-run");
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+      QFAIL("needs an X server: run the tests under xvfb-run");
   }
 
   // Every way a design can be bad ends the start with status 1 and the place.
@@ -40,14 +41,19 @@ class TestProgram : public QObject {
     QTest::addColumn<QByteArray>("design");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing file") << QByteArray() << "Config.KEL: cannot open the design file";
-    QTest::newRow("empty file") << QByteArray("") << "Config.KEL:1: the design file has fewer than two lines";
-    QTest::newRow("one line") << QByteArray("Kelvaro=V2.0E") << "Config.KEL:2: the design file has fewer than";
-    QTest::newRow("record without end") << DesignBytes({"h", "", "Object=Label", "Name=A"})
-                                        << "Config.KEL:3: the Label record that opens here has no closing \"end\"";
-    QTest::newRow("state without endState") << DesignBytes({"h", "", "", "Object=State", "Name=S", "end"})
-                                            << "Config.KEL:4: the State record";
-    QTest::newRow("integer key with text") << DesignBytes({"h", "", "Object=MainDialog", "", "Left=twelve", "end"})
-                                           << "Config.KEL:5: 'twelve' is not a valid integer value";
+    QTest::newRow("empty file") << QByteArray("")
+                                << "Config.KEL:1: the design file has fewer than two lines";
+    QTest::newRow("one line") << QByteArray("Kelvaro=V2.0E")
+                              << "Config.KEL:2: the design file has fewer than";
+    QTest::newRow("record without end")
+        << DesignBytes({"h", "", "Object=Label", "Name=A"})
+        << "Config.KEL:3: the Label record that opens here has no closing \"end\"";
+    QTest::newRow("state without endState")
+        << DesignBytes({"h", "", "", "Object=State", "Name=S", "end"})
+        << "Config.KEL:4: the State record";
+    QTest::newRow("integer key with text")
+        << DesignBytes({"h", "", "Object=MainDialog", "", "Left=twelve", "end"})
+        << "Config.KEL:5: 'twelve' is not a valid integer value";
   }
   void refusesBadDesigns() {
     QFETCH(QByteArray, design);
@@ -65,7 +71,8 @@ class TestProgram : public QObject {
     QTest::addColumn<QString>("homePage");
     QTest::addColumn<QString>("url");
     QTest::newRow("start page from the design folder")
-        << "<_currentdir_>\\pages\\start.html" << QStringList{} << "" << "CURRENTDIR/pages/start.html";
+        << "<_currentdir_>\\pages\\start.html" << QStringList{} << ""
+        << "CURRENTDIR/pages/start.html";
     QTest::newRow("one parameter still opens the start page")
         << "http://127.0.0.1:9/start" << QStringList{"http://127.0.0.1:9/ignored"} << ""
         << "http://127.0.0.1:9/start";
@@ -73,11 +80,14 @@ class TestProgram : public QObject {
         << "http://127.0.0.1:9/start" << QStringList{"http://127.0.0.1:9/first", "second"} << ""
         << "http://127.0.0.1:9/first";
     QTest::newRow("an address without a scheme") << "127.0.0.1:9/page" << QStringList{} << ""
-                                                  << "http://127.0.0.1:9/page";
-    QTest::newRow("a host and port") << "localhost:9/page" << QStringList{} << "" << "http://localhost:9/page";
-    QTest::newRow("blank start page opens the blank home page") << " \t " << QStringList{} << "" << "about:blank";
+                                                 << "http://127.0.0.1:9/page";
+    QTest::newRow("a host and port") << "localhost:9/page" << QStringList{} << ""
+                                     << "http://localhost:9/page";
+    QTest::newRow("blank start page opens the blank home page") << " \t " << QStringList{} << ""
+                                                                << "about:blank";
     QTest::newRow("blank start page opens the stored home page")
-        << "" << QStringList{} << "http://127.0.0.1:9/home" << "http://127.0.0.1:9/home";
+        << "" << QStringList{} << "http://127.0.0.1:9/home"
+        << "http://127.0.0.1:9/home";
   }
   void opensTheStartPageOrTheFirstOfTwoParameters() {
     QFETCH(QString, startPage);
@@ -88,22 +98,27 @@ class TestProgram : public QObject {
     folder.Write(QStringLiteral("pages/start.html"), "<title>start</title>");
     TProgramRun run(kVeneer, folder.Path(), arguments);
     if (!homePage.isEmpty()) {
-      QSettings settings(run.ConfigHome() + QStringLiteral("/Quorix/veneer.conf"), QSettings::IniFormat);
+      QSettings settings(run.ConfigHome() + QStringLiteral("/Quorix/veneer.conf"),
+                         QSettings::IniFormat);
       settings.setValue(QStringLiteral("Start Page"), homePage);
     }
-    const QString expected = url.replace(QStringLiteral("CURRENTDIR"),
-                                         QUrl::fromLocalFile(QDir(folder.Path()).canonicalPath()).toString());
+    const QString expected =
+        url.replace(QStringLiteral("CURRENTDIR"),
+                    QUrl::fromLocalFile(QDir(folder.Path()).canonicalPath()).toString());
     const QString line = run.WaitForLine(QStringLiteral("veneer: navigate "));
     QCOMPARE(line, QStringLiteral("veneer: navigate browser=\"Main Web\" url=%1").arg(expected));
   }
 
   void tracesWhatItLoaded() {
-    TDesignFolder folder(DesignBytes({"h", "", "Object=Label", "Name=A", "end", "Object=State", "Name=S",
-                                      "endState", "Object=Web", "Startpage=about:blank", "end", "Object=MainDialog",
-                                      "Width=640", "Height=480", "NormalState=Two words", "end"}));
+    TDesignFolder folder(
+        DesignBytes({"h", "", "Object=Label", "Name=A", "end", "Object=State", "Name=S", "endState",
+                     "Object=Web", "Startpage=about:blank", "end", "Object=MainDialog", "Width=640",
+                     "Height=480", "NormalState=Two words", "end"}));
     TProgramRun run(kVeneer, folder.Path());
-    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: design ")),
-             QStringLiteral("veneer: design file=Config.KEL lines=16 scrambled=0 modulus=0 objects=3 states=1"));
+    QCOMPARE(
+        run.WaitForLine(QStringLiteral("veneer: design ")),
+        QStringLiteral(
+            "veneer: design file=Config.KEL lines=16 scrambled=0 modulus=0 objects=3 states=1"));
     QCOMPARE(run.WaitForLine(QStringLiteral("veneer: state ")),
              QStringLiteral("veneer: state name=\"Two words\" how=set found=0"));
     QCOMPARE(run.WaitForLine(QStringLiteral("veneer: window ")),
@@ -114,17 +129,20 @@ class TestProgram : public QObject {
     TDesignFolder folder(DesignWithStartPage("<_currentdir_>/start.html"));
     folder.Write(QStringLiteral("start.html"), "<title>start</title>");
     TProgramRun run(kVeneer, folder.Path());
-    const QString url = QUrl::fromLocalFile(QDir(folder.Path()).canonicalPath() + "/start.html").toString();
+    const QString url =
+        QUrl::fromLocalFile(QDir(folder.Path()).canonicalPath() + "/start.html").toString();
     QCOMPARE(run.WaitForLine(QStringLiteral("veneer: loaded ")),
              QStringLiteral("veneer: loaded browser=\"Main Web\" url=%1 ok=1").arg(url));
   }
 
   void readsAScrambledDesign() {
-    TDesignLines lines = DesignLines({kScrambledHeader, "", "Object=Web", "Startpage=about:blank#scrambled", "end"});
+    TDesignLines lines =
+        DesignLines({kScrambledHeader, "", "Object=Web", "Startpage=about:blank#scrambled", "end"});
     ScrambleDesign(lines, kScrambleModulus);
     TDesignFolder folder(lines.Join());
     TProgramRun run(kVeneer, folder.Path());
-    QVERIFY(run.WaitForLine(QStringLiteral("veneer: design ")).contains(QStringLiteral("scrambled=1 modulus=13")));
+    QVERIFY(run.WaitForLine(QStringLiteral("veneer: design "))
+                .contains(QStringLiteral("scrambled=1 modulus=13")));
     QCOMPARE(run.WaitForLine(QStringLiteral("veneer: navigate ")),
              QStringLiteral("veneer: navigate browser=\"Main Web\" url=about:blank#scrambled"));
   }
@@ -134,15 +152,18 @@ class TestProgram : public QObject {
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const QString page = QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort());
-    TDesignFolder folder(DesignBytes({"h", "UserAgent=first", "Object=Web", "Startpage=" + page, "end",
-                                      "UserAgent=VeneerTest/1.0 (design)"}));
+    TDesignFolder folder(DesignBytes({"h", "UserAgent=first", "Object=Web", "Startpage=" + page,
+                                      "end", "UserAgent=VeneerTest/1.0 (design)"}));
     TProgramRun run(kVeneer, folder.Path());
     QVERIFY(server.waitForNewConnection(60000));
     QTcpSocket* socket = server.nextPendingConnection();
     QByteArray request;
-    while (!request.contains("\r\n\r\n") && socket->waitForReadyRead(30000)) request += socket->readAll();
+    while (!request.contains("\r\n\r\n") && socket->waitForReadyRead(30000))
+      request += socket->readAll();
     QVERIFY2(request.contains("\r\nUser-Agent: VeneerTest/1.0 (design)\r\n"), request.constData());
-    socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+    socket->write(
+        "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nContent-Length: 0\r\nConnection: "
+        "close\r\n\r\n");
     socket->waitForBytesWritten(5000);
   }
 };

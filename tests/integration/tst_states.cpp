@@ -24,7 +24,8 @@ std::unique_ptr<TDesignFolder> Folder(const QStringList& design) {
   QVector<uint> pixels(300 * 200);
   for (int y = 0; y < 200; ++y)
     for (int x = 0; x < 300; ++x)
-      pixels[y * 300 + x] = (x >= 5 && x < 295 && y >= 5 && y < 195) ? qRgb(30, 60, 90) : qRgb(255, 0, 255);
+      pixels[y * 300 + x] =
+          (x >= 5 && x < 295 && y >= 5 && y < 195) ? qRgb(30, 60, 90) : qRgb(255, 0, 255);
   QDir(folder->Path()).mkpath("Graphics");
   WriteBmp(folder->Path("Graphics/skin.bmp"), 300, 200, 24, {}, pixels);
   QDir::setCurrent(folder->Path());
@@ -32,20 +33,63 @@ std::unique_ptr<TDesignFolder> Folder(const QStringList& design) {
 }
 
 const QStringList kStates = {
-    "h", "",
-    "Object=MainDialog", "Bitmap=Graphics\\skin.bmp", "InvisibleColor=16711935", "NormalState=Normal", "end",
-    "Object=Label", "Name=Status", "end",
-    "Object=State", "Name=Normal",
-    "Object=MainDialog", "ILeft=10", "ITop=10", "IRight=290", "IBottom=190", "end",
-    "Object=Web", "Left=20", "Top=30", "Width=260", "Height=150", "end",
+    "h",
+    "",
+    "Object=MainDialog",
+    "Bitmap=Graphics\\skin.bmp",
+    "InvisibleColor=16711935",
+    "NormalState=Normal",
+    "end",
+    "Object=Label",
+    "Name=Status",
+    "end",
+    "Object=State",
+    "Name=Normal",
+    "Object=MainDialog",
+    "ILeft=10",
+    "ITop=10",
+    "IRight=290",
+    "IBottom=190",
+    "end",
+    "Object=Web",
+    "Left=20",
+    "Top=30",
+    "Width=260",
+    "Height=150",
+    "end",
     "endState",
-    "Object=State", "Name=Second", "Object=Panel", "Name=Nowhere", "Left=5", "end",
-    "Object=Label", "Name=Status", "Caption=x", "end",
-    "Object=MainDialog", "Width=640", "end", "endState",
-    "Object=State", "Name=second", "Object=MainDialog", "Width=1", "end", "endState",
-    "Object=State", "Name=Empty", "endState",
-    "Object=State", "Name=Broken", "Object=MainDialog", "Height=480", "end",
-    "Object=Web", "Left=twenty", "end", "endState",
+    "Object=State",
+    "Name=Second",
+    "Object=Panel",
+    "Name=Nowhere",
+    "Left=5",
+    "end",
+    "Object=Label",
+    "Name=Status",
+    "Caption=x",
+    "end",
+    "Object=MainDialog",
+    "Width=640",
+    "end",
+    "endState",
+    "Object=State",
+    "Name=second",
+    "Object=MainDialog",
+    "Width=1",
+    "end",
+    "endState",
+    "Object=State",
+    "Name=Empty",
+    "endState",
+    "Object=State",
+    "Name=Broken",
+    "Object=MainDialog",
+    "Height=480",
+    "end",
+    "Object=Web",
+    "Left=twenty",
+    "end",
+    "endState",
 };
 
 }  // namespace
@@ -64,10 +108,12 @@ class TestStates : public QObject {
     QCOMPARE(window.minimumSize(), QSize(22, 22));  // 300 - 290 + 10 + 2, 200 - 190 + 10 + 2
     QCOMPARE(window.Bitmap.Size(), window.size());
     const QRegion outline = RegionFromAlpha(window.Bitmap, 100);
-    QVERIFY(SameArea(outline, QRegion(5, 5, window.width() - 10, window.height() - 10)));  // corners kept, middle stretched
+    QVERIFY(SameArea(outline, QRegion(5, 5, window.width() - 10,
+                                      window.height() - 10)));  // corners kept, middle stretched
     QTRY_VERIFY(SameArea(ServerShape(window.winId()), outline));
     // The browsing area: its designed bounds, grown with the window beyond its skin.
-    QCOMPARE(window.WebPanel->geometry(), QRect(20, 30, 260 + window.width() - 300, 150 + window.height() - 200));
+    QCOMPARE(window.WebPanel->geometry(),
+             QRect(20, 30, 260 + window.width() - 300, 150 + window.height() - 200));
     window.resize(10, 10);
     QTRY_COMPARE(window.size(), QSize(22, 22));  // refused below the minimum
   }
@@ -76,12 +122,18 @@ class TestStates : public QObject {
     QTest::addColumn<QString>("request");
     QTest::addColumn<QString>("current");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("name in other letters") << "EMPTY" << "EMPTY" << QSize(400, 300);
-    QTest::newRow("with a size") << "Empty,800,600" << "Empty" << QSize(800, 600);
-    QTest::newRow("width only") << "Empty,800" << "Empty" << QSize(400, 300);
-    QTest::newRow("height not a number") << "Empty,800,tall" << "Empty" << QSize(400, 300);
-    QTest::newRow("zero width") << "Empty,0,600" << "Empty" << QSize(400, 300);
-    QTest::newRow("unknown name still sizes") << "Nowhere,800,600" << "" << QSize(800, 600);
+    QTest::newRow("name in other letters") << "EMPTY"
+                                           << "EMPTY" << QSize(400, 300);
+    QTest::newRow("with a size") << "Empty,800,600"
+                                 << "Empty" << QSize(800, 600);
+    QTest::newRow("width only") << "Empty,800"
+                                << "Empty" << QSize(400, 300);
+    QTest::newRow("height not a number") << "Empty,800,tall"
+                                         << "Empty" << QSize(400, 300);
+    QTest::newRow("zero width") << "Empty,0,600"
+                                << "Empty" << QSize(400, 300);
+    QTest::newRow("unknown name still sizes") << "Nowhere,800,600"
+                                              << "" << QSize(800, 600);
   }
   void switchesByNameAndSize() {
     QFETCH(QString, request);
@@ -128,10 +180,11 @@ class TestStates : public QObject {
     QTest::addColumn<QPoint>("place");
     QTest::newRow("like designed before left and top")
         << QStringList{"Position=Like Designed", "Left=300", "Top=200"} << QPoint(0, 0);
-    QTest::newRow("like designed after them") << QStringList{"Left=300", "Top=200", "Position=Like Designed"}
-                                              << QPoint(300, 200);
+    QTest::newRow("like designed after them")
+        << QStringList{"Left=300", "Top=200", "Position=Like Designed"} << QPoint(300, 200);
     QTest::newRow("upper left") << QStringList{"Position=Upper Left"} << QPoint(0, 0);
-    QTest::newRow("other letters do nothing") << QStringList{"Position=upper left"} << QPoint(224, 149);
+    QTest::newRow("other letters do nothing")
+        << QStringList{"Position=upper left"} << QPoint(224, 149);
   }
   void placesTheWindowAsTheLineIsRead() {
     QFETCH(QStringList, dialog);
@@ -142,12 +195,13 @@ class TestStates : public QObject {
   }
 
   void staysOnTopOnlyAsLoaded() {
-    auto onTop = Folder({"h", "", "Object=MainDialog", "AlwaysOnTop=1", "end", "Object=State", "Name=S",
-                         "Object=MainDialog", "AlwaysOnTop=0", "end", "endState"});
+    auto onTop = Folder({"h", "", "Object=MainDialog", "AlwaysOnTop=1", "end", "Object=State",
+                         "Name=S", "Object=MainDialog", "AlwaysOnTop=0", "end", "endState"});
     TKVBuilder window;
     window.SetState(QStringLiteral("S"));
     QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
-    auto plain = Folder({"h", "", "Object=State", "Name=S", "Object=MainDialog", "AlwaysOnTop=1", "end", "endState"});
+    auto plain = Folder({"h", "", "Object=State", "Name=S", "Object=MainDialog", "AlwaysOnTop=1",
+                         "end", "endState"});
     TKVBuilder other;
     other.SetState(QStringLiteral("S"));
     QVERIFY(!(other.windowFlags() & Qt::WindowStaysOnTopHint));
@@ -169,7 +223,8 @@ class TestStates : public QObject {
   void closesAfterTheExitSound() {
     if (qEnvironmentVariable("VENEER_TEST_AUDIO") != QLatin1String("1"))
       QSKIP("no test audio output (run through scripts/test.sh)");
-    auto folder = Folder({"h", "", "Object=MainDialog", "ExitSound=Sounds\\bye.wav", "StartSound=<NoSound>", "end"});
+    auto folder = Folder(
+        {"h", "", "Object=MainDialog", "ExitSound=Sounds\\bye.wav", "StartSound=<NoSound>", "end"});
     QDir().mkpath("Sounds");
     QFile wave("Sounds/bye.wav");
     QVERIFY(wave.open(QIODevice::WriteOnly));
@@ -179,7 +234,8 @@ class TestStates : public QObject {
     s.writeRawData("RIFF", 4);
     s << quint32(36 + bytes);
     s.writeRawData("WAVEfmt ", 8);
-    s << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2) << quint16(16);
+    s << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(16000) << quint16(2)
+      << quint16(16);
     s.writeRawData("data", 4);
     s << bytes;
     s.writeRawData(QByteArray(int(bytes), '\0').constData(), int(bytes));
@@ -224,8 +280,8 @@ class TestStates : public QObject {
     QCOMPARE(window.CurrentState, QStringLiteral("Normal"));
     const QRegion outline = RegionFromAlpha(window.Bitmap, 100);
     QTRY_VERIFY(SameArea(ServerShape(window.winId()), outline));
-    QVERIFY(outline.contains(QPoint(100, 10)));   // the tab
-    QVERIFY(!outline.contains(QPoint(400, 10)));  // beside it
+    QVERIFY(outline.contains(QPoint(100, 10)));                  // the tab
+    QVERIFY(!outline.contains(QPoint(400, 10)));                 // beside it
     QVERIFY(!outline.contains(QPoint(0, window.height() - 1)));  // a rounded corner
     window.Web->stop();
   }

@@ -7,14 +7,20 @@
 
 // Writes a Windows bitmap file of 1, 4, 8, 24 or 32 bits per pixel. For the
 // palette depths, pixels are indices into palette; otherwise colours.
-inline bool WriteBmp(const QString& path, int width, int height, int bits, const QVector<QRgb>& palette,
-                     const QVector<uint>& pixels) {
+inline bool WriteBmp(const QString& path, int width, int height, int bits,
+                     const QVector<QRgb>& palette, const QVector<uint>& pixels) {
   const int rowBytes = ((width * bits + 31) / 32) * 4;
   const int paletteBytes = bits <= 8 ? 4 * palette.size() : 0;
   const int offset = 14 + 40 + paletteBytes;
   QByteArray data(offset + rowBytes * height, '\0');
-  auto put16 = [&](int at, int v) { data[at] = char(v); data[at + 1] = char(v >> 8); };
-  auto put32 = [&](int at, int v) { put16(at, v & 0xFFFF); put16(at + 2, (v >> 16) & 0xFFFF); };
+  auto put16 = [&](int at, int v) {
+    data[at] = char(v);
+    data[at + 1] = char(v >> 8);
+  };
+  auto put32 = [&](int at, int v) {
+    put16(at, v & 0xFFFF);
+    put16(at + 2, (v >> 16) & 0xFFFF);
+  };
   data[0] = 'B';
   data[1] = 'M';
   put32(2, int(data.size()));

@@ -17,7 +17,9 @@ inline QByteArray DesignBytes(const QStringList& lines) {
   return bytes;
 }
 
-inline TDesignLines DesignLines(const QStringList& lines) { return TDesignLines::Split(DesignBytes(lines)); }
+inline TDesignLines DesignLines(const QStringList& lines) {
+  return TDesignLines::Split(DesignBytes(lines));
+}
 
 // A folder of its own with a Config.KEL in it.
 class TDesignFolder {
@@ -28,7 +30,9 @@ class TDesignFolder {
     QFile file(Path(name));
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
   }
-  QString Path(const QString& name = QString()) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }
+  QString Path(const QString& name = QString()) const {
+    return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+  }
 
  private:
   QTemporaryDir dir_;

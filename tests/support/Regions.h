@@ -3,4 +3,6 @@
 #include <QRegion>
 
 // Regions compare by how they are made up; this compares what they cover.
-inline bool SameArea(const QRegion& a, const QRegion& b) { return a.xored(b).isEmpty(); }
+inline bool SameArea(const QRegion& a, const QRegion& b) {
+  return a.xored(b).isEmpty();
+}

@@ -8,14 +8,14 @@
 
 // The main of a test that builds real main windows: the program's own
 // start-up (sandbox, platform), an X server required.
-#define VENEER_WINDOW_TEST_MAIN(TestClass)                                                 \
-  int main(int argc, char* argv[]) {                                                       \
-    if (!PrepareProgramStart()) {                                                          \
+#define VENEER_WINDOW_TEST_MAIN(TestClass)                                                   \
+  int main(int argc, char* argv[]) {                                                         \
+    if (!PrepareProgramStart()) {                                                            \
       std::fprintf(stderr, #TestClass " needs an X server: run the tests under xvfb-run\n"); \
-      return 1;                                                                            \
-    }                                                                                      \
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                            \
-    QApplication app(argc, argv);                                                          \
-    TestClass test;                                                                        \
-    return QTest::qExec(&test, argc, argv);                                                \
+      return 1;                                                                              \
+    }                                                                                        \
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                              \
+    QApplication app(argc, argv);                                                            \
+    TestClass test;                                                                          \
+    return QTest::qExec(&test, argc, argv);                                                  \
   }

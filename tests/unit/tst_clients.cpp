@@ -12,7 +12,9 @@ namespace {
 void WriteScript(const QString& path) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("#!/bin/sh\npwd > \"$(dirname \"$0\")/ran.txt\"\necho \"$@\" >> \"$(dirname \"$0\")/ran.txt\"\n");
+  file.write(
+      "#!/bin/sh\npwd > \"$(dirname \"$0\")/ran.txt\"\necho \"$@\" >> \"$(dirname "
+      "\"$0\")/ran.txt\"\n");
   file.close();
   file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
 }
@@ -40,13 +42,15 @@ class TestClients : public QObject {
     WriteScript(dir_.filePath("mailer/mailer.sh"));
     QFile list(dir_.filePath("config/mimeapps.list"));
     QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write("[Added Associations]\nx-scheme-handler/news=nothing.desktop;\n"
-               "[Default Applications]\nx-scheme-handler/mailto=missing.desktop;mailer.desktop;\n");
+    list.write(
+        "[Added Associations]\nx-scheme-handler/news=nothing.desktop;\n"
+        "[Default Applications]\nx-scheme-handler/mailto=missing.desktop;mailer.desktop;\n");
     list.close();
     QFile entry(dir_.filePath("data/applications/mailer.desktop"));
     QVERIFY(entry.open(QIODevice::WriteOnly));
-    entry.write(("[Desktop Entry]\nType=Application\nName=Mailer\nExec=\"" + dir_.filePath("mailer/mailer.sh") +
-                 "\" --compose %u\n").toUtf8());
+    entry.write(("[Desktop Entry]\nType=Application\nName=Mailer\nExec=\"" +
+                 dir_.filePath("mailer/mailer.sh") + "\" --compose %u\n")
+                    .toUtf8());
     entry.close();
   }
 
@@ -54,10 +58,13 @@ class TestClients : public QObject {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("program");
     QTest::addColumn<QStringList>("parameters");
-    QTest::newRow("quoted path and a switch") << "\"C:\\Mail\\mail.exe\" /mailurl:%1" << "\"C:\\Mail\\mail.exe\""
-                                              << QStringList{" /mailurl:%1"};
-    QTest::newRow("no slash: the whole command") << "C:\\Mail\\mail.exe -c" << "C:\\Mail\\mail.exe -c" << QStringList{};
-    QTest::newRow("slash first") << "/x" << "" << QStringList{"/x"};
+    QTest::newRow("quoted path and a switch")
+        << "\"C:\\Mail\\mail.exe\" /mailurl:%1"
+        << "\"C:\\Mail\\mail.exe\"" << QStringList{" /mailurl:%1"};
+    QTest::newRow("no slash: the whole command") << "C:\\Mail\\mail.exe -c"
+                                                 << "C:\\Mail\\mail.exe -c" << QStringList{};
+    QTest::newRow("slash first") << "/x"
+                                 << "" << QStringList{"/x"};
   }
   void splitsRegisteredCommands() {
     QFETCH(QString, command);
@@ -72,7 +79,8 @@ class TestClients : public QObject {
     QTest::addColumn<QString>("exec");
     QTest::addColumn<QStringList>("words");
     QTest::newRow("field code dropped") << "thunderbird %u" << QStringList{"thunderbird"};
-    QTest::newRow("quoted program") << "\"/opt/My Mail/run\" -compose %U" << QStringList{"/opt/My Mail/run", "-compose"};
+    QTest::newRow("quoted program")
+        << "\"/opt/My Mail/run\" -compose %U" << QStringList{"/opt/My Mail/run", "-compose"};
     QTest::newRow("escaped percent") << "app 100%%" << QStringList{"app", "100%"};
     QTest::newRow("escape inside quotes") << "app \"a \\\"b\\\"\"" << QStringList{"app", "a \"b\""};
   }

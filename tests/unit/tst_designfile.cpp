@@ -43,7 +43,9 @@ QList<QByteArray> RandomLines(int count, quint32 seed) {
   return lines;
 }
 
-QByteArray Joined(const QList<QByteArray>& lines) { return lines.join("\r\n") + "\r\n"; }
+QByteArray Joined(const QList<QByteArray>& lines) {
+  return lines.join("\r\n") + "\r\n";
+}
 
 }  // namespace
 
@@ -67,11 +69,14 @@ class TestDesignFile : public QObject {
     QTest::newRow("NUL first") << QByteArray("\0a", 2) << QStringList{};
     QTest::newRow("nothing trimmed") << QByteArray(" a =b \t\r\n") << QStringList{" a =b \t"};
     // Long enough for the 64-byte block scan, with breaks at its edges.
-    const QByteArray edge = QByteArray(63, 'x') + "\r\n" + QByteArray(62, 'y') + "\r" + QByteArray(70, 'z');
+    const QByteArray edge =
+        QByteArray(63, 'x') + "\r\n" + QByteArray(62, 'y') + "\r" + QByteArray(70, 'z');
     QTest::newRow("CR LF across a block edge")
         << edge << QStringList{QString(63, 'x'), QString(62, 'y'), QString(70, 'z')};
-    const QByteArray nulInBlock = QByteArray(40, 'x') + "\n" + QByteArray(30, 'y') + QByteArray(1, '\0') + "\nz" + QByteArray(80, 'w');
-    QTest::newRow("NUL inside a block") << nulInBlock << QStringList{QString(40, 'x'), QString(30, 'y')};
+    const QByteArray nulInBlock = QByteArray(40, 'x') + "\n" + QByteArray(30, 'y') +
+                                  QByteArray(1, '\0') + "\nz" + QByteArray(80, 'w');
+    QTest::newRow("NUL inside a block")
+        << nulInBlock << QStringList{QString(40, 'x'), QString(30, 'y')};
   }
   void splitsLines() {
     QFETCH(QByteArray, text);
@@ -80,7 +85,8 @@ class TestDesignFile : public QObject {
   }
 
   void keepsBreaksForAByteExactJoin() {
-    const QByteArray text = QByteArray("head\r\na\rb\n\nc\r\n") + QByteArray(100, 'q') + QByteArray("\0x\r", 3);
+    const QByteArray text =
+        QByteArray("head\r\na\rb\n\nc\r\n") + QByteArray(100, 'q') + QByteArray("\0x\r", 3);
     const TDesignLines lines = TDesignLines::Split(text, false);
     QCOMPARE(lines.Join(), text);
     QCOMPARE(lines.Break(0).toByteArray(), QByteArray("\r\n"));
@@ -153,7 +159,8 @@ class TestDesignFile : public QObject {
     QTest::newRow("shared modulus") << kScrambleModulus << design << kScrambleModulus;
     QTest::newRow("another modulus") << 7 << design << 7;
     QTest::newRow("the largest") << 48 << design << 48;
-    QTest::newRow("no object line: shared modulus") << 7 << QByteArray("a\r\nb=c\r\n") << kScrambleModulus;
+    QTest::newRow("no object line: shared modulus")
+        << 7 << QByteArray("a\r\nb=c\r\n") << kScrambleModulus;
   }
   void findsTheModulusADesignWasScrambledWith() {
     QFETCH(int, writtenWith);
@@ -163,15 +170,18 @@ class TestDesignFile : public QObject {
     ScrambleDesign(lines, writtenWith);
     const TDesignText design = ParseDesignText(lines.Join());
     QCOMPARE(design.modulus, found);
-    if (found == writtenWith) QCOMPARE(design.lines.Join(), QByteArray(kScrambledHeader) + "\r\n" + body);
+    if (found == writtenWith)
+      QCOMPARE(design.lines.Join(), QByteArray(kScrambledHeader) + "\r\n" + body);
   }
 
   void decodesWindows1252_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii") << QByteArray("Back") << QStringLiteral("Back");
-    QTest::newRow("euro and quotes") << QByteArray("\x80\x93x\x94") << QStringLiteral("\u20AC\u201Cx\u201D");
-    QTest::newRow("latin-1 range") << QByteArray("caf\xE9 \xFF") << QStringLiteral("caf\u00E9 \u00FF");
+    QTest::newRow("euro and quotes")
+        << QByteArray("\x80\x93x\x94") << QStringLiteral("\u20AC\u201Cx\u201D");
+    QTest::newRow("latin-1 range")
+        << QByteArray("caf\xE9 \xFF") << QStringLiteral("caf\u00E9 \u00FF");
     QTest::newRow("unassigned stays") << QByteArray("\x81\x9D") << QStringLiteral("\u0081\u009D");
   }
   void decodesWindows1252() {

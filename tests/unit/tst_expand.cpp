@@ -10,7 +10,8 @@ namespace {
 // An object that holds a text, as an edit or a label does.
 class TTextObject : public TBKel {
  public:
-  TTextObject(TDesignHost& owner, const QString& name, const QString& text) : TBKel(owner), text_(text) {
+  TTextObject(TDesignHost& owner, const QString& name, const QString& text)
+      : TBKel(owner), text_(text) {
     SetName(name);
     owner.Objects.Add(name, this);
   }
@@ -32,25 +33,43 @@ class TestExpand : public QObject {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expanded");
     const QString dir = QDir::toNativeSeparators(QDir::currentPath());
-    QTest::newRow("no placeholder") << "http://example.org/" << "http://example.org/";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("state") << "<_state_>" << "Popped";
-    QTest::newRow("state in capitals") << "x<_STATE_>y" << "xPoppedy";
+    QTest::newRow("no placeholder") << "http://example.org/"
+                                    << "http://example.org/";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("state") << "<_state_>"
+                           << "Popped";
+    QTest::newRow("state in capitals") << "x<_STATE_>y"
+                                       << "xPoppedy";
     QTest::newRow("current directory") << "<_currentdir_>\\start.htm" << dir + "\\start.htm";
-    QTest::newRow("edit text") << "http://find/?q=<_Edit1.text_>" << "http://find/?q=news";
-    QTest::newRow("object name and property in other case") << "<_edit1.TEXT_>" << "news";
-    QTest::newRow("unknown object") << "a<_Nobody.text_>b" << "ab";
-    QTest::newRow("unknown property") << "<_Edit1.caption_>" << "";
-    QTest::newRow("url of an object without one") << "<_Edit1.url_>" << "";
-    QTest::newRow("main web without a browser") << "<_Main Web.URL_>" << "";
-    QTest::newRow("unknown word") << "<_today_>" << "";
-    QTest::newRow("leading dot is a word") << "<_.state_>" << "";
-    QTest::newRow("overlapping marks") << "a<_>b" << "ab";
-    QTest::newRow("closing mark first stops everything") << "a_>b<_state_>" << "a_>b<_state_>";
-    QTest::newRow("no closing mark") << "<_state" << "<_state";
-    QTest::newRow("stops at a later stray closing mark") << "<_state_> and <_state" << "Popped and <_state";
-    QTest::newRow("inserted text is expanded again") << "[<_Nested.text_>]" << "[Popped]";
-    QTest::newRow("two placeholders") << "<_state_>/<_Edit1.text_>" << "Popped/news";
+    QTest::newRow("edit text") << "http://find/?q=<_Edit1.text_>"
+                               << "http://find/?q=news";
+    QTest::newRow("object name and property in other case") << "<_edit1.TEXT_>"
+                                                            << "news";
+    QTest::newRow("unknown object") << "a<_Nobody.text_>b"
+                                    << "ab";
+    QTest::newRow("unknown property") << "<_Edit1.caption_>"
+                                      << "";
+    QTest::newRow("url of an object without one") << "<_Edit1.url_>"
+                                                  << "";
+    QTest::newRow("main web without a browser") << "<_Main Web.URL_>"
+                                                << "";
+    QTest::newRow("unknown word") << "<_today_>"
+                                  << "";
+    QTest::newRow("leading dot is a word") << "<_.state_>"
+                                           << "";
+    QTest::newRow("overlapping marks") << "a<_>b"
+                                       << "ab";
+    QTest::newRow("closing mark first stops everything") << "a_>b<_state_>"
+                                                         << "a_>b<_state_>";
+    QTest::newRow("no closing mark") << "<_state"
+                                     << "<_state";
+    QTest::newRow("stops at a later stray closing mark") << "<_state_> and <_state"
+                                                         << "Popped and <_state";
+    QTest::newRow("inserted text is expanded again") << "[<_Nested.text_>]"
+                                                     << "[Popped]";
+    QTest::newRow("two placeholders") << "<_state_>/<_Edit1.text_>"
+                                      << "Popped/news";
   }
   void expandsPlaceholders() {
     QFETCH(QString, text);
@@ -66,7 +85,8 @@ class TestExpand : public QObject {
     TDesignModel design;
     new TTextObject(design, QStringLiteral("Loop"), QStringLiteral("<_Loop.text_>"));
     new TTextObject(design, QStringLiteral("Grow"), QStringLiteral("a<_Grow.text_><_Grow.text_>"));
-    QCOMPARE(design.MainWeb->ExpandParameter(QStringLiteral("x<_Loop.text_>y")), QStringLiteral("x<_Loop.text_>y"));
+    QCOMPARE(design.MainWeb->ExpandParameter(QStringLiteral("x<_Loop.text_>y")),
+             QStringLiteral("x<_Loop.text_>y"));
     const QString grown = design.MainWeb->ExpandParameter(QStringLiteral("<_Grow.text_>"));
     QVERIFY(grown.startsWith(QStringLiteral("aaa")));
   }

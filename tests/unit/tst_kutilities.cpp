@@ -102,7 +102,8 @@ class TestKUtilities : public QObject {
     TBitmap32* first = GetMedia(list, Path("cached.bmp"));
     QCOMPARE(GetMedia(list, Path("CACHED.BMP")), first);
     QCOMPARE(first->Pixel(1, 0), qRgb(8, 8, 8));
-    QVERIFY(GetMedia(list, dir_.path() + "/./cached.bmp") != first);  // another way to write it: its own entry
+    QVERIFY(GetMedia(list, dir_.path() + "/./cached.bmp") !=
+            first);  // another way to write it: its own entry
     QCOMPARE(list.Count(), 2);
   }
 
@@ -136,7 +137,8 @@ class TestKUtilities : public QObject {
   }
 
   void keysAPrivateCopy() {
-    QVERIFY(WriteBmp(Path("skin.bmp"), 2, 2, 24, {}, {qRgb(255, 0, 255), qRgb(1, 2, 3), qRgb(1, 2, 3), qRgb(255, 0, 255)}));
+    QVERIFY(WriteBmp(Path("skin.bmp"), 2, 2, 24, {},
+                     {qRgb(255, 0, 255), qRgb(1, 2, 3), qRgb(1, 2, 3), qRgb(255, 0, 255)}));
     QObject owner;
     KGraphic keyed(&owner);
     KGraphic plain(&owner);
@@ -152,7 +154,8 @@ class TestKUtilities : public QObject {
     QCOMPARE(k.Pixel(0, 0), qRgba(255, 0, 255, 0));  // transparent, its colour kept
     QCOMPARE(k.Pixel(1, 0), qRgba(1, 2, 3, 255));
     QCOMPARE(plain.GetBitmap().Pixel(0, 0), qRgba(255, 0, 255, 255));
-    QCOMPARE(GetMedia(MediaList, Path("skin.bmp"))->Pixel(0, 0), qRgb(255, 0, 255));  // the cached image untouched
+    QCOMPARE(GetMedia(MediaList, Path("skin.bmp"))->Pixel(0, 0),
+             qRgb(255, 0, 255));  // the cached image untouched
     keyed.SetTransparency(trNone);
     QCOMPARE(keyed.GetBitmap().Pixel(0, 0), qRgba(255, 0, 255, 255));
   }
@@ -173,11 +176,15 @@ class TestKUtilities : public QObject {
     QTest::addColumn<QVector<int>>("alphas");
     QTest::addColumn<int>("threshold");
     QTest::addColumn<QVector<QRect>>("rects");
-    QTest::newRow("two runs") << QVector<int>{255, 0, 255} << 100 << QVector<QRect>{{0, 0, 1, 1}, {2, 0, 1, 1}};
-    QTest::newRow("alpha at the threshold is outside") << QVector<int>{100, 101} << 100 << QVector<QRect>{{1, 0, 1, 1}};
+    QTest::newRow("two runs") << QVector<int>{255, 0, 255} << 100
+                              << QVector<QRect>{{0, 0, 1, 1}, {2, 0, 1, 1}};
+    QTest::newRow("alpha at the threshold is outside")
+        << QVector<int>{100, 101} << 100 << QVector<QRect>{{1, 0, 1, 1}};
     QTest::newRow("threshold 255: nothing") << QVector<int>{255, 255} << 255 << QVector<QRect>{};
-    QTest::newRow("only the low 8 bits count") << QVector<int>{100, 101} << 356 << QVector<QRect>{{1, 0, 1, 1}};
-    QTest::newRow("run to the last pixel") << QVector<int>{0, 200, 200} << 100 << QVector<QRect>{{1, 0, 2, 1}};
+    QTest::newRow("only the low 8 bits count")
+        << QVector<int>{100, 101} << 356 << QVector<QRect>{{1, 0, 1, 1}};
+    QTest::newRow("run to the last pixel")
+        << QVector<int>{0, 200, 200} << 100 << QVector<QRect>{{1, 0, 2, 1}};
     QVector<int> wide(40, 255);
     wide[16] = 0;  // a change inside the second block of 16
     QTest::newRow("blocks of 16") << wide << 100 << QVector<QRect>{{0, 0, 16, 1}, {17, 0, 23, 1}};
@@ -199,7 +206,8 @@ class TestKUtilities : public QObject {
     QRandomGenerator random(7);
     for (int y = 0; y < bitmap.Height(); ++y)
       for (int x = 0; x < bitmap.Width(); ++x)
-        bitmap.ScanLine(y)[x] = qRgba(1, 2, 3, y % 3 == 0 ? (x % 2) * 255 : int(random.bounded(256)));
+        bitmap.ScanLine(y)[x] =
+            qRgba(1, 2, 3, y % 3 == 0 ? (x % 2) * 255 : int(random.bounded(256)));
     QCOMPARE(RegionFromAlpha(bitmap, 100), NaiveRegion(bitmap, 100));
     QVERIFY(RegionFromAlpha(bitmap, 100).rectCount() > 16 * bitmap.Height());
   }

@@ -4,6 +4,7 @@
 #include "BrowserClasses.h"
 #include "DesignErrors.h"
 #include "DesignFixture.h"
+#include "KUtilities.h"
 #include "TBAction.h"
 #include "TBButton.h"
 #include "TBHookAction.h"
@@ -14,7 +15,6 @@
 #include "TBState.h"
 #include "TBToolWeb.h"
 #include "TDesignModel.h"
-#include "KUtilities.h"
 
 namespace {
 
@@ -27,8 +27,9 @@ void Load(TDesignModel& design, const QStringList& lines) {
 QStringList ObjectNames(const TDesignModel& design) {
   QStringList names;
   for (int i = 0; i < design.Objects.Count(); ++i)
-    names << QStringLiteral("%1:%2").arg(QString::fromLatin1(design.Objects.Object(i)->metaObject()->className()),
-                                         design.Objects.Name(i));
+    names << QStringLiteral("%1:%2").arg(
+        QString::fromLatin1(design.Objects.Object(i)->metaObject()->className()),
+        design.Objects.Name(i));
   return names;
 }
 
@@ -46,60 +47,63 @@ class TestLoader : public QObject {
  private slots:
   void walksTheTopLevelRecords() {
     TDesignModel design;
-    Load(design, {
-                     "Plain header",
-                     "Object=Button",  // line 1 is never a record
-                     "Object=Bitmaps",
-                     "Graphics\\skin.bmp",
-                     "Name=GRAPHICS\\SKIN.BMP",
-                     "Graphics\\other.bmp",
-                     "end",
-                     "Object=MainDialog",
-                     "Width=640",
-                     "end",
-                     "object=Button",   // small letter: not a record
-                     "Object =Button",  // blank before "=": not a record
-                     "Object=Button ",  // blank after the kind: no known kind
-                     "Name=Stray",      // walked as top-level lines: nothing
-                     "end",
-                     "Object=Hooks",  // unknown at the top: its lines are walked
-                     "Hook=x",
-                     "Name=Hidden",
-                     "end",
-                     "Object=Label",
-                     "Name=Title",
-                     "end",
-                     "Object=Button",
-                     "Name=Back",
-                     "Object=Action",
-                     "Target=Main Web",
-                     "Command=Back",
-                     "end",
-                     "Name=Ignored=Twice",  // a second name enters the button again; "=" stays in the value
-                     "end",
-                     "Object=Edit",
-                     "Name=Address",
-                     "end",
-                     "Object=Panel",
-                     "Name=Menu",
-                     "end",
-                     "Object=Toolweb",
-                     "Name=Side",
-                     "end",
-                     "Object=Web",
-                     "Startpage=http://first/",
-                     "end",
-                     "Object=Web",
-                     "Startpage=http://second/?a=b=c",
-                     "end",
-                 });
+    Load(design,
+         {
+             "Plain header",
+             "Object=Button",  // line 1 is never a record
+             "Object=Bitmaps",
+             "Graphics\\skin.bmp",
+             "Name=GRAPHICS\\SKIN.BMP",
+             "Graphics\\other.bmp",
+             "end",
+             "Object=MainDialog",
+             "Width=640",
+             "end",
+             "object=Button",   // small letter: not a record
+             "Object =Button",  // blank before "=": not a record
+             "Object=Button ",  // blank after the kind: no known kind
+             "Name=Stray",      // walked as top-level lines: nothing
+             "end",
+             "Object=Hooks",  // unknown at the top: its lines are walked
+             "Hook=x",
+             "Name=Hidden",
+             "end",
+             "Object=Label",
+             "Name=Title",
+             "end",
+             "Object=Button",
+             "Name=Back",
+             "Object=Action",
+             "Target=Main Web",
+             "Command=Back",
+             "end",
+             "Name=Ignored=Twice",  // a second name enters the button again; "=" stays in the value
+             "end",
+             "Object=Edit",
+             "Name=Address",
+             "end",
+             "Object=Panel",
+             "Name=Menu",
+             "end",
+             "Object=Toolweb",
+             "Name=Side",
+             "end",
+             "Object=Web",
+             "Startpage=http://first/",
+             "end",
+             "Object=Web",
+             "Startpage=http://second/?a=b=c",
+             "end",
+         });
     QCOMPARE(ObjectNames(design),
-             (QStringList{"TBMainWeb:Main Web", "TBMainDialog:Main Dialog", "TBLabel:Title", "TBButton:Back",
-                          "TBButton:Ignored=Twice", "TBEdit:Address", "TBPanel:Menu", "TBToolWeb:Side"}));
+             (QStringList{"TBMainWeb:Main Web", "TBMainDialog:Main Dialog", "TBLabel:Title",
+                          "TBButton:Back", "TBButton:Ignored=Twice", "TBEdit:Address",
+                          "TBPanel:Menu", "TBToolWeb:Side"}));
     QCOMPARE(design.Bitmaps->Names, (QStringList{"Graphics\\skin.bmp", "Graphics\\other.bmp"}));
     // Preloaded into the media cache, each once whatever its case.
     QVERIFY(MediaList.Find(QStringLiteral("Graphics\\other.bmp")));
-    QCOMPARE(MediaList.Find(QStringLiteral("GRAPHICS\\SKIN.BMP")), MediaList.Find(QStringLiteral("Graphics\\skin.bmp")));
+    QCOMPARE(MediaList.Find(QStringLiteral("GRAPHICS\\SKIN.BMP")),
+             MediaList.Find(QStringLiteral("Graphics\\skin.bmp")));
     QVERIFY(!MediaList.Find(QStringLiteral("Name=GRAPHICS\\SKIN.BMP")));
     QCOMPARE(design.MainDialog->Width, 640);
     QCOMPARE(design.MainWeb->StartPage, QStringLiteral("http://second/?a=b=c"));
@@ -114,24 +118,46 @@ class TestLoader : public QObject {
 
   void storesStatesUnreadUpToEndState() {
     TDesignModel design;
-    Load(design, {"h", "", "Object=State", "Name=Normal", "Object=Button", "Name=Back", "end", "end ",
-                  "endState", "Object=State", "Compact", "endState", "Object=State", "Name=normal", "x=1",
-                  "endState", "Object=Label", "Name=After", "end"});
+    Load(design, {"h", "", "Object=State", "Name=Normal", "Object=Button", "Name=Back", "end",
+                  "end ", "endState", "Object=State", "Compact", "endState", "Object=State",
+                  "Name=normal", "x=1", "endState", "Object=Label", "Name=After", "end"});
     QCOMPARE(design.States.Count(), 3);
     QCOMPARE(design.States.Name(1), QStringLiteral("Compact"));  // a name line without "="
     QCOMPARE(StateLines(design.States.Find(QStringLiteral("NORMAL"))),
              (QStringList{"Object=Button", "Name=Back", "end", "end "}));
     QVERIFY(StateLines(design.States.Object(1)).isEmpty());
     QVERIFY(design.FindObject(QStringLiteral("After")));
-    QVERIFY(!design.FindObject(QStringLiteral("Back")));  // states hold records, they create nothing
+    QVERIFY(
+        !design.FindObject(QStringLiteral("Back")));  // states hold records, they create nothing
   }
 
   void readsHookListsWithTheLineAfterEachHookSkipped() {
     TDesignModel design;
-    Load(design, {"h", "", "Object=Web", "Object=Hooks", "Hook=news", "Target=Lost", "Target=Main Dialog",
-                  "Command=Set State", "Parameter=News", "Fuzzy=1", "Cancel=true", "Source=URL and Cancel", "end",
-                  "stray line between hooks", "Hook=", "skipped", "Source=Title Change", "end", "end",
-                  "Object=Hooks", "Hook=second list", "skipped", "end", "end", "Startpage=after the hooks",
+    Load(design, {"h",
+                  "",
+                  "Object=Web",
+                  "Object=Hooks",
+                  "Hook=news",
+                  "Target=Lost",
+                  "Target=Main Dialog",
+                  "Command=Set State",
+                  "Parameter=News",
+                  "Fuzzy=1",
+                  "Cancel=true",
+                  "Source=URL and Cancel",
+                  "end",
+                  "stray line between hooks",
+                  "Hook=",
+                  "skipped",
+                  "Source=Title Change",
+                  "end",
+                  "end",
+                  "Object=Hooks",
+                  "Hook=second list",
+                  "skipped",
+                  "end",
+                  "end",
+                  "Startpage=after the hooks",
                   "end"});
     const TBHooks* hooks = design.MainWeb->Hooks;
     QCOMPARE(hooks->Count(), 3);
@@ -154,12 +180,15 @@ class TestLoader : public QObject {
     QTest::addColumn<QStringList>("record");
     QTest::addColumn<int>("closing");
     QTest::newRow("label") << "Label" << QStringList{"Object=Label", "Name=L", "end", "after"} << 2;
-    QTest::newRow("button with action") << "Button"
-                                        << QStringList{"Object=Button", "Object=Action", "Command=Back", "end",
-                                                       "Object=Action", "Command=Move", "end", "end", "after"}
-                                        << 7;
+    QTest::newRow("button with action")
+        << "Button"
+        << QStringList{"Object=Button", "Object=Action", "Command=Back", "end",  "Object=Action",
+                       "Command=Move",  "end",           "end",          "after"}
+        << 7;
     QTest::newRow("tool web with hooks")
-        << "Toolweb" << QStringList{"Object=Toolweb", "Object=Hooks", "Hook=a", "x", "end", "end", "end", "after"}
+        << "Toolweb"
+        << QStringList{"Object=Toolweb", "Object=Hooks", "Hook=a", "x", "end", "end", "end",
+                       "after"}
         << 6;
     QTest::newRow("end with a blank does not close")
         << "Label" << QStringList{"Object=Label", "end ", "end", "after"} << 2;
@@ -179,7 +208,8 @@ class TestLoader : public QObject {
     object->ReadRecord(DesignLines(record), cursor, kModeLoad);
     QCOMPARE(cursor, closing);
     if (auto* button = qobject_cast<TBButton*>(object))
-      QCOMPARE(button->Action->Command, QStringLiteral("Move"));  // both sub-records went to one action
+      QCOMPARE(button->Action->Command,
+               QStringLiteral("Move"));  // both sub-records went to one action
   }
 
   void registersNamesOnlyAtLoad() {
@@ -197,12 +227,14 @@ class TestLoader : public QObject {
 
   void findsTheFirstOfEqualNamesWhateverTheirCase() {
     TDesignModel design;
-    Load(design, {"h", "", "Object=Label", "Name=Status", "end", "Object=Edit", "Name=STATUS", "end"});
+    Load(design,
+         {"h", "", "Object=Label", "Name=Status", "end", "Object=Edit", "Name=STATUS", "end"});
     QCOMPARE(design.Objects.Count(), 4);
     QVERIFY(qobject_cast<TBLabel*>(design.FindObject(QStringLiteral("status"))));
     QCOMPARE(design.FindObject(QStringLiteral("main web")), design.MainWeb);
     QCOMPARE(design.FindObject(QStringLiteral("Nobody")), nullptr);
-    QCOMPARE(design.FindControl(QStringLiteral("Status")), nullptr);  // a label without its control yet
+    QCOMPARE(design.FindControl(QStringLiteral("Status")),
+             nullptr);  // a label without its control yet
   }
 
   void reportsBadDesignsWithTheirLine_data() {
@@ -214,18 +246,19 @@ class TestLoader : public QObject {
     QTest::newRow("record without end")
         << QStringList{"h", "", "Object=Label", "Name=A", "end", "Object=Button", "Name=B"} << 6
         << "the Button record that opens here has no closing \"end\" line";
-    QTest::newRow("hooks without end") << QStringList{"h", "", "Object=Web", "Object=Hooks", "Hook=a", "x", "end"}
-                                       << 3 << "the Web record";
-    QTest::newRow("bitmaps without end") << QStringList{"h", "", "Object=Bitmaps", "a.bmp"} << 3
-                                         << "the Bitmaps record";
-    QTest::newRow("state without endState") << QStringList{"h", "", "Object=State", "Name=S", "end"} << 3
-                                            << "no closing \"endState\" line";
-    QTest::newRow("integer key with text") << QStringList{"h", "", "Object=MainDialog", "Width=800", "Height=6OO",
-                                                          "end"}
-                                           << 5 << "'6OO' is not a valid integer value";
+    QTest::newRow("hooks without end")
+        << QStringList{"h", "", "Object=Web", "Object=Hooks", "Hook=a", "x", "end"} << 3
+        << "the Web record";
+    QTest::newRow("bitmaps without end")
+        << QStringList{"h", "", "Object=Bitmaps", "a.bmp"} << 3 << "the Bitmaps record";
+    QTest::newRow("state without endState") << QStringList{"h", "", "Object=State", "Name=S", "end"}
+                                            << 3 << "no closing \"endState\" line";
+    QTest::newRow("integer key with text")
+        << QStringList{"h", "", "Object=MainDialog", "Width=800", "Height=6OO", "end"} << 5
+        << "'6OO' is not a valid integer value";
     QTest::newRow("integer in a state's main web view is not read at load")
-        << QStringList{"h", "", "Object=State", "N", "Object=Web", "Top=x", "end", "endState", "Object=Web",
-                       "Left= 4", "end"}
+        << QStringList{"h",   "",         "Object=State", "N",       "Object=Web", "Top=x",
+                       "end", "endState", "Object=Web",   "Left= 4", "end"}
         << 10 << "' 4' is not a valid integer value";
   }
   void reportsBadDesignsWithTheirLine() {

@@ -17,8 +17,9 @@ void NumberedSource(TBitmap32& src, int w, int h) {
     for (int x = 0; x < w; ++x) src.ScanLine(y)[x] = qRgba(x, y, 7, x + y == 0 ? 0 : 255);
 }
 
-QPoint SourceOf(QRgb pixel) { return QPoint(qRed(pixel), qGreen(pixel)); }
-
+QPoint SourceOf(QRgb pixel) {
+  return QPoint(qRed(pixel), qGreen(pixel));
+}
 
 constexpr QRgb kKey = 0xFF00FF;
 
@@ -66,7 +67,8 @@ class TestSkin : public QObject {
     NumberedSource(src, 6, 6);
     BuildNineSlice(dst, src, TRect{2, 2, 4, 4}, 3, 3);
     QCOMPARE(SourceOf(dst.Pixel(0, 0)), QPoint(0, 0));
-    QCOMPARE(SourceOf(dst.Pixel(1, 1)), QPoint(4, 4));  // the bottom-right corner lies over the others
+    QCOMPARE(SourceOf(dst.Pixel(1, 1)),
+             QPoint(4, 4));  // the bottom-right corner lies over the others
     QCOMPARE(SourceOf(dst.Pixel(2, 2)), QPoint(5, 5));
   }
 
@@ -92,8 +94,10 @@ class TestSkin : public QObject {
     QTest::addColumn<QPoint>("outside");
     QTest::newRow("form rectangle") << true << int(skRectangle) << QPoint(0, 0) << QPoint(100, 0);
     QTest::newRow("form ellipse") << true << int(skEllipse) << QPoint(50, 25) << QPoint(2, 2);
-    QTest::newRow("form round corners of 10") << true << int(skRoundRect) << QPoint(6, 0) << QPoint(0, 2);
-    QTest::newRow("frame round corners of 4") << false << int(skRoundRect) << QPoint(0, 2) << QPoint(0, 0);
+    QTest::newRow("form round corners of 10")
+        << true << int(skRoundRect) << QPoint(6, 0) << QPoint(0, 2);
+    QTest::newRow("frame round corners of 4")
+        << false << int(skRoundRect) << QPoint(0, 2) << QPoint(0, 0);
     QTest::newRow("unknown shape: rectangle") << true << 9 << QPoint(0, 0) << QPoint(-1, 0);
   }
   void appliesEachShape() {
@@ -126,7 +130,7 @@ class TestSkin : public QObject {
     form.SetShape(skRectangle);
     const QRegion marker(1, 1, 2, 2);
     form.setMask(marker);
-    form.SetRegionThreshold(0);  // the value it has
+    form.SetRegionThreshold(0);   // the value it has
     form.SetRegionThreshold(50);  // a new one, but the shape is no alpha shape
     QCOMPARE(form.mask(), marker);
     form.SetShape(skAlpha);
@@ -139,7 +143,8 @@ class TestSkin : public QObject {
   void rebuildsFormsAndFramesTheirOwnWay() {
     TKelForm form;
     TKelFrame frame;
-    for (QWidget* w : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&frame)}) w->resize(24, 16);
+    for (QWidget* w : {static_cast<QWidget*>(&form), static_cast<QWidget*>(&frame)})
+      w->resize(24, 16);
     form.Graphic->SetFileName(dir_.filePath("skin.bmp"));
     frame.Graphic->SetFileName(dir_.filePath("skin.bmp"));
     QCOMPARE(form.Bitmap.Size(), QSize(6, 4));  // the display stretches it
@@ -154,7 +159,7 @@ class TestSkin : public QObject {
     TKelForm form;
     form.resize(40, 40);
     form.Graphic->SetTransparency(trColorKey);  // a change of the graphic with no file name
-    QCOMPARE(form.Bitmap.Size(), QSize(4, 4));   // Data/noimage.bmp of the start folder
+    QCOMPARE(form.Bitmap.Size(), QSize(4, 4));  // Data/noimage.bmp of the start folder
     form.SetRegionThreshold(100);
     form.SetShape(skAlpha);
     QVERIFY(SameArea(form.mask(), QRegion(0, 0, 4, 4)));

@@ -26,15 +26,22 @@ class TestSurface : public QObject {
     QTest::addColumn<float>("scale");
     QTest::addColumn<QSize>("surface");
     QTest::addColumn<QSize>("placed");
-    QTest::newRow("normal keeps its size") << int(smNormal) << QSize(50, 40) << 1.0f << QSize(300, 300) << QSize(50, 40);
-    QTest::newRow("stretch fills") << int(smStretch) << QSize(50, 40) << 1.0f << QSize(300, 200) << QSize(300, 200);
-    QTest::newRow("resize fits wide") << int(smResize) << QSize(200, 100) << 1.0f << QSize(300, 300) << QSize(300, 150);
-    QTest::newRow("resize fits tall") << int(smResize) << QSize(100, 200) << 1.0f << QSize(300, 300) << QSize(150, 300);
-    QTest::newRow("resize equal ratios") << int(smResize) << QSize(100, 100) << 1.0f << QSize(300, 300)
-                                         << QSize(300, 300);
-    QTest::newRow("scale ties to even down") << int(smScale) << QSize(5, 9) << 0.5f << QSize(300, 300) << QSize(2, 4);
-    QTest::newRow("scale ties to even up") << int(smScale) << QSize(7, 3) << 0.5f << QSize(300, 300) << QSize(4, 2);
-    QTest::newRow("empty bitmap") << int(smStretch) << QSize(0, 0) << 1.0f << QSize(300, 300) << QSize(0, 0);
+    QTest::newRow("normal keeps its size")
+        << int(smNormal) << QSize(50, 40) << 1.0f << QSize(300, 300) << QSize(50, 40);
+    QTest::newRow("stretch fills")
+        << int(smStretch) << QSize(50, 40) << 1.0f << QSize(300, 200) << QSize(300, 200);
+    QTest::newRow("resize fits wide")
+        << int(smResize) << QSize(200, 100) << 1.0f << QSize(300, 300) << QSize(300, 150);
+    QTest::newRow("resize fits tall")
+        << int(smResize) << QSize(100, 200) << 1.0f << QSize(300, 300) << QSize(150, 300);
+    QTest::newRow("resize equal ratios")
+        << int(smResize) << QSize(100, 100) << 1.0f << QSize(300, 300) << QSize(300, 300);
+    QTest::newRow("scale ties to even down")
+        << int(smScale) << QSize(5, 9) << 0.5f << QSize(300, 300) << QSize(2, 4);
+    QTest::newRow("scale ties to even up")
+        << int(smScale) << QSize(7, 3) << 0.5f << QSize(300, 300) << QSize(4, 2);
+    QTest::newRow("empty bitmap") << int(smStretch) << QSize(0, 0) << 1.0f << QSize(300, 300)
+                                  << QSize(0, 0);
   }
   void placesTheBitmapByScaleMode() {
     QFETCH(int, mode);
@@ -162,10 +169,16 @@ class TestSurface : public QObject {
     TZFrame frame;
     frame.resize(40, 40);
     QStringList events;
-    frame.OnMouseDown = [&](TZSurface*, Qt::MouseButton b, TShiftState, int x, int y, TCustomLayer* layer) {
-      events << QStringLiteral("down %1 %2,%3 %4").arg(int(b)).arg(x).arg(y).arg(layer ? "layer" : "null");
+    frame.OnMouseDown = [&](TZSurface*, Qt::MouseButton b, TShiftState, int x, int y,
+                            TCustomLayer* layer) {
+      events << QStringLiteral("down %1 %2,%3 %4")
+                    .arg(int(b))
+                    .arg(x)
+                    .arg(y)
+                    .arg(layer ? "layer" : "null");
     };
-    frame.OnMouseUp = [&](TZSurface*, Qt::MouseButton b, TShiftState, int, int, TCustomLayer* layer) {
+    frame.OnMouseUp = [&](TZSurface*, Qt::MouseButton b, TShiftState, int, int,
+                          TCustomLayer* layer) {
       events << QStringLiteral("up %1 %2").arg(int(b)).arg(layer ? "layer" : "null");
     };
     QTest::mousePress(&frame, Qt::RightButton, {}, QPoint(5, 6));

@@ -61,12 +61,12 @@ class TestValues : public QObject {
     QTest::newRow("red is the low byte") << 0x0000FF << QColor(255, 0, 0);
     QTest::newRow("blue is the third byte") << 0xFF0000 << QColor(0, 0, 255);
     QTest::newRow("magenta key") << 0xFF00FF << QColor(255, 0, 255);
-    QTest::newRow("button face by index 15") << int(0x8000000F)
-                                             << QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
-    QTest::newRow("button face as written by the tool") << -16777201
-                                                         << QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
-    QTest::newRow("window text by index 8") << int(0x80000008)
-                                            << QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
+    QTest::newRow("button face by index 15")
+        << int(0x8000000F) << QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+    QTest::newRow("button face as written by the tool")
+        << -16777201 << QGuiApplication::palette().color(QPalette::Active, QPalette::Button);
+    QTest::newRow("window text by index 8")
+        << int(0x80000008) << QGuiApplication::palette().color(QPalette::Active, QPalette::Text);
   }
   void readsColours() {
     QFETCH(int, value);
@@ -77,17 +77,23 @@ class TestValues : public QObject {
   void readsAnchorWords_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("anchors");
-    QTest::newRow("left top") << "left,top" << "LT..";
-    QTest::newRow("all four") << "akLeft? no: left top right bottom" << "LTRB";
-    QTest::newRow("right bottom") << "[bottom,right]" << "..RB";
-    QTest::newRow("capitals do not count") << "Left,Top" << "....";
-    QTest::newRow("empty") << "" << "....";
+    QTest::newRow("left top") << "left,top"
+                              << "LT..";
+    QTest::newRow("all four") << "akLeft? no: left top right bottom"
+                              << "LTRB";
+    QTest::newRow("right bottom") << "[bottom,right]"
+                                  << "..RB";
+    QTest::newRow("capitals do not count") << "Left,Top"
+                                           << "....";
+    QTest::newRow("empty") << ""
+                           << "....";
   }
   void readsAnchorWords() {
     QFETCH(QString, text);
     QFETCH(QString, anchors);
     const TAnchors a = AnchorsFromValue(text);
-    const QString got = QString(a.left ? "L" : ".") + (a.top ? "T" : ".") + (a.right ? "R" : ".") + (a.bottom ? "B" : ".");
+    const QString got = QString(a.left ? "L" : ".") + (a.top ? "T" : ".") + (a.right ? "R" : ".") +
+                        (a.bottom ? "B" : ".");
     QCOMPARE(got, anchors);
   }
 };

@@ -1,7 +1,7 @@
 // The wave player: reading wave images, and playing at once or to the end.
 // The test script gives it a silent audio output (VENEER_TEST_AUDIO=1).
-#include <QElapsedTimer>
 #include <QAudioDevice>
+#include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QtTest>
 
@@ -20,14 +20,17 @@ QByteArray Wave(int milliseconds, quint16 tag = 1, quint16 bits = 16) {
   s.writeRawData("RIFF", 4);
   s << quint32(36 + bytes);
   s.writeRawData("WAVEfmt ", 8);
-  s << quint32(16) << tag << quint16(1) << rate << quint32(rate * bits / 8) << quint16(bits / 8) << bits;
+  s << quint32(16) << tag << quint16(1) << rate << quint32(rate * bits / 8) << quint16(bits / 8)
+    << bits;
   s.writeRawData("data", 4);
   s << bytes;
   s.writeRawData(data.constData(), data.size());
   return out;
 }
 
-bool AudioExpected() { return qEnvironmentVariable("VENEER_TEST_AUDIO") == QLatin1String("1"); }
+bool AudioExpected() {
+  return qEnvironmentVariable("VENEER_TEST_AUDIO") == QLatin1String("1");
+}
 
 }  // namespace
 
@@ -36,7 +39,8 @@ class TestWavePlay : public QObject {
 
  private slots:
   void initTestCase() {
-    if (AudioExpected()) QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "no audio output to test with");
+    if (AudioExpected())
+      QVERIFY2(!QMediaDevices::defaultAudioOutput().isNull(), "no audio output to test with");
   }
 
   void readsWaveImages_data() {

@@ -28,7 +28,8 @@ class TestZOrder : public QObject {
     orderer.Apply();
     orderer.Apply();  // the same stacking again
     QString order;
-    for (QObject* child : parent.children()) order += child->objectName();  // Qt keeps children back to front
+    for (QObject* child : parent.children())
+      order += child->objectName();  // Qt keeps children back to front
     QCOMPARE(order, backToFront);
   }
 

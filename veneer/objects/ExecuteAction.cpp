@@ -20,20 +20,26 @@ using TDialogCommand = std::function<void(TBMainDialog&, const QString& paramete
 // Commands of the main dialog; the parameter comes expanded.
 const QHash<QString, TDialogCommand>& DialogCommands() {
   static const QHash<QString, TDialogCommand> commands = {
-      {QStringLiteral("Change State"), [](TBMainDialog& d, const QString& p) { d.ChangeStateByName(p); }},
+      {QStringLiteral("Change State"),
+       [](TBMainDialog& d, const QString& p) { d.ChangeStateByName(p); }},
       {QStringLiteral("Exec Program"), [](TBMainDialog& d, const QString& p) { d.ExecProgram(p); }},
       {QStringLiteral("Exit"), [](TBMainDialog& d, const QString&) { d.CloseWindow(); }},
       {QStringLiteral("Maximize"), [](TBMainDialog& d, const QString&) { d.ToggleMaximize(); }},
-      {QStringLiteral("Minimize"), [](TBMainDialog& d, const QString&) { d.MinimizeApplication(); }},
+      {QStringLiteral("Minimize"),
+       [](TBMainDialog& d, const QString&) { d.MinimizeApplication(); }},
       {QStringLiteral("Move"), [](TBMainDialog& d, const QString&) { d.StartMove(); }},
       {QStringLiteral("Resize"), [](TBMainDialog& d, const QString&) { d.StartResize(); }},
       {QStringLiteral("Set State"), [](TBMainDialog& d, const QString& p) { d.SetStateByName(p); }},
-      {QStringLiteral("Show Addressbook"), [](TBMainDialog& d, const QString&) { d.ShowAddressBook(); }},
-      {QStringLiteral("Show Calendar"), [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("Calendar")); }},
+      {QStringLiteral("Show Addressbook"),
+       [](TBMainDialog& d, const QString&) { d.ShowAddressBook(); }},
+      {QStringLiteral("Show Calendar"),
+       [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("Calendar")); }},
       {QStringLiteral("Show Internet Call"),
        [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("Internet Call")); }},
-      {QStringLiteral("Show Mail Client"), [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("Mail")); }},
-      {QStringLiteral("Show News Client"), [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("News")); }},
+      {QStringLiteral("Show Mail Client"),
+       [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("Mail")); }},
+      {QStringLiteral("Show News Client"),
+       [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("News")); }},
   };
   return commands;
 }
@@ -53,7 +59,8 @@ void Dispatch(const TBAction& action, const QString& parameter) {
   // Tool web views, panels and address edits by name, in this order of
   // kinds; any other object has no commands.
   TBKel* object = host.FindObject(action.Target);
-  if (qobject_cast<TBToolWeb*>(object) || qobject_cast<TBPanel*>(object) || qobject_cast<TBEdit*>(object))
+  if (qobject_cast<TBToolWeb*>(object) || qobject_cast<TBPanel*>(object) ||
+      qobject_cast<TBEdit*>(object))
     object->RunCommand(action.Command, parameter);
 }
 
@@ -63,7 +70,8 @@ void ExecuteAction(const TBAction& action) {
   if (action.Target.isEmpty()) return;
   // The parameter takes the values its placeholders have now.
   const QString parameter = action.ExpandParameter(action.Parameter);
-  Trace("action", {{"target", action.Target}, {"command", action.Command}, {"parameter", parameter}});
+  Trace("action",
+        {{"target", action.Target}, {"command", action.Command}, {"parameter", parameter}});
   try {
     Dispatch(action, parameter);
   } catch (...) {

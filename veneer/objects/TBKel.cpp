@@ -45,9 +45,13 @@ void TBKel::RegisterName(const QString& name, TReadMode mode) {
   owner_.Objects.Add(name, this);
 }
 
-QString TBKel::PlaceholderProperty(const QString&) const { return QString(); }
+QString TBKel::PlaceholderProperty(const QString&) const {
+  return QString();
+}
 
-bool TBKel::RunCommand(const QString&, const QString&) { return false; }
+bool TBKel::RunCommand(const QString&, const QString&) {
+  return false;
+}
 
 QString TBKel::ExpandParameter(const QString& text) const {
   QString result = text;

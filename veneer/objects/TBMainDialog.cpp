@@ -28,9 +28,12 @@ void TBMainDialog::ApplyLine(const QString& line, TReadMode) {
       {QStringLiteral("ILeft"), &M::InnerLeft},   {QStringLiteral("ITop"), &M::InnerTop},
       {QStringLiteral("IRight"), &M::InnerRight}, {QStringLiteral("IBottom"), &M::InnerBottom}};
   static const QHash<QString, QString M::*> texts = {
-      {QStringLiteral("Bitmap"), &M::Bitmap},           {QStringLiteral("StartSound"), &M::StartSound},
-      {QStringLiteral("ExitSound"), &M::ExitSound},     {QStringLiteral("NormalState"), &M::NormalState},
-      {QStringLiteral("PoppedState"), &M::PoppedState}, {QStringLiteral("Position"), &M::Position}};
+      {QStringLiteral("Bitmap"), &M::Bitmap},
+      {QStringLiteral("StartSound"), &M::StartSound},
+      {QStringLiteral("ExitSound"), &M::ExitSound},
+      {QStringLiteral("NormalState"), &M::NormalState},
+      {QStringLiteral("PoppedState"), &M::PoppedState},
+      {QStringLiteral("Position"), &M::Position}};
   const QString key = KeyOf(line);
   const QString value = ValueOf(line);
   if (const auto field = integers.value(key))
@@ -81,9 +84,13 @@ void TBMainDialog::MinimizeApplication() {
     if (window->isVisible()) window->showMinimized();
 }
 
-void TBMainDialog::StartMove() { StartWindowMove(Window); }
+void TBMainDialog::StartMove() {
+  StartWindowMove(Window);
+}
 
-void TBMainDialog::StartResize() { StartWindowResize(Window); }
+void TBMainDialog::StartResize() {
+  StartWindowResize(Window);
+}
 
 void TBMainDialog::ExecProgram(const QString& path) {
   // A folder part becomes the current directory, and only the file name is
@@ -113,9 +120,13 @@ bool TBMainDialog::StartClient(const QString& kind, bool expandProgramFiles) {
   return true;
 }
 
-bool TBMainDialog::ShowClient(const QString& kind) { return StartClient(kind, true); }
+bool TBMainDialog::ShowClient(const QString& kind) {
+  return StartClient(kind, true);
+}
 
-void TBMainDialog::ShowAddressBook() { StartClient(QStringLiteral("Contacts"), false); }
+void TBMainDialog::ShowAddressBook() {
+  StartClient(QStringLiteral("Contacts"), false);
+}
 
 void TBMainDialog::ChangeStateByName(const QString& text) {
   if (!Window) return;

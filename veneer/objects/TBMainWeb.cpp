@@ -3,9 +3,9 @@
 #include "KUtilities.h"
 #include "TBHooks.h"
 #include "TBMainDialog.h"
-#include "TKVBuilder.h"
 #include "TDesignLines.h"
 #include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
 #include "ValueForms.h"
 
 TBMainWeb::TBMainWeb(TDesignHost& owner) : TBKel(owner), Hooks(new TBHooks(owner)) {}
@@ -54,7 +54,9 @@ QString TBMainWeb::PlaceholderProperty(const QString& property) const {
   return QString();
 }
 
-QString TBMainWeb::StartPageUrl() const { return ExpandParameter(StartPage); }
+QString TBMainWeb::StartPageUrl() const {
+  return ExpandParameter(StartPage);
+}
 
 void TBMainWeb::PlaceWebPanel() {
   auto* window = qobject_cast<TKVBuilder*>(parent());

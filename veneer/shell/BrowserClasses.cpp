@@ -1,8 +1,8 @@
 #include "BrowserClasses.h"
 
-#include "KUtilities.h"
-
 #include <algorithm>
+
+#include "KUtilities.h"
 
 TKVBitmaps::TKVBitmaps(QObject* owner) : QObject(owner) {}
 
@@ -11,7 +11,9 @@ void TKVBitmaps::AddBitmap(const QString& name) {
   GetMedia(MediaList, name);
 }
 
-void TZOrderer::AddControl(QWidget* control, int number) { entries_.append({number, control}); }
+void TZOrderer::AddControl(QWidget* control, int number) {
+  entries_.append({number, control});
+}
 
 void TZOrderer::Apply() {
   std::stable_sort(entries_.begin(), entries_.end(),

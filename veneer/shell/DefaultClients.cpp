@@ -50,9 +50,11 @@ QStringList DesktopExecWords(const QString& exec) {
 
 TClientCommand DefaultClientCommand(const QString& kind, bool expandProgramFiles) {
   const QString root = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Clients\\") + kind;
-  const QString client = QSettings(root, QSettings::NativeFormat).value(QStringLiteral(".")).toString();
+  const QString client =
+      QSettings(root, QSettings::NativeFormat).value(QStringLiteral(".")).toString();
   const QString command =
-      QSettings(root + QLatin1Char('\\') + client + QStringLiteral("\\shell\\open\\command"), QSettings::NativeFormat)
+      QSettings(root + QLatin1Char('\\') + client + QStringLiteral("\\shell\\open\\command"),
+                QSettings::NativeFormat)
           .value(QStringLiteral("."))
           .toString();
   if (command.isEmpty()) return {};
@@ -83,7 +85,8 @@ QString EnvOr(const char* name, const QString& fallback) {
 
 QStringList DataDirs() {
   QStringList dirs{EnvOr("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"))};
-  dirs += EnvOr("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share")).split(QLatin1Char(':'), Qt::SkipEmptyParts);
+  dirs += EnvOr("XDG_DATA_DIRS", QStringLiteral("/usr/local/share:/usr/share"))
+              .split(QLatin1Char(':'), Qt::SkipEmptyParts);
   return dirs;
 }
 
@@ -116,11 +119,14 @@ QString DesktopFile(const QString& id) {
 // The desktop entry that the user's or the system's mime lists make the
 // default for the type.
 QString DefaultDesktopFile(const QString& mimeType) {
-  QStringList lists{EnvOr("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")) + QStringLiteral("/mimeapps.list")};
-  for (const QString& dir : EnvOr("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg")).split(QLatin1Char(':'), Qt::SkipEmptyParts))
+  QStringList lists{EnvOr("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config")) +
+                    QStringLiteral("/mimeapps.list")};
+  for (const QString& dir : EnvOr("XDG_CONFIG_DIRS", QStringLiteral("/etc/xdg"))
+                                .split(QLatin1Char(':'), Qt::SkipEmptyParts))
     lists << dir + QStringLiteral("/mimeapps.list");
   for (const QString& dir : DataDirs())
-    lists << dir + QStringLiteral("/applications/mimeapps.list") << dir + QStringLiteral("/applications/defaults.list");
+    lists << dir + QStringLiteral("/applications/mimeapps.list")
+          << dir + QStringLiteral("/applications/defaults.list");
   for (const QString& list : std::as_const(lists)) {
     const QStringList ids = EntryValue(list, QStringLiteral("Default Applications"), mimeType)
                                 .split(QLatin1Char(';'), Qt::SkipEmptyParts);
@@ -137,7 +143,8 @@ TClientCommand DefaultClientCommand(const QString& kind, bool) {
   if (mimeType.isEmpty()) return {};
   const QString desktop = DefaultDesktopFile(mimeType);
   if (desktop.isEmpty()) return {};
-  QStringList words = DesktopExecWords(EntryValue(desktop, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
+  QStringList words = DesktopExecWords(
+      EntryValue(desktop, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
   if (words.isEmpty()) return {};
   const QString program = words.takeFirst();
   return {program, words};

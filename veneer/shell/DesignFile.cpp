@@ -8,11 +8,13 @@
 QByteArray ReadDesignBytes(const QString& fileName) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly))
-    throw EDesignError(fileName, 0, QStringLiteral("cannot open the design file (%1)").arg(file.errorString()));
+    throw EDesignError(fileName, 0,
+                       QStringLiteral("cannot open the design file (%1)").arg(file.errorString()));
   const qint64 size = file.size();
   QByteArray bytes(size, Qt::Uninitialized);
   if (file.read(bytes.data(), size) != size)
-    throw EDesignError(fileName, 0, QStringLiteral("cannot read the design file (%1)").arg(file.errorString()));
+    throw EDesignError(fileName, 0,
+                       QStringLiteral("cannot read the design file (%1)").arg(file.errorString()));
   return bytes;
 }
 
@@ -27,4 +29,6 @@ TDesignText ParseDesignText(QByteArray bytes) {
   return design;
 }
 
-TDesignText ReadDesignFile(const QString& fileName) { return ParseDesignText(ReadDesignBytes(fileName)); }
+TDesignText ReadDesignFile(const QString& fileName) {
+  return ParseDesignText(ReadDesignBytes(fileName));
+}

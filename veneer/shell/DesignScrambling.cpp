@@ -25,10 +25,12 @@ inline char RotateByte(char byte, int shift) {
 
 #ifdef VENEER_SSE2
 // 16 bytes of 0xFF then 16 of 0: loading at 16 - n gives a mask of n bytes.
-alignas(16) const unsigned char kLengthMask[32] = {
-    0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+alignas(16) const unsigned char kLengthMask[32] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+                                                   0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
 
-inline __m128i Load(const void* p) { return _mm_loadu_si128(static_cast<const __m128i*>(p)); }
+inline __m128i Load(const void* p) {
+  return _mm_loadu_si128(static_cast<const __m128i*>(p));
+}
 
 // Rotates the first n (clamped to 0..16) bytes at src backwards by the byte
 // shifts in shift into dst; the other bytes are copied as they are.
@@ -51,7 +53,8 @@ inline void RotateWindow(const char* src, char* dst, __m128i shift, int n) {
 }  // namespace
 
 TLineRotation::TLineRotation(int modulus, bool forwards) : modulus_(modulus), forwards_(forwards) {
-  for (int j = 0; j < int(positionShift_.size()); ++j) positionShift_[j] = (unsigned char)(j % modulus);
+  for (int j = 0; j < int(positionShift_.size()); ++j)
+    positionShift_[j] = (unsigned char)(j % modulus);
   for (int s = 0; s < modulus; ++s)
     for (int w = 0; w < 2; ++w)
       for (int b = 0; b < 16; ++b) {
@@ -103,7 +106,8 @@ void TLineRotation::ApplyToLines(const char* src, char* dst, int bufferSize, int
     // Most design lines fit in two windows: take both without asking.
     if (bufferEnd - (src + start) >= 32) {
       RotateWindow(src + start, dst + start, Load(firstWindows_[lineShift][0].data()), length);
-      RotateWindow(src + start + 16, dst + start + 16, Load(firstWindows_[lineShift][1].data()), length - 16);
+      RotateWindow(src + start + 16, dst + start + 16, Load(firstWindows_[lineShift][1].data()),
+                   length - 16);
       if (length > 32) ApplyFrom(src + start, dst + start, 32, length, lineShift, bufferEnd);
       continue;
     }
@@ -112,17 +116,13 @@ void TLineRotation::ApplyToLines(const char* src, char* dst, int bufferSize, int
   }
 }
 
-void UnscrambleLine(char* data, int length, int lineIndex, int modulus) {
-  TLineRotation(modulus, false).Apply(data, length, lineIndex);
+void UnscrambleDesign(TDesignLines& lines, int modulus) {
+  lines.Rotate(TLineRotation(modulus, false));
 }
 
-void ScrambleLine(char* data, int length, int lineIndex, int modulus) {
-  TLineRotation(modulus, true).Apply(data, length, lineIndex);
+void ScrambleDesign(TDesignLines& lines, int modulus) {
+  lines.Rotate(TLineRotation(modulus, true));
 }
-
-void UnscrambleDesign(TDesignLines& lines, int modulus) { lines.Rotate(TLineRotation(modulus, false)); }
-
-void ScrambleDesign(TDesignLines& lines, int modulus) { lines.Rotate(TLineRotation(modulus, true)); }
 
 bool IsKnownObjectLine(QByteArrayView line) {
   static const char* const kKinds[] = {"Bitmaps", "MainDialog", "Web",  "Toolweb", "Panel",

@@ -46,11 +46,9 @@ class TLineRotation {
   alignas(16) std::array<unsigned char, kLargestScrambleModulus + 16> positionShift_{};
   // The whole shift of the first two windows of a line, by line shift:
   // firstWindows_[s][w][b] for the byte at position 16 w + b + 1.
-  alignas(16) std::array<std::array<std::array<unsigned char, 16>, 2>, kLargestScrambleModulus> firstWindows_{};
+  alignas(16) std::array<std::array<std::array<unsigned char, 16>, 2>,
+                         kLargestScrambleModulus> firstWindows_{};
 };
-
-void UnscrambleLine(char* data, int length, int lineIndex, int modulus);
-void ScrambleLine(char* data, int length, int lineIndex, int modulus);
 
 // All lines but line 0.
 void UnscrambleDesign(TDesignLines& lines, int modulus);

@@ -41,5 +41,6 @@ void ReportDesignError(const EDesignError& error, bool hasDisplay) {
 
 void ReportRuntimeError(const EDesignError& error) {
   const QString platform = QGuiApplication::platformName();
-  ReportDesignError(error, platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"));
+  ReportDesignError(error,
+                    platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"));
 }

@@ -35,7 +35,9 @@ const QLatin1String kEnd("end");
 const QLatin1String kEndState("endState");
 
 // The closing line a record of this kind waits for.
-QString ClosingLineOf(const QString& kind) { return kind == QLatin1String("State") ? kEndState : kEnd; }
+QString ClosingLineOf(const QString& kind) {
+  return kind == QLatin1String("State") ? kEndState : kEnd;
+}
 
 }  // namespace
 
@@ -44,7 +46,8 @@ void TDesignHost::LoadDesign(const QString& fileName) {
   const TDesignLines& lines = design.lines;
   LastLoad = {lines.Count(), design.scrambled, design.modulus};
   if (lines.Count() < 2)
-    throw EDesignError(fileName, lines.Count() + 1, QStringLiteral("the design file has fewer than two lines"));
+    throw EDesignError(fileName, lines.Count() + 1,
+                       QStringLiteral("the design file has fewer than two lines"));
 
   int cursor = 2;
   int recordStart = cursor;
@@ -73,7 +76,8 @@ void TDesignHost::ReadObjectLine(const TDesignLines& lines, int& cursor) {
   if (KeyOf(lines.Line(cursor)) != QLatin1String("Object")) return;
 
   if (kindIs("Bitmaps")) {
-    for (++cursor; lines.Line(cursor) != kEnd; ++cursor) Bitmaps->AddBitmap(ValueOf(lines.Line(cursor)));
+    for (++cursor; lines.Line(cursor) != kEnd; ++cursor)
+      Bitmaps->AddBitmap(ValueOf(lines.Line(cursor)));
   }
   if (kindIs("MainDialog")) MainDialog->ReadRecord(lines, cursor, kModeLoad);
   if (kindIs("Web")) MainWeb->ReadRecord(lines, cursor, kModeLoad);

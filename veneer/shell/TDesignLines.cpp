@@ -14,7 +14,6 @@
 
 namespace {
 
-
 int BitCount(uint64_t x) {
   x = x - ((x >> 1) & 0x5555555555555555ull);
   x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
@@ -76,11 +75,12 @@ class TLineStartScanner {
       const char* p = text_ + block + 16 * w;
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
       const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
-      const __m128i close =
-          _mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(v, cr)));
+      const __m128i close = _mm_or_si128(
+          _mm_cmpeq_epi8(v, lf), _mm_andnot_si128(_mm_cmpeq_epi8(next, lf), _mm_cmpeq_epi8(v, cr)));
       closes |= uint64_t(unsigned(_mm_movemask_epi8(close))) << (16 * w);
       if (stopAtNul_)
-        nuls |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())))) << (16 * w);
+        nuls |= uint64_t(unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128()))))
+                << (16 * w);
     }
     if (nuls != 0) {
       const int nul = LowestBit(nuls);
@@ -115,7 +115,8 @@ class TLineStartScanner {
 
 TDesignLines TDesignLines::Split(QByteArray text, bool stopAtNul) {
   TDesignLines lines;
-  lines.textEnd_ = TLineStartScanner(text.constData(), int(text.size()), stopAtNul).Scan(lines.starts_);
+  lines.textEnd_ =
+      TLineStartScanner(text.constData(), int(text.size()), stopAtNul).Scan(lines.starts_);
   lines.text_ = std::move(text);
   return lines;
 }
@@ -130,7 +131,9 @@ void TDesignLines::CheckIndex(int index) const {
   if (index < 0 || index >= Count()) throw EListError(index);
 }
 
-int TDesignLines::NextStart(int index) const { return index + 1 < Count() ? starts_[index + 1] : textEnd_; }
+int TDesignLines::NextStart(int index) const {
+  return index + 1 < Count() ? starts_[index + 1] : textEnd_;
+}
 
 int TDesignLines::EndOf(int index) const {
   // Lines hold no CR or LF, so whatever of them stands before the next start
@@ -145,7 +148,9 @@ int TDesignLines::EndOf(int index) const {
   return end;
 }
 
-QString TDesignLines::Line(int index) const { return DecodeWindows1252(Bytes(index)); }
+QString TDesignLines::Line(int index) const {
+  return DecodeWindows1252(Bytes(index));
+}
 
 QByteArrayView TDesignLines::Bytes(int index) const {
   CheckIndex(index);

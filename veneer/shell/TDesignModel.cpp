@@ -1,3 +1,5 @@
 #include "TDesignModel.h"
 
-TDesignModel::TDesignModel() { CreateDesignParts(nullptr, nullptr); }
+TDesignModel::TDesignModel() {
+  CreateDesignParts(nullptr, nullptr);
+}

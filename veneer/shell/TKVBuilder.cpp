@@ -120,7 +120,8 @@ void TKVBuilder::resizeEvent(QResizeEvent* event) {
 
 void TKVBuilder::AnchorWebPanel() {
   const QRect area = WebPanel->geometry();
-  webPanelMargins_ = QMargins(area.left(), area.top(), width() - area.right() - 1, height() - area.bottom() - 1);
+  webPanelMargins_ =
+      QMargins(area.left(), area.top(), width() - area.right() - 1, height() - area.bottom() - 1);
 }
 
 void TKVBuilder::FormShow() {
@@ -139,14 +140,16 @@ void TKVBuilder::FormShow() {
   if (BuilderCount == 1) OpenStartPage();
   // A design without a size keeps the window's own; a window of no size
   // could not be seen or reached.
-  if (MainDialog->Width > 0 && MainDialog->Height > 0) resize(MainDialog->Width, MainDialog->Height);
+  if (MainDialog->Width > 0 && MainDialog->Height > 0)
+    resize(MainDialog->Width, MainDialog->Height);
   try {
     SetState(MainDialog->NormalState);
   } catch (const EDesignError& error) {
     ReportRuntimeError(error);
     return;
   }
-  if (MainDialog->Position == QLatin1String("Maximized")) setWindowState(windowState() | Qt::WindowMaximized);
+  if (MainDialog->Position == QLatin1String("Maximized"))
+    setWindowState(windowState() | Qt::WindowMaximized);
   TraceWindow();
 }
 

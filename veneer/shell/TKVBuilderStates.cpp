@@ -36,16 +36,21 @@ T* NamedObject(const TDesignHost& host, const TDesignLines& lines, int cursor) {
 
 }  // namespace
 
-void TKVBuilder::SetState(const QString& text) { EnterState(text, true); }
+void TKVBuilder::SetState(const QString& text) {
+  EnterState(text, true);
+}
 
-void TKVBuilder::ChangeState(const QString& text) { EnterState(text, false); }
+void TKVBuilder::ChangeState(const QString& text) {
+  EnterState(text, false);
+}
 
 void TKVBuilder::EnterState(const QString& text, bool setStateMode) {
   SetStateMode = setStateMode;
   const qsizetype comma = text.indexOf(QLatin1Char(','));
   if (comma < 0) {
     const TBState* state = States.Find(text);
-    Trace("state", {{"name", text}, {"how", setStateMode ? "set" : "change"}, {"found", state ? "1" : "0"}});
+    Trace("state",
+          {{"name", text}, {"how", setStateMode ? "set" : "change"}, {"found", state ? "1" : "0"}});
     if (!state) return;
     ApplyState(*state);
     CurrentState = text;
@@ -81,24 +86,30 @@ void TKVBuilder::ApplyState(const TBState& state) {
         MainWeb->ReadRecord(lines, cursor, kModeState);
         MainWeb->PlaceWebPanel();
       } else if (kind == QLatin1String("Panel")) {
-        if (auto* panel = NamedObject<TBPanel>(*this, lines, cursor)) panel->ReadRecord(lines, cursor, kModeState);
+        if (auto* panel = NamedObject<TBPanel>(*this, lines, cursor))
+          panel->ReadRecord(lines, cursor, kModeState);
       } else if (kind == QLatin1String("Toolweb")) {
-        if (auto* view = NamedObject<TBToolWeb>(*this, lines, cursor)) view->ReadRecord(lines, cursor, kModeState);
+        if (auto* view = NamedObject<TBToolWeb>(*this, lines, cursor))
+          view->ReadRecord(lines, cursor, kModeState);
       } else if (kind == QLatin1String("Button")) {
-        if (auto* button = NamedObject<TBButton>(*this, lines, cursor)) button->ReadRecord(lines, cursor, kModeState);
+        if (auto* button = NamedObject<TBButton>(*this, lines, cursor))
+          button->ReadRecord(lines, cursor, kModeState);
       } else if (kind == QLatin1String("Label")) {
-        if (auto* label = NamedObject<TBLabel>(*this, lines, cursor)) label->ReadRecord(lines, cursor, kModeState);
+        if (auto* label = NamedObject<TBLabel>(*this, lines, cursor))
+          label->ReadRecord(lines, cursor, kModeState);
       } else if (kind == QLatin1String("Edit")) {
-        if (auto* edit = NamedObject<TBEdit>(*this, lines, cursor)) edit->ReadRecord(lines, cursor, kModeState);
+        if (auto* edit = NamedObject<TBEdit>(*this, lines, cursor))
+          edit->ReadRecord(lines, cursor, kModeState);
       }
     }
   } catch (const EConvertError& e) {
     throw EDesignError(QStringLiteral("Config.KEL"), state.FirstLine + cursor,
                        QStringLiteral("in state %1: %2").arg(state.Name(), e.Reason()));
   } catch (const EListError&) {
-    throw EDesignError(QStringLiteral("Config.KEL"), state.FirstLine + recordStart,
-                       QStringLiteral("in state %1: the %2 record that opens here has no closing \"end\" line")
-                           .arg(state.Name(), ValueOf(lines.Line(recordStart))));
+    throw EDesignError(
+        QStringLiteral("Config.KEL"), state.FirstLine + recordStart,
+        QStringLiteral("in state %1: the %2 record that opens here has no closing \"end\" line")
+            .arg(state.Name(), ValueOf(lines.Line(recordStart))));
   }
   Orderer.Apply();
 }
@@ -107,7 +118,8 @@ void TKVBuilder::ApplyMainDialogSkin() {
   Graphic->SetTransparency(trColorKey);
   SetRegionThreshold(100);
   SetShape(skAlpha);
-  Graphic->SliceRect = TRect{MainDialog->InnerLeft, MainDialog->InnerTop, MainDialog->InnerRight, MainDialog->InnerBottom};
+  Graphic->SliceRect = TRect{MainDialog->InnerLeft, MainDialog->InnerTop, MainDialog->InnerRight,
+                             MainDialog->InnerBottom};
   Graphic->SetFileName(MainDialog->Bitmap);
   // The window shrinks no further than a stretchable middle of 2 pixels.
   const TBitmap32* skin = GetMedia(MediaList, MainDialog->Bitmap);

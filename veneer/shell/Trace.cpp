@@ -15,7 +15,8 @@ QString Quoted(const QString& value) {
     if (c.isSpace() || c == QLatin1Char('"')) needsQuotes = true;
   if (!needsQuotes) return value;
   QString escaped = value;
-  escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+  escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+      .replace(QLatin1Char('"'), QLatin1String("\\\""));
   return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 

@@ -28,7 +28,8 @@ class TPointerFollower : public QObject {
     if (event->type() == QEvent::MouseMove) {
       const QPoint moved = QCursor::pos() - start_;
       if (resize_)
-        window_->resize(geometry_.size() + QSize(moved.x(), moved.y()));  // the minimum size still holds
+        window_->resize(geometry_.size() +
+                        QSize(moved.x(), moved.y()));  // the minimum size still holds
       else
         window_->move(geometry_.topLeft() + moved);
       return true;
@@ -60,6 +61,10 @@ void Start(QWidget* window, bool resize) {
 
 }  // namespace
 
-void StartWindowMove(QWidget* window) { Start(window, false); }
+void StartWindowMove(QWidget* window) {
+  Start(window, false);
+}
 
-void StartWindowResize(QWidget* window) { Start(window, true); }
+void StartWindowResize(QWidget* window) {
+  Start(window, true);
+}

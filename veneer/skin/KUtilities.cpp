@@ -24,8 +24,8 @@ TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
 
 QString PlaceholderName() {
   const QString separator = QDir::separator();
-  return StartDir + (StartDir.endsWith(separator) ? QString() : separator) + QStringLiteral("Data") + separator +
-         QStringLiteral("noimage.bmp");
+  return StartDir + (StartDir.endsWith(separator) ? QString() : separator) +
+         QStringLiteral("Data") + separator + QStringLiteral("noimage.bmp");
 }
 
 TBitmap32* GetMedia(KMediaList& list, const QString& fileName) {
@@ -89,7 +89,8 @@ TBitmap32& KGraphic::GetBitmap() {
   if (pending_ & pdKey) {
     // Every pixel opaque, and with a colour key the pixels of that colour
     // transparent, keeping their RGB. The order of the visit shows nowhere.
-    const QRgb key = transparency_ == trColorKey ? ColorFromDesign(transparentColor_).rgb() & 0xFFFFFFu : 0;
+    const QRgb key =
+        transparency_ == trColorKey ? ColorFromDesign(transparentColor_).rgb() & 0xFFFFFFu : 0;
     const bool keyed = transparency_ == trColorKey;
     bitmap_.BeginUpdate();
     for (int y = 0; y < bitmap_.Height(); ++y) {
@@ -114,7 +115,9 @@ namespace {
 // alpha bytes tested once.
 constexpr int kAlphaBytes = 0x8888;
 
-inline __m128i Load4(const QRgb* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i Load4(const QRgb* p) {
+  return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+}
 
 template <__m128i (*Op)(__m128i, __m128i)>
 inline __m128i Reduce64(const QRgb* p) {
@@ -125,28 +128,35 @@ inline __m128i Reduce64(const QRgb* p) {
   return Op(Op(a, b), Op(c, d));
 }
 
-inline __m128i Max8(__m128i a, __m128i b) { return _mm_max_epu8(a, b); }
-inline __m128i Min8(__m128i a, __m128i b) { return _mm_min_epu8(a, b); }
+inline __m128i Max8(__m128i a, __m128i b) {
+  return _mm_max_epu8(a, b);
+}
+inline __m128i Min8(__m128i a, __m128i b) {
+  return _mm_min_epu8(a, b);
+}
 
 // Bit i set where pixel i of the 16 at p has an alpha above the threshold t.
 inline unsigned InsideMask16(const QRgb* p, __m128i t) {
-  const auto inside = [&](int i) { return _mm_cmpgt_epi32(_mm_srli_epi32(Load4(p + 4 * i), 24), t); };
+  const auto inside = [&](int i) {
+    return _mm_cmpgt_epi32(_mm_srli_epi32(Load4(p + 4 * i), 24), t);
+  };
   const __m128i low = _mm_packs_epi32(inside(0), inside(1));
   const __m128i high = _mm_packs_epi32(inside(2), inside(3));
   return unsigned(_mm_movemask_epi8(_mm_packs_epi16(low, high)));
 }
 
-
 // Every alpha of the 64 pixels at p at or below `at`.
 inline bool AllAtMost64(const QRgb* p, __m128i at) {
   const __m128i high = Reduce64<Max8>(p);
-  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(high, at), at)) & kAlphaBytes) == kAlphaBytes;
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(high, at), at)) & kAlphaBytes) ==
+         kAlphaBytes;
 }
 
 // Every alpha of the 64 pixels at p at or above `at`.
 inline bool AllAtLeast64(const QRgb* p, __m128i at) {
   const __m128i low = Reduce64<Min8>(p);
-  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(low, at), low)) & kAlphaBytes) == kAlphaBytes;
+  return (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(low, at), low)) & kAlphaBytes) ==
+         kAlphaBytes;
 }
 #endif
 
@@ -228,29 +238,42 @@ QString GetProgramFilesDir() {
 }
 
 QString ReadShellFolder(unsigned index) {
-  static const char* const kNames[] = {"Desktop",  "Favorites", "Fonts",      "NetHood", "Programs",
-                                       "Recent",   "SendTo",    "Start Menu", "Startup", "Templates"};
+  static const char* const kNames[] = {"Desktop",  "Favorites", "Fonts",  "NetHood",
+                                       "Programs", "Recent",    "SendTo", "Start Menu",
+                                       "Startup",  "Templates"};
   if (index >= std::size(kNames)) return QString();
-  QSettings key(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"),
-                QSettings::NativeFormat);
+  QSettings key(
+      QStringLiteral("HKEY_CURRENT_"
+                     "USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"),
+      QSettings::NativeFormat);
   return key.value(QLatin1String(kNames[index])).toString();
 }
 #else
-QString GetProgramFilesDir() { return QStringLiteral("/opt/"); }
+QString GetProgramFilesDir() {
+  return QStringLiteral("/opt/");
+}
 
 QString ReadShellFolder(unsigned index) {
   const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
   const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   const QString home = QDir::homePath();
   switch (index) {
-    case 0: return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    case 1: return data + QStringLiteral("/Quorix/Favorites");
-    case 2: return data + QStringLiteral("/fonts");
-    case 4: return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-    case 7: return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-    case 8: return config + QStringLiteral("/autostart");
-    case 9: return home + QStringLiteral("/Templates");
-    default: return QString();  // network places, recent, send-to: no such folders here
+    case 0:
+      return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    case 1:
+      return data + QStringLiteral("/Quorix/Favorites");
+    case 2:
+      return data + QStringLiteral("/fonts");
+    case 4:
+      return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    case 7:
+      return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    case 8:
+      return config + QStringLiteral("/autostart");
+    case 9:
+      return home + QStringLiteral("/Templates");
+    default:
+      return QString();  // network places, recent, send-to: no such folders here
   }
 }
 #endif

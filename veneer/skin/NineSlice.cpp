@@ -65,7 +65,8 @@ inline void FillPixels(QRgb* out, int count, QRgb pixel) {
 
 }  // namespace
 
-void BuildNineSlice(TBitmap32& dst, const TBitmap32& src, const TRect& slice, int width, int height) {
+void BuildNineSlice(TBitmap32& dst, const TBitmap32& src, const TRect& slice, int width,
+                    int height) {
   const std::vector<int> columns = AxisMap(width, src.Width(), slice.Left, slice.Right);
   const std::vector<TColumnRun> runs = ColumnRuns(columns);
   const std::vector<int> rows = AxisMap(height, src.Height(), slice.Top, slice.Bottom);

@@ -8,4 +8,5 @@
 // copied and never blended. Where the rectangles overlap (a target smaller
 // than the corners) the later of the nine copies wins, in the order top-left,
 // top, top-right, left, centre, right, bottom-left, bottom, bottom-right.
-void BuildNineSlice(TBitmap32& dst, const TBitmap32& src, const TRect& slice, int width, int height);
+void BuildNineSlice(TBitmap32& dst, const TBitmap32& src, const TRect& slice, int width,
+                    int height);

@@ -53,7 +53,8 @@ QRgb Blend(QRgb src, QRgb dst) {
   const int outA = a + da * (255 - a) / 255;
   if (outA == 0) return 0;
   const auto mix = [&](int s, int d) { return (s * a + d * da * (255 - a) / 255) / outA; };
-  return qRgba(mix(qRed(src), qRed(dst)), mix(qGreen(src), qGreen(dst)), mix(qBlue(src), qBlue(dst)), outA);
+  return qRgba(mix(qRed(src), qRed(dst)), mix(qGreen(src), qGreen(dst)),
+               mix(qBlue(src), qBlue(dst)), outA);
 }
 
 }  // namespace
@@ -68,7 +69,8 @@ void TBitmap32::StretchDraw(const QRect& dstRect, const QRect& srcRect, const TB
     const QPoint offset = srcRect.topLeft() - dstRect.topLeft();
     const QRect copy = dest.intersected(source.translated(-offset));
     for (int y = copy.top(); y <= copy.bottom(); ++y)
-      std::memcpy(ScanLine(y) + copy.left(), src.ScanLine(y + offset.y()) + copy.left() + offset.x(),
+      std::memcpy(ScanLine(y) + copy.left(),
+                  src.ScanLine(y + offset.y()) + copy.left() + offset.x(),
                   sizeof(QRgb) * size_t(copy.width()));
     return;
   }
@@ -77,13 +79,15 @@ void TBitmap32::StretchDraw(const QRect& dstRect, const QRect& srcRect, const TB
   QVector<int> columns(dest.width());
   bool allColumnsInside = true;
   for (int x = dest.left(); x <= dest.right(); ++x) {
-    const int sx = srcRect.left() + NearestSource(x - dstRect.left(), srcRect.width(), dstRect.width());
+    const int sx =
+        srcRect.left() + NearestSource(x - dstRect.left(), srcRect.width(), dstRect.width());
     columns[x - dest.left()] = sx;
     allColumnsInside = allColumnsInside && sx >= source.left() && sx <= source.right();
   }
   int previousRow = -1;
   for (int y = dest.top(); y <= dest.bottom(); ++y) {
-    const int sy = srcRect.top() + NearestSource(y - dstRect.top(), srcRect.height(), dstRect.height());
+    const int sy =
+        srcRect.top() + NearestSource(y - dstRect.top(), srcRect.height(), dstRect.height());
     QRgb* out = ScanLine(y) + dest.left();
     if (sy < source.top() || sy > source.bottom()) continue;
     if (sy == previousRow && src.DrawMode == dmOpaque && allColumnsInside) {

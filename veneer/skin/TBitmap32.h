@@ -46,7 +46,9 @@ class TBitmap32 {
   void Assign(const QImage& image);
 
   QRgb* ScanLine(int y) { return reinterpret_cast<QRgb*>(image_.scanLine(y)); }
-  const QRgb* ScanLine(int y) const { return reinterpret_cast<const QRgb*>(image_.constScanLine(y)); }
+  const QRgb* ScanLine(int y) const {
+    return reinterpret_cast<const QRgb*>(image_.constScanLine(y));
+  }
   QRgb Pixel(int x, int y) const { return ScanLine(y)[x]; }
   const QImage& Image() const { return image_; }
 

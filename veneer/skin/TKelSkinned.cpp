@@ -10,7 +10,9 @@ TKelSkinned::TKelSkinned(TZSurface& surface, TKind kind)
   Graphic->SetOnChange([this](KGraphic*) { GraphicChanged(); });
 }
 
-void TKelSkinned::FollowSlicing() { surface_.SetScaleMode(Graphic->Sliced() ? smNormal : smStretch); }
+void TKelSkinned::FollowSlicing() {
+  surface_.SetScaleMode(Graphic->Sliced() ? smNormal : smStretch);
+}
 
 void TKelSkinned::SetShape(TSkinShape value) {
   Shape = value;
@@ -65,7 +67,8 @@ QRegion TKelSkinned::ShapeRegion() const {
       return QRegion(path.toFillPolygon().toPolygon());
     }
     case skAlpha:
-      return surface_.Bitmap.Empty() ? QRegion(rect) : RegionFromAlpha(surface_.Bitmap, RegionThreshold);
+      return surface_.Bitmap.Empty() ? QRegion(rect)
+                                     : RegionFromAlpha(surface_.Bitmap, RegionThreshold);
     default:
       return QRegion(rect);
   }

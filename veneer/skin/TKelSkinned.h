@@ -6,7 +6,13 @@
 
 class TZSurface;
 
-enum TSkinShape : quint8 { skRectangle = 0, skEllipse = 1, skRoundRect = 2, skUnshaped = 3, skAlpha = 4 };
+enum TSkinShape : quint8 {
+  skRectangle = 0,
+  skEllipse = 1,
+  skRoundRect = 2,
+  skUnshaped = 3,
+  skAlpha = 4
+};
 
 // What makes a surface a skinned, shaped window: a skin graphic that its
 // bitmap is rebuilt from (stretched whole or by nine slices) whenever the

@@ -7,9 +7,13 @@
 namespace {
 
 // Nearest integer, ties to even.
-int RoundEven(double value) { return int(std::nearbyint(value)); }
+int RoundEven(double value) {
+  return int(std::nearbyint(value));
+}
 
-TShiftState ShiftOf(const QMouseEvent* event) { return {event->modifiers(), event->buttons()}; }
+TShiftState ShiftOf(const QMouseEvent* event) {
+  return {event->modifiers(), event->buttons()};
+}
 
 // A focus rectangle: a dotted frame that inverts what lies under it.
 void DrawFocusRect(TBitmap32& dest, const QRect& rect) {
@@ -60,7 +64,9 @@ void TZSurface::InitStages() {
   if (OnInitStages) OnInitStages(this);
 }
 
-QRect TZSurface::GetViewportRect() const { return QRect(0, 0, width(), height()); }
+QRect TZSurface::GetViewportRect() const {
+  return QRect(0, 0, width(), height());
+}
 
 void TZSurface::SetBitmap(const TBitmap32& bitmap) {
   InvalidateCache();
@@ -172,20 +178,37 @@ void TZSurface::PaintBuffer() {
     const TPaintStage& stage = Stages[i];
     if (!stage.RunTime) continue;  // the running program; nothing is designed here
     switch (stage.Kind) {
-      case stCustom: PaintCustomStage(Buffer, i); break;
-      case stClearBuffer: ClearBuffer(Buffer, i); break;
-      case stClearBackground: ClearBackground(Buffer, i); break;
-      case stDrawBitmap: DrawBitmap(Buffer, i); break;
-      case stDrawLayers: DrawLayers(Buffer, i); break;
-      case stControlFrame: PaintControlFrame(Buffer, i); break;
-      case stBitmapFrame: PaintBitmapFrame(Buffer, i); break;
-      default: break;
+      case stCustom:
+        PaintCustomStage(Buffer, i);
+        break;
+      case stClearBuffer:
+        ClearBuffer(Buffer, i);
+        break;
+      case stClearBackground:
+        ClearBackground(Buffer, i);
+        break;
+      case stDrawBitmap:
+        DrawBitmap(Buffer, i);
+        break;
+      case stDrawLayers:
+        DrawLayers(Buffer, i);
+        break;
+      case stControlFrame:
+        PaintControlFrame(Buffer, i);
+        break;
+      case stBitmapFrame:
+        PaintBitmapFrame(Buffer, i);
+        break;
+      default:
+        break;
     }
   }
   BufferValid = true;
 }
 
-void TZSurface::ClearBuffer(TBitmap32& dest, int) { dest.Clear(SurfaceColor()); }
+void TZSurface::ClearBuffer(TBitmap32& dest, int) {
+  dest.Clear(SurfaceColor());
+}
 
 void TZSurface::ClearBackground(TBitmap32& dest, int) {
   if (Bitmap.Empty() || Bitmap.DrawMode != dmOpaque) {
@@ -211,9 +234,13 @@ void TZSurface::DrawBitmap(TBitmap32& dest, int) {
 
 void TZSurface::DrawLayers(TBitmap32&, int) {}  // the collection holds no layer to paint
 
-void TZSurface::PaintControlFrame(TBitmap32& dest, int) { DrawFocusRect(dest, QRect(0, 0, width(), height())); }
+void TZSurface::PaintControlFrame(TBitmap32& dest, int) {
+  DrawFocusRect(dest, QRect(0, 0, width(), height()));
+}
 
-void TZSurface::PaintBitmapFrame(TBitmap32& dest, int) { DrawFocusRect(dest, BitmapRectCache.ToQRect()); }
+void TZSurface::PaintBitmapFrame(TBitmap32& dest, int) {
+  DrawFocusRect(dest, BitmapRectCache.ToQRect());
+}
 
 void TZSurface::PaintCustomStage(TBitmap32& dest, int stageNum) {
   if (OnPaintStage) OnPaintStage(this, dest, unsigned(stageNum));
@@ -225,7 +252,8 @@ void TZSurface::PaintOverlay() {
 
 QSize TZSurface::AutoSizeFromBitmap() const {
   if (scaleMode_ == smScale)
-    return QSize(RoundEven(double(Bitmap.Width()) * double(scale_)), RoundEven(double(Bitmap.Height()) * double(scale_)));
+    return QSize(RoundEven(double(Bitmap.Width()) * double(scale_)),
+                 RoundEven(double(Bitmap.Height()) * double(scale_)));
   return Bitmap.Size();
 }
 
@@ -238,14 +266,6 @@ void TZSurface::BitmapResized() {
   if (UpdateCount != 0 && OnBitmapResize) OnBitmapResize(this);
   InvalidateCache();
   Invalidate();
-}
-
-bool TZSurface::CanAutoSize(int& newWidth, int& newHeight) {
-  InvalidateCache();
-  const QSize s = AutoSizeFromBitmap();
-  newWidth = s.width();
-  newHeight = s.height();
-  return true;
 }
 
 void TZSurface::Resize() {
@@ -267,7 +287,8 @@ void TZSurface::paintEvent(QPaintEvent*) {
   // The same bits as an image without alpha: the screen ignores alpha, and
   // Qt copies such an image as fast as memory allows.
   const QImage& image = Buffer.Image();
-  const QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(), QImage::Format_RGB32);
+  const QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+                    QImage::Format_RGB32);
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(r.topLeft(), view, QRect(0, 0, r.width(), r.height()));

@@ -42,7 +42,8 @@ class TZSurface : public QWidget {
   Q_OBJECT
 
  public:
-  using TImgMouseEvent = std::function<void(TZSurface*, Qt::MouseButton, TShiftState, int, int, TCustomLayer*)>;
+  using TImgMouseEvent =
+      std::function<void(TZSurface*, Qt::MouseButton, TShiftState, int, int, TCustomLayer*)>;
   using TImgMouseMoveEvent = std::function<void(TZSurface*, TShiftState, int, int, TCustomLayer*)>;
   using TNotifyEvent = std::function<void(TZSurface*)>;
   using TPaintStageEvent = std::function<void(TZSurface*, TBitmap32&, unsigned)>;
@@ -109,13 +110,10 @@ class TZSurface : public QWidget {
   // Marks the rendering stale and asks for a repaint.
   void Invalidate();
   void SetBounds(int left, int top, int width, int height);
-  // Answers the size the surface takes from its bitmap (AutoSize).
-  bool CanAutoSize(int& newWidth, int& newHeight);
   // After every size change.
   virtual void Resize();
 
  protected:
-
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -13,8 +13,12 @@
 
 namespace {
 
-quint32 U32(const char* p) { return qFromLittleEndian<quint32>(p); }
-quint16 U16(const char* p) { return qFromLittleEndian<quint16>(p); }
+quint32 U32(const char* p) {
+  return qFromLittleEndian<quint32>(p);
+}
+quint16 U16(const char* p) {
+  return qFromLittleEndian<quint16>(p);
+}
 
 // How much longer than its length a sound that is waited for may take
 // before the wait gives up (a device that stalls must not hang the window).
@@ -63,12 +67,15 @@ bool ParseWave(const QByteArray& bytes, TWave& wave) {
 
 TPlayerWave::TPlayerWave(QObject* owner) : QObject(owner) {}
 
-TPlayerWave::~TPlayerWave() { Stop(); }
+TPlayerWave::~TPlayerWave() {
+  Stop();
+}
 
 QByteArray TPlayerWave::SoundBytes() const {
   if (WhereWave == wwInRAM) return WaveData ? *WaveData : QByteArray();
-  QFile file(WhereWave == wwInResource ? (WaveName.startsWith(QLatin1Char(':')) ? WaveName : QLatin1Char(':') + WaveName)
-                                       : ResolveDesignPath(WaveName));
+  QFile file(WhereWave == wwInResource
+                 ? (WaveName.startsWith(QLatin1Char(':')) ? WaveName : QLatin1Char(':') + WaveName)
+                 : ResolveDesignPath(WaveName));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -117,8 +124,10 @@ void TPlayerWave::WaitForEnd(qint64 durationMs) {
   QEventLoop loop;
   QTimer check;
   connect(&check, &QTimer::timeout, &loop, [&] {
-    const bool playedOut = sink_->state() == QAudio::IdleState && sink_->processedUSecs() >= durationMs * 1000;
-    if (playedOut || sink_->state() == QAudio::StoppedState || clock.elapsed() > durationMs + kWaitSlackMs)
+    const bool playedOut =
+        sink_->state() == QAudio::IdleState && sink_->processedUSecs() >= durationMs * 1000;
+    if (playedOut || sink_->state() == QAudio::StoppedState ||
+        clock.elapsed() > durationMs + kWaitSlackMs)
       loop.quit();
   });
   check.start(10);

@@ -25,7 +25,8 @@ namespace {
 // One dialog of a kind per window, found again when asked for again.
 template <class Make>
 QDialog* Reuse(QWidget* window, const char* name, Make make) {
-  if (auto* dialog = window->findChild<QDialog*>(QLatin1String(name), Qt::FindDirectChildrenOnly)) return dialog;
+  if (auto* dialog = window->findChild<QDialog*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+    return dialog;
   QDialog* dialog = make();
   dialog->setObjectName(QLatin1String(name));
   return dialog;
@@ -46,10 +47,13 @@ void ShowFind(QWidget* window, TEmbeddedWB* browser) {
     row->addWidget(text);
     row->addWidget(previous);
     row->addWidget(next);
-    QObject::connect(text, &QLineEdit::textChanged, browser, [browser](const QString& t) { browser->findText(t); });
-    QObject::connect(next, &QPushButton::clicked, browser, [browser, text] { browser->findText(text->text()); });
-    QObject::connect(previous, &QPushButton::clicked, browser,
-                     [browser, text] { browser->findText(text->text(), QWebEnginePage::FindBackward); });
+    QObject::connect(text, &QLineEdit::textChanged, browser,
+                     [browser](const QString& t) { browser->findText(t); });
+    QObject::connect(next, &QPushButton::clicked, browser,
+                     [browser, text] { browser->findText(text->text()); });
+    QObject::connect(previous, &QPushButton::clicked, browser, [browser, text] {
+      browser->findText(text->text(), QWebEnginePage::FindBackward);
+    });
     QObject::connect(d, &QDialog::finished, browser, [browser] { browser->findText(QString()); });
     return d;
   });
@@ -75,15 +79,18 @@ void OrganizeFavorites(QWidget* window, const QString& folder) {
   auto* remove = new QPushButton(QStringLiteral("Delete"), &dialog);
   auto* makeFolder = new QPushButton(QStringLiteral("New Folder"), &dialog);
   auto* close = new QPushButton(QStringLiteral("Close"), &dialog);
-  QObject::connect(rename, &QPushButton::clicked, tree, [tree] { tree->edit(tree->currentIndex()); });
+  QObject::connect(rename, &QPushButton::clicked, tree,
+                   [tree] { tree->edit(tree->currentIndex()); });
   QObject::connect(remove, &QPushButton::clicked, tree, [tree, &model] {
     const QModelIndex index = tree->currentIndex();
     if (index.isValid()) model.remove(index);
   });
   QObject::connect(makeFolder, &QPushButton::clicked, tree, [&, tree] {
     const QModelIndex current = tree->currentIndex();
-    const QModelIndex parent = current.isValid() && model.isDir(current) ? current : tree->rootIndex();
-    const QString name = QInputDialog::getText(&dialog, QStringLiteral("New Folder"), QStringLiteral("Name:"));
+    const QModelIndex parent =
+        current.isValid() && model.isDir(current) ? current : tree->rootIndex();
+    const QString name =
+        QInputDialog::getText(&dialog, QStringLiteral("New Folder"), QStringLiteral("Name:"));
     if (!name.trimmed().isEmpty()) model.mkdir(parent, name.trimmed());
   });
   QObject::connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
@@ -114,8 +121,9 @@ void ShowProperties(QWidget* window, TEmbeddedWB* browser) {
         form->addRow(QStringLiteral("Title:"), new QLabel(title.toHtmlEscaped(), dialog));
         form->addRow(QStringLiteral("Address:"), new QLabel(address.toHtmlEscaped(), dialog));
         form->addRow(QStringLiteral("Type:"), new QLabel(facts.value(0).toString(), dialog));
-        form->addRow(QStringLiteral("Size:"),
-                     new QLabel(QStringLiteral("%1 bytes").arg(facts.value(1).toLongLong()), dialog));
+        form->addRow(
+            QStringLiteral("Size:"),
+            new QLabel(QStringLiteral("%1 bytes").arg(facts.value(1).toLongLong()), dialog));
         auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, dialog);
         QObject::connect(ok, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
         form->addRow(ok);
@@ -133,9 +141,11 @@ void ShowOptions(QWidget* window, TEmbeddedWB* browser) {
   auto* cache = new QPushButton(QStringLiteral("Clear Cache"), &dialog);
   auto* cookies = new QPushButton(QStringLiteral("Clear Cookies"), &dialog);
   QWebEngineProfile* profile = browser->page()->profile();
-  QObject::connect(current, &QPushButton::clicked, home, [home, browser] { home->setText(browser->LocationURL()); });
+  QObject::connect(current, &QPushButton::clicked, home,
+                   [home, browser] { home->setText(browser->LocationURL()); });
   QObject::connect(cache, &QPushButton::clicked, profile, [profile] { profile->clearHttpCache(); });
-  QObject::connect(cookies, &QPushButton::clicked, profile, [profile] { profile->cookieStore()->deleteAllCookies(); });
+  QObject::connect(cookies, &QPushButton::clicked, profile,
+                   [profile] { profile->cookieStore()->deleteAllCookies(); });
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -49,10 +49,11 @@ void ToggleFavorites(TKVBuilder& window, TEmbeddedWB&) {
 void OpenFile(TKVBuilder& window, TEmbeddedWB& web) {
   QFileDialog dialog(&window, QStringLiteral("Open"));
   dialog.setDefaultSuffix(QStringLiteral("htm"));
-  dialog.setNameFilters({QStringLiteral("HTML-files (*.htm *.html)"), QStringLiteral("Text-files (*.txt)"),
-                         QStringLiteral("JPEG-files (*.jpg *.jpeg)"), QStringLiteral("GIF-files (*.gif)"),
-                         QStringLiteral("PNG-files (*.PNG)"),
-                         QStringLiteral("All files (*.htm *.html *.txt *.jpg *.jpeg *.gif *.PNG)")});
+  dialog.setNameFilters(
+      {QStringLiteral("HTML-files (*.htm *.html)"), QStringLiteral("Text-files (*.txt)"),
+       QStringLiteral("JPEG-files (*.jpg *.jpeg)"), QStringLiteral("GIF-files (*.gif)"),
+       QStringLiteral("PNG-files (*.PNG)"),
+       QStringLiteral("All files (*.htm *.html *.txt *.jpg *.jpeg *.gif *.PNG)")});
   if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
     web.Navigate(dialog.selectedFiles().first());
 }
@@ -61,14 +62,17 @@ void SaveAs(TKVBuilder& window, TEmbeddedWB& web) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   QString selected;
   const QString path = QFileDialog::getSaveFileName(
-      &window, QStringLiteral("Save as"), QDir(folder).filePath(web.title() + QStringLiteral(".html")),
+      &window, QStringLiteral("Save as"),
+      QDir(folder).filePath(web.title() + QStringLiteral(".html")),
       QStringLiteral("Web page, complete (*.htm *.html);;Web page, HTML only (*.htm *.html);;"
                      "Web archive, single file (*.mht)"),
       &selected);
   if (path.isEmpty()) return;
-  const auto format = selected.startsWith(QLatin1String("Web archive")) ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
-                      : selected.contains(QLatin1String("HTML only"))   ? QWebEngineDownloadRequest::SingleHtmlSaveFormat
-                                                                        : QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
+  const auto format = selected.startsWith(QLatin1String("Web archive"))
+                          ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
+                      : selected.contains(QLatin1String("HTML only"))
+                          ? QWebEngineDownloadRequest::SingleHtmlSaveFormat
+                          : QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
   web.page()->save(path, format);
 }
 
@@ -76,30 +80,48 @@ const QHash<QString, TWebCommand>& WebCommands() {
   using P = const QString&;
   static const QHash<QString, TWebCommand> commands = {
       {QStringLiteral("Add to Favorites"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) { Favorites::Add(Favorites::Folder(), w.MainWeb->LastTitle, web.LocationURL()); }},
+       [](TKVBuilder& w, TEmbeddedWB& web, P) {
+         Favorites::Add(Favorites::Folder(), w.MainWeb->LastTitle, web.LocationURL());
+       }},
       {QStringLiteral("Back"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.GoBack(); }},
       {QStringLiteral("Cancel"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.Stop(); }},
-      {QStringLiteral("Copy"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.page()->triggerAction(QWebEnginePage::Copy); }},
-      {QStringLiteral("Favorites"), [](TKVBuilder& w, TEmbeddedWB& web, P) { ToggleFavorites(w, web); }},
-      {QStringLiteral("Find"), [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowFind(&w, &web); }},
+      {QStringLiteral("Copy"),
+       [](TKVBuilder&, TEmbeddedWB& web, P) { web.page()->triggerAction(QWebEnginePage::Copy); }},
+      {QStringLiteral("Favorites"),
+       [](TKVBuilder& w, TEmbeddedWB& web, P) { ToggleFavorites(w, web); }},
+      {QStringLiteral("Find"),
+       [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowFind(&w, &web); }},
       {QStringLiteral("Forward"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.GoForward(); }},
-      {QStringLiteral("Navigate Local"), [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(LocalPage(p)); }},
-      {QStringLiteral("Navigate Silent"), [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(p); }},
-      {QStringLiteral("Navigate to Target"), [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(p); }},
+      {QStringLiteral("Navigate Local"),
+       [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(LocalPage(p)); }},
+      {QStringLiteral("Navigate Silent"),
+       [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(p); }},
+      {QStringLiteral("Navigate to Target"),
+       [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(p); }},
       {QStringLiteral("Open"), [](TKVBuilder& w, TEmbeddedWB& web, P) { OpenFile(w, web); }},
-      {QStringLiteral("Options"), [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowOptions(&w, &web); }},
+      {QStringLiteral("Options"),
+       [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowOptions(&w, &web); }},
       {QStringLiteral("Organize Favorites"),
-       [](TKVBuilder& w, TEmbeddedWB&, P) { BrowserDialogs::OrganizeFavorites(&w, Favorites::Folder()); }},
-      {QStringLiteral("Page Setup"), [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).PageSetup(); }},
-      {QStringLiteral("Print"), [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).Print(); }},
-      {QStringLiteral("Print Setup"), [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).PrintSetup(); }},
-      {QStringLiteral("Properties"), [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowProperties(&w, &web); }},
+       [](TKVBuilder& w, TEmbeddedWB&, P) {
+         BrowserDialogs::OrganizeFavorites(&w, Favorites::Folder());
+       }},
+      {QStringLiteral("Page Setup"),
+       [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).PageSetup(); }},
+      {QStringLiteral("Print"),
+       [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).Print(); }},
+      {QStringLiteral("Print Setup"),
+       [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).PrintSetup(); }},
+      {QStringLiteral("Properties"),
+       [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowProperties(&w, &web); }},
       {QStringLiteral("Refresh"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.Refresh(); }},
       {QStringLiteral("Select all"),
-       [](TKVBuilder&, TEmbeddedWB& web, P) { web.page()->triggerAction(QWebEnginePage::SelectAll); }},
+       [](TKVBuilder&, TEmbeddedWB& web, P) {
+         web.page()->triggerAction(QWebEnginePage::SelectAll);
+       }},
       {QStringLiteral("Save as"), [](TKVBuilder& w, TEmbeddedWB& web, P) { SaveAs(w, web); }},
       // A text size that is no whole number is dropped with the action's error.
-      {QStringLiteral("Zoom"), [](TKVBuilder&, TEmbeddedWB& web, P p) { web.SetTextSize(StrToInt(p)); }},
+      {QStringLiteral("Zoom"),
+       [](TKVBuilder&, TEmbeddedWB& web, P p) { web.SetTextSize(StrToInt(p)); }},
   };
   return commands;
 }

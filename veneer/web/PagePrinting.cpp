@@ -16,15 +16,17 @@ TPagePrinter::TPagePrinter(QWidget* window, TEmbeddedWB* browser)
       window_(window),
       browser_(browser),
       // Portrait with margins of 19.05 mm, as the browser has always printed.
-      layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(19.05, 19.05, 19.05, 19.05),
-              QPageLayout::Millimeter) {
-  connect(browser_->page(), &QWebEnginePage::pdfPrintingFinished, this, [this](const QString& path, bool ok) {
-    Trace("print", {{"file", path}, {"ok", ok ? "1" : "0"}});
-  });
+      layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+              QMarginsF(19.05, 19.05, 19.05, 19.05), QPageLayout::Millimeter) {
+  connect(browser_->page(), &QWebEnginePage::pdfPrintingFinished, this,
+          [this](const QString& path, bool ok) {
+            Trace("print", {{"file", path}, {"ok", ok ? "1" : "0"}});
+          });
 }
 
 TPagePrinter& TPagePrinter::Of(QWidget* window, TEmbeddedWB* browser) {
-  if (auto* printer = window->findChild<TPagePrinter*>(QString(), Qt::FindDirectChildrenOnly)) return *printer;
+  if (auto* printer = window->findChild<TPagePrinter*>(QString(), Qt::FindDirectChildrenOnly))
+    return *printer;
   return *new TPagePrinter(window, browser);
 }
 
@@ -44,8 +46,9 @@ QString TPagePrinter::PdfPath() const {
 
 void TPagePrinter::PrintTo(QPrinter* printer) {
   // The printer must live until the engine has finished with it.
-  connect(browser_, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; },
-          Qt::SingleShotConnection);
+  connect(
+      browser_, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; },
+      Qt::SingleShotConnection);
   browser_->print(printer);
 }
 

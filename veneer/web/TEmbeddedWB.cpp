@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QWebEngineDownloadRequest>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QWebEngineDownloadRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <algorithm>
@@ -16,7 +16,8 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
     Trace("loaded", {{"browser", browserName_}, {"url", url().toString()}, {"ok", ok ? "1" : "0"}});
   });
   // The profile is shared by every browser; each takes the downloads of its own page.
-  connect(page()->profile(), &QWebEngineProfile::downloadRequested, this, &TEmbeddedWB::OnDownloadRequested);
+  connect(page()->profile(), &QWebEngineProfile::downloadRequested, this,
+          &TEmbeddedWB::OnDownloadRequested);
 }
 
 void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
@@ -24,7 +25,8 @@ void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
   // A page saved with "Save as" already has its file; anything else asks where to go.
   if (!download->isSavePageDownload()) {
     const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save"), QDir(download->downloadDirectory()).filePath(download->downloadFileName()));
+        this, QStringLiteral("Save"),
+        QDir(download->downloadDirectory()).filePath(download->downloadFileName()));
     if (path.isEmpty()) {
       download->cancel();
       return;
@@ -44,7 +46,9 @@ qreal TEmbeddedWB::ZoomOfStep(int step) {
   return kFactors[std::clamp(step, 0, 4)];
 }
 
-void TEmbeddedWB::SetTextSize(int step) { setZoomFactor(ZoomOfStep(step)); }
+void TEmbeddedWB::SetTextSize(int step) {
+  setZoomFactor(ZoomOfStep(step));
+}
 
 QUrl TEmbeddedWB::UrlFromAddress(const QString& address) {
   // A drive letter ("C:\...") is a path, not a one-letter scheme, and
@@ -66,15 +70,23 @@ QString TEmbeddedWB::HomePage() {
   return page.isEmpty() ? QStringLiteral("about:blank") : page;
 }
 
-void TEmbeddedWB::Navigate(const QString& address) { NavigateTo(UrlFromAddress(address)); }
+void TEmbeddedWB::Navigate(const QString& address) {
+  NavigateTo(UrlFromAddress(address));
+}
 
-void TEmbeddedWB::GoHome() { Navigate(HomePage()); }
+void TEmbeddedWB::GoHome() {
+  Navigate(HomePage());
+}
 
 void TEmbeddedWB::NavigateTo(const QUrl& url) {
   Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}});
   load(url);
 }
 
-QString TEmbeddedWB::LocationURL() const { return url().toString(); }
+QString TEmbeddedWB::LocationURL() const {
+  return url().toString();
+}
 
-void TEmbeddedWB::SetUserAgent(const QString& userAgent) { page()->profile()->setHttpUserAgent(userAgent); }
+void TEmbeddedWB::SetUserAgent(const QString& userAgent) {
+  page()->profile()->setHttpUserAgent(userAgent);
+}

@@ -9,7 +9,9 @@
 
 namespace Favorites {
 
-QString Folder() { return ReadShellFolder(1); }
+QString Folder() {
+  return ReadShellFolder(1);
+}
 
 QString ReadUrl(const QString& path) {
   QFile file(path);
