@@ -7,6 +7,9 @@ address="unix:$dir/native"
 if PULSE_SERVER=$address pactl info >/dev/null 2>&1; then echo "$address"; exit 0; fi
 mkdir -p "$dir"
 chmod 777 "$dir"
+# A server that was killed leaves its socket (and, run as root, its pid file).
+rm -f "$dir/native"
+[ "$(id -u)" -eq 0 ] && rm -f /var/run/pulse/pid
 modules=(--load="module-null-sink sink_name=silent"
          --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/native")
 if [ "$(id -u)" -eq 0 ]; then
