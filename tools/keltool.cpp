@@ -2,7 +2,7 @@
 //   keltool check FILE         read FILE as the browser does and list what it builds
 //   keltool scramble IN OUT    scramble lines 1.. of IN into OUT
 //   keltool unscramble IN OUT  the reverse
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -97,7 +97,11 @@ int Convert(const QString& in, const QString& out, bool scramble) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QCoreApplication app(argc, argv);
+  // keltool's stderr carries its own reports only, not the toolkit's notes.
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+  // Design objects make their controls as they read; no window is shown.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
   const QStringList args = app.arguments().mid(1);
   if (args.size() == 2 && args[0] == QLatin1String("check")) return Check(args[1]);
   if (args.size() == 3 && args[0] == QLatin1String("scramble"))

@@ -92,5 +92,5 @@ class TestExpand : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestExpand)
+QTEST_MAIN(TestExpand)
 #include "tst_expand.moc"

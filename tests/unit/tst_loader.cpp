@@ -277,5 +277,5 @@ class TestLoader : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestLoader)
+QTEST_MAIN(TestLoader)
 #include "tst_loader.moc"

@@ -1,14 +1,128 @@
 #include "TBButton.h"
 
+#include "ExecuteAction.h"
 #include "TBAction.h"
+#include "TBMainDialog.h"
+#include "TBPanel.h"
 #include "TDesignLines.h"
+#include "TKVBuilder.h"
+#include "Trace.h"
+#include "UKelFrame.h"
+#include "WavePlay.h"
 
-TBButton::TBButton(TDesignHost& owner) : TBKel(owner), Action(new TBAction(owner)) {}
+TBButton::TBButton(TDesignHost& owner)
+    : TBKel(owner), Button(new TKelButton), SoundPlayer(new TPlayerWave(this)), Action(new TBAction(owner)) {
+  Button->Graphic->SetSliced(false);
+  Sound = kNoSound;
+  SoundPlayer->Async = true;
+  SoundPlayer->WaveName = kNoSound;
+}
+
+TBButton::~TBButton() {
+  // A button on a window goes with the window; one that never had a parent
+  // goes with its design object.
+  if (!Button->parentWidget()) delete Button;
+}
+
+QWidget* TBButton::Control() const { return Button; }
 
 void TBButton::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
   ReadLines(lines, cursor, mode, QStringLiteral("Object=Action"), Action);
+  Wire();
+}
+
+void TBButton::Wire() {
+  // Moving and sizing must start while the button is held, so those run on
+  // the press; everything else on the click. An ordinary button keeps
+  // showing its pressed image while it is held.
+  const bool onPress = Action->Command == QLatin1String("Move") || Action->Command == QLatin1String("Resize");
+  TKelButton* button = Button;
+  if (onPress) {
+    button->OnClick = nullptr;
+    button->OnMouseDown = [this](TZSurface*, Qt::MouseButton, TShiftState, int, int, TCustomLayer*) { MouseDown(); };
+  } else {
+    button->OnClick = [this] { Click(); };
+    button->OnMouseDown = [button](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y, TCustomLayer* l) {
+      button->BDown(s, b, sh, x, y, l);
+    };
+  }
 }
 
 void TBButton::ApplyLine(const QString& line, TReadMode mode) {
-  if (KeyOf(line) == QLatin1String("Name")) RegisterName(ValueOf(line), mode);
+  const QString key = KeyOf(line);
+  const QString value = ValueOf(line);
+  if (key == QLatin1String("Name")) {
+    RegisterName(value, mode);
+  } else if (key == QLatin1String("Parent")) {
+    if (mode == kModeLoad) SetParentByName(value);
+  } else if (key == QLatin1String("Top")) {
+    Top = StrToInt(value);
+  } else if (key == QLatin1String("Left")) {
+    Left = StrToInt(value);
+  } else if (key == QLatin1String("Mask")) {
+    NormalImage = Button->ImageNormal = value;
+  } else if (key == QLatin1String("Touched")) {
+    OverImage = Button->ImageOver = value;
+  } else if (key == QLatin1String("Pressed")) {
+    PressedImage = Button->ImagePressed = value;
+  } else if (key == QLatin1String("Disabled")) {
+    DisabledImage = Button->ImageDisabled = value;
+  } else if (key == QLatin1String("Pressaction")) {
+    PressAction = value;
+  } else if (key == QLatin1String("Target")) {
+    Target = value;
+  } else if (key == QLatin1String("Alignment")) {
+    Alignment = value;
+    anchors_ = AnchorsFromValue(value);
+  } else if (key == QLatin1String("Navigationtarget")) {
+    NavigationTarget = value;
+  } else if (key == QLatin1String("InvisibleColor")) {
+    Button->Graphic->SetTransparentColor(StrToInt(value));
+  } else if (key == QLatin1String("Sound")) {
+    Sound = SoundPlayer->WaveName = value;
+  } else if (key == QLatin1String("Hint")) {
+    // Hints show exactly when there is one.
+    Button->setToolTip(value);
+  } else if (key == QLatin1String("ZOrder")) {
+    Owner().Orderer.AddControl(Button, StrToInt(value));
+  } else if (key == QLatin1String("Visible")) {
+    Button->setVisible(StrToBool(value));
+  }
+}
+
+void TBButton::SetParentByName(const QString& name) {
+  TBKel* object = Owner().FindObject(name);
+  if (auto* dialog = qobject_cast<TBMainDialog*>(object)) {
+    if (dialog->Window) Button->setParent(dialog->Window);
+  } else if (auto* panel = qobject_cast<TBPanel*>(object)) {
+    if (QWidget* window = panel->Control()) Button->setParent(window);
+  }
+}
+
+void TBButton::PlayClickSound() {
+  if (SoundPlayer->WaveName != kNoSound) SoundPlayer->Play();
+}
+
+void TBButton::Click() {
+  Trace("click", {{"button", Name()}});
+  ExecuteAction(*Action);
+  PlayClickSound();
+}
+
+void TBButton::MouseDown() {
+  Trace("click", {{"button", Name()}});
+  PlayClickSound();
+  ExecuteAction(*Action);
+}
+
+void TBButton::PlaceButton() {
+  int dx = 0;
+  int dy = 0;
+  auto* window = qobject_cast<TKVBuilder*>(Button->parentWidget());
+  if (window && window == Owner().HostObject()) {
+    const TBitmap32& skin = window->Graphic->GetBitmap();
+    dx = window->width() - skin.Width();
+    dy = window->height() - skin.Height();
+  }
+  Button->move(anchors_.left ? Left : Left + dx, anchors_.top ? Top : Top + dy);
 }

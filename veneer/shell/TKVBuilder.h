@@ -4,6 +4,7 @@
 #include "UKelForm.h"
 
 class QListWidget;
+class TBButton;
 class TBState;
 class TEmbeddedWB;
 class TPlayerWave;
@@ -57,6 +58,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void EnterState(const QString& text, bool setStateMode);
   void ApplyState(const TBState& state);
   void ApplyMainDialogSkin();
+  void ApplyButtonSkin(TBButton& button);
   void TraceWindow();
 
   QMargins webPanelMargins_;

@@ -15,6 +15,7 @@
 #include "TBToolWeb.h"
 #include "TKVBuilder.h"
 #include "Trace.h"
+#include "UKelFrame.h"
 #include "ValueForms.h"
 
 namespace {
@@ -125,4 +126,14 @@ void TKVBuilder::ApplyMainDialogSkin() {
   const TBitmap32* skin = GetMedia(MediaList, MainDialog->Bitmap);
   setMinimumSize(std::max(skin->Width() - MainDialog->InnerRight + MainDialog->InnerLeft + 2, 0),
                  std::max(skin->Height() - MainDialog->InnerBottom + MainDialog->InnerTop + 2, 0));
+}
+
+void TKVBuilder::ApplyButtonSkin(TBButton& button) {
+  TKelButton* image = button.Button;
+  image->Graphic->SetTransparency(trColorKey);
+  image->SetRegionThreshold(100);
+  image->SetShape(skAlpha);
+  image->SetEnabled(true);
+  image->update();
+  button.PlaceButton();
 }

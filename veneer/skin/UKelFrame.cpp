@@ -1,8 +1,103 @@
 #include "UKelFrame.h"
 
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QMouseEvent>
+#include <QRegularExpression>
+
 TKelFrame::TKelFrame(QWidget* parent) : TZFrame(parent), TKelSkinned(*this, kFrame) {}
 
 void TKelFrame::Resize() {
   TZFrame::Resize();
   ResizeSkin();
+}
+
+TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
+  OnMouseEnter = [this](TZSurface* s) { BEnter(s); };
+  OnMouseLeave = [this](TZSurface* s) { BExit(s); };
+  OnMouseUp = [this](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y, TCustomLayer* l) {
+    BUp(s, b, sh, x, y, l);
+  };
+  OnMouseDown = [this](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y, TCustomLayer* l) {
+    BDown(s, b, sh, x, y, l);
+  };
+  setObjectName(NewComponentName());
+}
+
+QString TKelButton::ImagePath(const QString& name) {
+  // A drive letter, a network prefix or (here) a leading "/" make a full path.
+  static const QRegularExpression kFull(QStringLiteral("^([A-Za-z]:|\\\\\\\\|/)"));
+  if (kFull.match(name).hasMatch()) return name;
+  return QCoreApplication::applicationDirPath() + QDir::separator() + name;
+}
+
+void TKelButton::ShowImage(TButtonImage kind) {
+  const QString* names[] = {&ImageNormal, &ImageOver, &ImagePressed, &ImageDisabled};
+  const QString& name = *names[kind];
+  if (name.isEmpty() || name == Graphic->FileName()) return;
+  Graphic->SetFileName(ImagePath(name));
+  const TBitmap32& image = Graphic->GetBitmap();
+  SetBounds(x(), y(), image.Width(), image.Height());
+}
+
+void TKelButton::BEnter(TZSurface*) {
+  if (isEnabled()) ShowImage(biOver);
+}
+
+void TKelButton::BExit(TZSurface*) {
+  if (isEnabled()) ShowImage(leftDown_ ? biPressed : biNormal);
+}
+
+void TKelButton::BUp(TZSurface*, Qt::MouseButton, TShiftState, int x, int y, TCustomLayer*) {
+  if (isEnabled()) ShowImage(rect().contains(x, y) ? biOver : biNormal);
+}
+
+void TKelButton::BDown(TZSurface*, Qt::MouseButton, TShiftState, int, int, TCustomLayer*) {
+  if (isEnabled()) ShowImage(biPressed);
+}
+
+void TKelButton::SetEnabled(bool value) {
+  ShowImage(value ? biNormal : biDisabled);
+  setEnabled(value);
+}
+
+void TKelButton::FollowPointer(bool inside) {
+  if (inside == pointerInside_) return;
+  pointerInside_ = inside;
+  if (inside) {
+    if (OnMouseEnter) OnMouseEnter(this);
+  } else if (OnMouseLeave) {
+    OnMouseLeave(this);
+  }
+}
+
+void TKelButton::enterEvent(QEnterEvent* event) {
+  QWidget::enterEvent(event);
+  FollowPointer(true);
+}
+
+void TKelButton::leaveEvent(QEvent* event) {
+  if (Layers.MouseEvents) ResetScreenCursor();
+  FollowPointer(false);
+  QWidget::leaveEvent(event);
+}
+
+void TKelButton::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) leftDown_ = true;
+  TKelFrame::mousePressEvent(event);
+}
+
+void TKelButton::mouseMoveEvent(QMouseEvent* event) {
+  if (event->buttons() != Qt::NoButton) FollowPointer(rect().contains(event->position().toPoint()));
+  TKelFrame::mouseMoveEvent(event);
+}
+
+void TKelButton::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(event->position().toPoint());
+  if (event->button() == Qt::LeftButton) leftDown_ = false;
+  TKelFrame::mouseReleaseEvent(event);
+  // After the grab ends the pointer may be somewhere else.
+  FollowPointer(rect().contains(mapFromGlobal(QCursor::pos())));
+  if (click && OnClick) OnClick();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "TKelSkinned.h"
 #include "UZFrame.h"
 
@@ -11,4 +13,49 @@ class TKelFrame : public TZFrame, public TKelSkinned {
   explicit TKelFrame(QWidget* parent = nullptr);
 
   void Resize() override;
+};
+
+enum TButtonImage { biNormal = 0, biOver = 1, biPressed = 2, biDisabled = 3 };
+
+// The image button: a shaped child frame that shows one of four images
+// (normal, under the mouse, pressed, disabled) and takes the size of the
+// image it shows.
+class TKelButton : public TKelFrame {
+  Q_OBJECT
+
+ public:
+  explicit TKelButton(QWidget* parent = nullptr);
+
+  virtual void ShowImage(TButtonImage kind);
+  virtual void BEnter(TZSurface* sender);
+  virtual void BExit(TZSurface* sender);
+  virtual void BUp(TZSurface* sender, Qt::MouseButton button, TShiftState shift, int x, int y, TCustomLayer* layer);
+  virtual void BDown(TZSurface* sender, Qt::MouseButton button, TShiftState shift, int x, int y, TCustomLayer* layer);
+  // Shows the normal or the disabled image, then enables or disables.
+  void SetEnabled(bool value);
+
+  // Where an image name with no drive part is read from.
+  static QString ImagePath(const QString& name);
+
+  QString ImageNormal;
+  QString ImageOver;
+  QString ImagePressed;
+  QString ImageDisabled;
+  // A left press and release inside the button.
+  std::function<void()> OnClick;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  // Qt holds back enter and leave while a button is down on the control;
+  // the pointer's crossings are followed here instead.
+  void FollowPointer(bool inside);
+
+  bool leftDown_ = false;
+  bool pointerInside_ = false;
 };
