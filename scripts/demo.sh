@@ -6,9 +6,17 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/install-deps.sh"
 "$top/scripts/build.sh" >/dev/null
-cd "$top/demo"
+# The browser reads its design from the folder it starts in and its button
+# images from the folder of its program file: lay them out as an installed
+# package is laid out.
+package="$top/build/demo-package"
+rm -rf "$package"
+mkdir -p "$package"
+cp -r "$top/demo/." "$package/"
+cp "$top/build/veneer" "$package/veneer"
+cd "$package"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  exec "$top/build/veneer" "$@"
+  exec ./veneer "$@"
 fi
 shot="$top/build/demo-screenshot.png"
 seconds=${VENEER_DEMO_SECONDS:-10}
@@ -17,5 +25,5 @@ xvfb-run -a -s "-screen 0 1280x900x24" bash -c '
   sleep "$2"
   import -window root "$3"
   kill "$pid"; wait "$pid" 2>/dev/null || true
-' demo "$top/build/veneer" "$seconds" "$shot"
+' demo "$package/veneer" "$seconds" "$shot"
 echo "$shot"

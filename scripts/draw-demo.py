@@ -81,7 +81,7 @@ NORMAL = {
     "frame": (29, 53, 87), "foot_colour": (22, 42, 70), "well_rim": (168, 218, 220), "well_fill": (15, 34, 54),
 }
 COMPACT = {
-    "radius": 14, "tab": (16, 4, 150, 30), "title_bottom": 48, "well": (12, 48, 368, 248), "foot": 10,
+    "radius": 14, "tab": (16, 4, 196, 30), "title_bottom": 52, "well": (12, 52, 368, 248), "foot": 10,
     "accent": (244, 162, 97), "title_top": (42, 157, 143), "title_end": (38, 70, 83),
     "frame": (38, 70, 83), "foot_colour": (30, 56, 66), "well_rim": (233, 196, 106), "well_fill": (20, 36, 44),
 }
@@ -104,6 +104,112 @@ def tone(path, notes, rate=22050):
         w.writeframes(bytes(frames))
 
 
+# Button glyphs on [-1, 1] x [-1, 1]: whether a point belongs to the glyph.
+def glyph_back(u, v):
+    return -0.42 <= u <= 0.38 and abs(v) <= (u + 0.42) * 0.62
+
+
+def glyph_forward(u, v):
+    return glyph_back(-u, v)
+
+
+def glyph_reload(u, v):
+    r = math.hypot(u, v)
+    angle = math.atan2(-v, u)
+    ring = 0.28 <= r <= 0.46 and not (0.0 < angle < 1.3)
+    head = 0.05 <= u <= 0.5 and -0.55 <= v <= -0.05 and (u - 0.05) >= (v + 0.55) * 0.0 and u + v <= 0.2 and u - v >= 0.35
+    return ring or head
+
+
+def glyph_home(u, v):
+    roof = v <= -0.05 and v >= -0.55 and abs(u) <= (v + 0.55) * 1.1
+    body = -0.32 <= u <= 0.32 and -0.05 <= v <= 0.45 and not (-0.1 <= u <= 0.1 and v >= 0.15)
+    return roof or body
+
+
+def glyph_plus(u, v):
+    return (abs(u) <= 0.42 and abs(v) <= 0.09) or (abs(v) <= 0.42 and abs(u) <= 0.09)
+
+
+def glyph_minus(u, v):
+    return abs(u) <= 0.42 and abs(v) <= 0.09
+
+
+def glyph_minimize(u, v):
+    return abs(u) <= 0.4 and 0.22 <= v <= 0.38
+
+
+def glyph_maximize(u, v):
+    inside = abs(u) <= 0.38 and abs(v) <= 0.38
+    hole = abs(u) <= 0.24 and -0.2 <= v <= 0.24
+    return inside and not hole
+
+
+def glyph_close(u, v):
+    return (abs(u - v) <= 0.13 or abs(u + v) <= 0.13) and abs(u) <= 0.42 and abs(v) <= 0.42
+
+
+def glyph_resize(u, v):
+    return u + v >= 0.1 and (round((u + v) * 4) % 2 == 0) and abs(u) <= 0.42 and abs(v) <= 0.42
+
+
+def glyph_compact(u, v):
+    outer = abs(u) <= 0.42 and abs(v) <= 0.34 and not (abs(u) <= 0.3 and abs(v) <= 0.22)
+    inner = -0.1 <= u <= 0.2 and -0.1 <= v <= 0.14
+    return outer or inner
+
+
+STATES = {
+    # face, rim, glyph
+    "normal": ((52, 92, 130), (120, 170, 200), (241, 250, 238)),
+    "over": ((72, 128, 170), (168, 218, 220), (255, 255, 255)),
+    "pressed": ((30, 58, 88), (90, 130, 160), (200, 225, 235)),
+    "disabled": ((70, 80, 92), (95, 105, 115), (130, 140, 150)),
+}
+
+
+def round_button(size, glyph, colours, pressed):
+    face, rim, ink = colours
+    shift = 1 if pressed else 0
+
+    def pixel(x, y):
+        cx = cy = size / 2.0
+        r = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+        if r > size / 2.0 - 0.5:
+            return KEY
+        if r > size / 2.0 - 2.0:
+            return rim
+        u = (x + 0.5 - cx - shift) / (size / 2.0)
+        v = (y + 0.5 - cy - shift) / (size / 2.0)
+        return ink if glyph(u, v) else face
+
+    return pixel
+
+
+def grip(width, height, colours, pressed):
+    """The move handle on the tab: a rounded bar with a row of dots."""
+    face, rim, ink = colours
+
+    def pixel(x, y):
+        if not in_round_rect(x, y, 0, 0, width, height, height / 2.0):
+            return KEY
+        if not in_round_rect(x, y, 1, 1, width - 1, height - 1, height / 2.0 - 1):
+            return rim
+        shift = 1 if pressed else 0
+        if (x - 14 - shift) % 8 < 3 and abs(y - height / 2.0 + 0.5 - shift) < 1.6 and 10 < x < width - 10:
+            return ink
+        return face
+
+    return pixel
+
+
+BUTTONS = {
+    "back": glyph_back, "forward": glyph_forward, "reload": glyph_reload, "home": glyph_home,
+    "zoomin": glyph_plus, "zoomout": glyph_minus, "minimize": glyph_minimize,
+    "maximize": glyph_maximize, "close": glyph_close, "compact": glyph_compact, "resize": glyph_resize,
+}
+
+
 def main():
     graphics = os.path.join(DEMO, "Graphics")
     sounds = os.path.join(DEMO, "Sounds")
@@ -114,7 +220,14 @@ def main():
     write_bmp(os.path.join(graphics, "skin-compact.bmp"), 380, 260, skin(380, 260, COMPACT))
     write_bmp(os.path.join(data, "noimage.bmp"), 16, 16,
               lambda x, y: (200, 200, 200) if (x // 4 + y // 4) % 2 else (120, 120, 120))
+    for name, glyph in BUTTONS.items():
+        for state, colours in STATES.items():
+            write_bmp(os.path.join(graphics, f"btn-{name}-{state}.bmp"), 26, 26,
+                      round_button(26, glyph, colours, state == "pressed"))
+    for state, colours in STATES.items():
+        write_bmp(os.path.join(graphics, f"grip-{state}.bmp"), 170, 20, grip(170, 20, colours, state == "pressed"))
     tone(os.path.join(sounds, "start.wav"), [(660, 0.12), (880, 0.18)])
+    tone(os.path.join(sounds, "click.wav"), [(1320, 0.03)])
     tone(os.path.join(sounds, "exit.wav"), [(880, 0.1), (587, 0.16)])
 
 

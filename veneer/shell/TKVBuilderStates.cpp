@@ -93,8 +93,10 @@ void TKVBuilder::ApplyState(const TBState& state) {
         if (auto* view = NamedObject<TBToolWeb>(*this, lines, cursor))
           view->ReadRecord(lines, cursor, kModeState);
       } else if (kind == QLatin1String("Button")) {
-        if (auto* button = NamedObject<TBButton>(*this, lines, cursor))
+        if (auto* button = NamedObject<TBButton>(*this, lines, cursor)) {
           button->ReadRecord(lines, cursor, kModeState);
+          ApplyButtonSkin(*button);
+        }
       } else if (kind == QLatin1String("Label")) {
         if (auto* label = NamedObject<TBLabel>(*this, lines, cursor))
           label->ReadRecord(lines, cursor, kModeState);
