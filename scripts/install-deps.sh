@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libgl-dev libjpeg-dev
   libbenchmark-dev
   libxcb-shape0-dev libxcb1-dev
-  xvfb xauth imagemagick fonts-dejavu-core pulseaudio pulseaudio-utils
+  xvfb xauth xdotool imagemagick fonts-dejavu-core pulseaudio pulseaudio-utils
 )
 
 missing=()

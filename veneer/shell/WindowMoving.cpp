@@ -35,10 +35,10 @@ class TPointerFollower : public QObject {
       return true;
     }
     if (event->type() == QEvent::MouseButtonRelease) {
+      // The release goes on to whoever was pressed, so that it ends its press too.
       window_->releaseMouse();
       qApp->removeEventFilter(this);
       deleteLater();
-      return true;
     }
     return false;
   }

@@ -1,0 +1,179 @@
+// Image buttons on the real main window, driven by the real pointer of the
+// X server (xdotool): the four images, clicks, moves and placement.
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "BmpWriter.h"
+#include "DesignFixture.h"
+#include "Regions.h"
+#include "TBButton.h"
+#include "TBMainDialog.h"
+#include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
+#include "UKelFrame.h"
+#include "WindowTestMain.h"
+
+namespace {
+
+// The real pointer.
+void Xdo(const QStringList& arguments) {
+  QProcess::execute(QStringLiteral("xdotool"), arguments);
+  QTest::qWait(60);
+}
+void PointerTo(const QPoint& global) { Xdo({"mousemove", QString::number(global.x()), QString::number(global.y())}); }
+void Press() { Xdo({"mousedown", "1"}); }
+void Release() { Xdo({"mouseup", "1"}); }
+
+// A w x h image of one colour with its top-left pixel in the invisible colour.
+void WriteImage(const QString& path, int w, int h, QRgb colour) {
+  QVector<uint> pixels(w * h, colour);
+  pixels[0] = qRgb(255, 0, 255);
+  WriteBmp(path, w, h, 24, {}, pixels);
+}
+
+}  // namespace
+
+class TestButtons : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {"version"}) == 0);
+    const QString dir = images_.path();
+    WriteImage(dir + "/skin.bmp", 300, 200, qRgb(30, 60, 90));
+    WriteImage(dir + "/normal.bmp", 20, 20, qRgb(200, 0, 0));
+    WriteImage(dir + "/over.bmp", 30, 24, qRgb(0, 200, 0));
+    WriteImage(dir + "/pressed.bmp", 20, 20, qRgb(0, 0, 200));
+    WriteImage(dir + "/disabled.bmp", 20, 20, qRgb(90, 90, 90));
+    folder_ = std::make_unique<TDesignFolder>(DesignBytes(
+        {"h", "", "Object=MainDialog", "Bitmap=" + dir + "/skin.bmp", "InvisibleColor=16711935", "NormalState=Normal",
+         "Width=300", "Height=200", "end",
+         "Object=Button", "Name=Go", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "Touched=" + dir + "/over.bmp",
+         "Pressed=" + dir + "/pressed.bmp", "Disabled=" + dir + "/disabled.bmp", "InvisibleColor=16711935",
+         "Object=Action", "Target=Main Dialog",
+         "Command=Set State", "Parameter=Clicked", "end", "end",
+         "Object=Button", "Name=Grip", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "Object=Action",
+         "Target=Main Dialog", "Command=Move", "end", "end",
+         "Object=Button", "Name=Corner", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "Alignment=right,bottom",
+         "end",
+         "Object=State", "Name=Normal", "Object=MainDialog", "ILeft=10", "ITop=10", "IRight=290", "IBottom=190", "end",
+         "Object=Button", "Name=Go", "Left=50", "Top=60", "end", "Object=Button", "Name=Grip", "Left=120", "Top=60",
+         "end", "Object=Button", "Name=Corner", "Left=250", "Top=150", "end", "endState",
+         "Object=State", "Name=Clicked", "endState",
+         "Object=State", "Name=Back", "Object=Button", "Name=Grip", "Object=Action", "Target=Main Web",
+         "Command=Back", "end", "end", "endState"}));
+    QVERIFY(QDir::setCurrent(folder_->Path()));
+    window_ = std::make_unique<TKVBuilder>();
+    window_->move(100, 100);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    go_ = ButtonNamed("Go");
+  }
+
+  void showsTheImageTheMouseAsksFor() {
+    const auto shows = [&](const char* image) { return go_->Graphic->FileName().endsWith(QLatin1String(image)); };
+    QTRY_VERIFY(shows("/normal.bmp"));
+    QCOMPARE(go_->geometry(), QRect(50, 60, 20, 20));
+    PointerTo(go_->mapToGlobal(QPoint(5, 5)));
+    QTRY_VERIFY(shows("/over.bmp"));
+    QCOMPARE(go_->geometry(), QRect(50, 60, 30, 24));  // the image's size, its top-left kept
+    Press();
+    QTRY_VERIFY(shows("/pressed.bmp"));  // an ordinary button shows its press
+    PointerTo(go_->mapToGlobal(QPoint(60, 5)));  // dragged out with the button held
+    QTRY_VERIFY(shows("/pressed.bmp"));
+    PointerTo(go_->mapToGlobal(QPoint(4, 4)));  // and back in
+    QTRY_VERIFY(shows("/over.bmp"));
+    window_->CurrentState.clear();
+    Release();
+    QTRY_VERIFY(shows("/over.bmp"));
+    QCOMPARE(window_->CurrentState, QStringLiteral("Clicked"));  // released inside: a click
+
+    // Released one pixel past the right edge: no click, the normal image.
+    window_->CurrentState.clear();
+    Press();
+    PointerTo(go_->mapToGlobal(QPoint(go_->width(), 4)));
+    Release();
+    QTRY_VERIFY(shows("/normal.bmp"));
+    QCOMPARE(window_->CurrentState, QString());
+    PointerTo(window_->mapToGlobal(QPoint(200, 180)));
+  }
+
+  void ignoresTheMouseWhileDisabled() {
+    go_->SetEnabled(false);
+    QVERIFY(go_->Graphic->FileName().endsWith(QLatin1String("/disabled.bmp")));
+    window_->CurrentState.clear();
+    PointerTo(go_->mapToGlobal(QPoint(5, 5)));
+    Press();
+    Release();
+    QTest::qWait(200);
+    QVERIFY(go_->Graphic->FileName().endsWith(QLatin1String("/disabled.bmp")));
+    QCOMPARE(window_->CurrentState, QString());
+    go_->SetEnabled(true);
+    QVERIFY(go_->Graphic->FileName().endsWith(QLatin1String("/normal.bmp")));
+    PointerTo(window_->mapToGlobal(QPoint(200, 180)));
+  }
+
+  void takesTheOutlineOfItsImage() {
+    QTRY_VERIFY(!go_->mask().isEmpty());
+    QVERIFY(SameArea(go_->mask(), RegionFromAlpha(go_->Bitmap, 100)));
+    QVERIFY(!go_->mask().contains(QPoint(0, 0)));  // the invisible colour
+    QVERIFY(go_->mask().contains(QPoint(1, 0)));
+  }
+
+  void movesTheWindowWhileHeldUntilAStateMakesItGoBack() {
+    TKelButton* grip = ButtonNamed("Grip");
+    const QPoint before = window_->pos();
+    PointerTo(grip->mapToGlobal(QPoint(5, 5)));
+    Press();
+    PointerTo(grip->mapToGlobal(QPoint(5, 5)) + QPoint(40, 30));
+    QTRY_COMPARE(window_->pos(), before + QPoint(40, 30));
+    Release();
+    QTest::qWait(100);
+
+    // The same button, its action changed by a state: now it goes back.
+    QSignalSpy loaded(window_->Web, &QWebEngineView::loadFinished);
+    folder_->Write(QStringLiteral("first.html"), "<title>first</title>");
+    window_->Web->Navigate(QUrl::fromLocalFile(folder_->Path("first.html")).toString());
+    QVERIFY(loaded.wait(30000));
+    window_->Web->Navigate(QStringLiteral("about:blank"));
+    QVERIFY(loaded.wait(30000));
+    window_->SetState(QStringLiteral("Back"));
+    const QPoint moved = window_->pos();
+    const int loads = loaded.count();
+    PointerTo(grip->mapToGlobal(QPoint(5, 5)));
+    Press();
+    PointerTo(grip->mapToGlobal(QPoint(6, 6)));
+    Release();
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > loads, 30000);
+    QCOMPARE(window_->Web->url().fileName(), QStringLiteral("first.html"));
+    QCOMPARE(window_->pos(), moved);
+  }
+
+  void keepsItsDistanceToTheEdgesItIsAnchoredAt() {
+    TKelButton* corner = ButtonNamed("Corner");
+    QCOMPARE(corner->pos(), QPoint(250, 150));  // the window has its skin's size
+    window_->resize(340, 230);
+    window_->SetState(QStringLiteral("Normal"));
+    QCOMPARE(corner->pos(), QPoint(290, 180));  // anchored right and bottom
+    QCOMPARE(go_->pos(), QPoint(50, 60));       // left and top, the default
+  }
+
+  void cleanupTestCase() {
+    window_.reset();
+    QDir::setCurrent(QDir::tempPath());
+  }
+
+ private:
+  TKelButton* ButtonNamed(const char* name) {
+    return qobject_cast<TBButton*>(window_->FindObject(QLatin1String(name)))->Button;
+  }
+
+  QTemporaryDir images_;
+  std::unique_ptr<TDesignFolder> folder_;
+  std::unique_ptr<TKVBuilder> window_;
+  TKelButton* go_ = nullptr;
+};
+
+VENEER_WINDOW_TEST_MAIN(TestButtons)
+#include "tst_buttons.moc"
