@@ -57,9 +57,12 @@ class TestButtons : public QObject {
          "Target=Main Dialog", "Command=Move", "end", "end",
          "Object=Button", "Name=Corner", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "Alignment=right,bottom",
          "end",
+         "Object=Button", "Name=Previous", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp",
+         "Disabled=" + dir + "/disabled.bmp", "Object=Action", "Target=Main Web", "Command=Back", "end", "end",
          "Object=State", "Name=Normal", "Object=MainDialog", "ILeft=10", "ITop=10", "IRight=290", "IBottom=190", "end",
          "Object=Button", "Name=Go", "Left=50", "Top=60", "end", "Object=Button", "Name=Grip", "Left=120", "Top=60",
-         "end", "Object=Button", "Name=Corner", "Left=250", "Top=150", "end", "endState",
+         "end", "Object=Button", "Name=Corner", "Left=250", "Top=150", "end", "Object=Button", "Name=Previous",
+         "Left=20", "Top=20", "end", "endState",
          "Object=State", "Name=Clicked", "endState",
          "Object=State", "Name=Back", "Object=Button", "Name=Grip", "Object=Action", "Target=Main Web",
          "Command=Back", "end", "end", "endState"}));
@@ -69,6 +72,19 @@ class TestButtons : public QObject {
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     go_ = ButtonNamed("Go");
+  }
+
+  // A Back button follows whether the browser can go back: disabled on the
+  // start page, enabled once there is a page to go back to.
+  void followsWhetherTheBrowserCanGoBack() {
+    TKelButton* previous = ButtonNamed("Previous");
+    QTRY_VERIFY(!previous->isEnabled());
+    QVERIFY(previous->Graphic->FileName().endsWith(QLatin1String("/disabled.bmp")));
+    QCOMPARE(previous->pos(), QPoint(20, 20));
+    folder_->Write(QStringLiteral("second.html"), "<title>second</title>");
+    window_->Web->Navigate(QUrl::fromLocalFile(folder_->Path("second.html")).toString());
+    QTRY_VERIFY(previous->isEnabled());
+    QVERIFY(previous->Graphic->FileName().endsWith(QLatin1String("/normal.bmp")));
   }
 
   void showsTheImageTheMouseAsksFor() {

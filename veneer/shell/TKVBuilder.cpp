@@ -9,10 +9,13 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "ProgramStart.h"
+#include "TBAction.h"
+#include "TBButton.h"
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
 #include "Trace.h"
+#include "UKelFrame.h"
 #include "WavePlay.h"
 
 int TKVBuilder::BuilderCount = 0;
@@ -72,6 +75,7 @@ void TKVBuilder::BuildForm() {
   row->addWidget(FavoritesListView);
   row->addWidget(FavoritesSplitter);
   row->addWidget(Web, 1);
+  connect(Web, &TEmbeddedWB::CommandStateChange, this, &TKVBuilder::WebCommandStateChange);
   connect(FavoritesListView, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Web->Navigate(item->data(Qt::UserRole).toString()); });
 
@@ -168,6 +172,16 @@ void TKVBuilder::OpenStartPage() {
     Web->GoHome();
   else
     Web->Navigate(startPage);
+}
+
+void TKVBuilder::WebCommandStateChange(int command, bool enable) {
+  const QString which = command == 1 ? QStringLiteral("Forward") : command == 2 ? QStringLiteral("Back") : QString();
+  if (which.isEmpty()) return;
+  for (int i = 0; i < Objects.Count(); ++i) {
+    auto* button = qobject_cast<TBButton*>(Objects.Object(i));
+    if (button && button->Action->Target == QLatin1String("Main Web") && button->Action->Command == which)
+      button->Button->SetEnabled(enable);
+  }
 }
 
 void TKVBuilder::TraceWindow() {

@@ -60,6 +60,9 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void ApplyMainDialogSkin();
   void ApplyButtonSkin(TBButton& button);
   void TraceWindow();
+  // The browser can go forward (1) or back (2), or no longer can: the
+  // buttons that do so for the main web view follow.
+  void WebCommandStateChange(int command, bool enable);
 
   QMargins webPanelMargins_;
 };

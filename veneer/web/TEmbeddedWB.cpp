@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineHistory>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <algorithm>
@@ -15,6 +16,12 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
     Trace("loaded", {{"browser", browserName_}, {"url", url().toString()}, {"ok", ok ? "1" : "0"}});
   });
+  const auto reportCommandState = [this] {
+    emit CommandStateChange(1, history()->canGoForward());
+    emit CommandStateChange(2, history()->canGoBack());
+  };
+  connect(this, &QWebEngineView::urlChanged, this, reportCommandState);
+  connect(this, &QWebEngineView::loadFinished, this, reportCommandState);
   // The profile is shared by every browser; each takes the downloads of its own page.
   connect(page()->profile(), &QWebEngineProfile::downloadRequested, this,
           &TEmbeddedWB::OnDownloadRequested);

@@ -39,6 +39,11 @@ class TEmbeddedWB : public QWebEngineView {
   // The zoom factor of a text size step.
   static qreal ZoomOfStep(int step);
 
+ signals:
+  // Whether going forward (command 1) or back (command 2) is possible now;
+  // raised whenever that may have changed.
+  void CommandStateChange(int command, bool enable);
+
  private:
   void NavigateTo(const QUrl& url);
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
