@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "DesignFile.h"
+#include "DesignModulus.h"
 #include "DesignScrambling.h"
 #include "RatioReporter.h"
 

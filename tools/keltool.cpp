@@ -5,11 +5,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <cstdio>
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "DesignKinds.h"
+#include "DesignLoader.h"
+#include "DesignModulus.h"
 #include "DesignScrambling.h"
 #include "TBState.h"
 #include "TDesignModel.h"
@@ -32,6 +34,10 @@ int Check(const QString& fileName) {
   TDesignModel design;
   try {
     design.LoadDesign(fileName);
+    // Every state is applied as the browser would apply it, in a model that
+    // has no window to change.
+    for (int i = 0; i < design.States.Count(); ++i)
+      ApplyStateRecords(design, *design.States.Object(i));
   } catch (const EDesignError& error) {
     PrintError(error.Message());
     return 1;
@@ -42,16 +48,20 @@ int Check(const QString& fileName) {
             .arg(load.lines)
             .arg(load.scrambled ? QStringLiteral("scrambled with modulus %1").arg(load.modulus)
                                 : QStringLiteral("plain")));
-  QMap<QString, QStringList> byKind;
-  for (int i = 0; i < design.Objects.Count(); ++i)
-    byKind[QString::fromLatin1(design.Objects.Object(i)->metaObject()->className())].append(
-        design.Objects.Name(i));
   Print(QStringLiteral("objects: %1\n").arg(design.Objects.Count()));
-  for (auto it = byKind.cbegin(); it != byKind.cend(); ++it)
+  // By kind, in the order of the kind table.
+  for (const TDesignKind* kind = DesignKindsBegin(); kind != DesignKindsEnd(); ++kind) {
+    if (!kind->objectClass) continue;
+    QStringList names;
+    for (int i = 0; i < design.Objects.Count(); ++i)
+      if (design.Objects.Object(i)->metaObject() == kind->objectClass)
+        names.append(design.Objects.Name(i));
+    if (names.isEmpty()) continue;
     Print(QStringLiteral("  %1 (%2): %3\n")
-              .arg(it.key())
-              .arg(it.value().size())
-              .arg(it.value().join(QStringLiteral(", "))));
+              .arg(QLatin1String(kind->word))
+              .arg(names.size())
+              .arg(names.join(QStringLiteral(", "))));
+  }
   Print(QStringLiteral("states: %1\n").arg(design.States.Count()));
   for (int i = 0; i < design.States.Count(); ++i)
     Print(QStringLiteral("  %1 (%2 lines)\n")

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTreeView>
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
@@ -18,6 +19,7 @@
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
+#include "TWebPanel.h"
 #include "WindowTestMain.h"
 
 namespace {
@@ -25,6 +27,22 @@ namespace {
 const QString kPage = QStringLiteral(
     "<html><head><title>%1</title></head><body style='margin:0'><p>%2</p>"
     "<div style='height:3000px'></div></body></html>");
+
+// Drags the bar between the favourites and the page by dx pixels with the
+// left button, as a user does.
+void DragSplitter(TWebPanel* panel, int dx) {
+  QSplitterHandle* bar = panel->handle(1);
+  QTRY_VERIFY(bar->isVisible() && bar->x() > 0);  // laid out beside the pane
+  const QPoint from = bar->rect().center();
+  const QPoint to = from + QPoint(dx, 0);
+  const auto send = [bar](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
 
 }  // namespace
 
@@ -77,21 +95,24 @@ class TestActions : public QObject {
   }
 
   void zoomsInTextSizeSteps_data() {
+    QTest::addColumn<qreal>("before");
     QTest::addColumn<QString>("parameter");
     QTest::addColumn<qreal>("factor");
-    QTest::newRow("normal") << "2" << TEmbeddedWB::ZoomOfStep(2);
-    QTest::newRow("smallest") << "0" << TEmbeddedWB::ZoomOfStep(0);
-    QTest::newRow("above the range") << "9" << TEmbeddedWB::ZoomOfStep(4);
-    QTest::newRow("below the range") << "-3" << TEmbeddedWB::ZoomOfStep(0);
-    QTest::newRow("not a number: unchanged") << "big" << TEmbeddedWB::ZoomOfStep(0);
+    QTest::newRow("normal") << 1.45 << "2" << 1.0;
+    QTest::newRow("smallest") << 1.0 << "0" << 0.7;
+    QTest::newRow("one below normal") << 1.0 << "1" << 0.85;
+    QTest::newRow("largest") << 1.0 << "4" << 1.45;
+    QTest::newRow("above the range") << 1.0 << "9" << 1.45;
+    QTest::newRow("below the range") << 1.0 << "-3" << 0.7;
+    QTest::newRow("not a number: unchanged") << 1.2 << "big" << 1.2;
   }
   void zoomsInTextSizeSteps() {
+    QFETCH(qreal, before);
     QFETCH(QString, parameter);
     QFETCH(qreal, factor);
+    Web()->setZoomFactor(before);
     Run("Main Web", "Zoom", parameter, false);
     QCOMPARE(Web()->zoomFactor(), factor);
-    QVERIFY(TEmbeddedWB::ZoomOfStep(0) < TEmbeddedWB::ZoomOfStep(2) &&
-            TEmbeddedWB::ZoomOfStep(2) == 1.0);
   }
 
   void copiesWhatIsSelected() {
@@ -135,11 +156,23 @@ class TestActions : public QObject {
     QVERIFY(first.readAll().contains("URL=" +
                                      QUrl::fromLocalFile(folder_->Path("a.html")).toEncoded()));
 
+    TWebPanel* panel = window_->WebPanel();
+    const QSize size = window_->size();
+    window_->resize(size + QSize(300, 0));  // room for the pane beside the page
     Run("Main Web", "Favorites", QString(), false);
-    QCOMPARE(window_->FavoritesListView->width(), 150);
-    QCOMPARE(window_->FavoritesListView->count(), 2);
+    QTRY_COMPARE(panel->FavoritesListView->width(), 150);
+    QCOMPARE(panel->FavoritesListView->count(), 2);
+    // The user drags the bar; hidden and shown again, the pane keeps the width.
+    DragSplitter(panel, 70);
+    QTRY_VERIFY(panel->FavoritesListView->width() >= 218);
+    const int dragged = panel->FavoritesListView->width();
     Run("Main Web", "Favorites", QString(), false);
-    QCOMPARE(window_->FavoritesListView->width(), 0);
+    QTRY_VERIFY(!panel->FavoritesListView->isVisible());
+    QTRY_COMPARE(panel->Web->x(), 0);
+    Run("Main Web", "Favorites", QString(), false);
+    QTRY_COMPARE(panel->FavoritesListView->width(), dragged);
+    Run("Main Web", "Favorites", QString(), false);
+    window_->resize(size);
   }
 
   void hidesScrollBarsAndPlacesTheArea() {
@@ -154,9 +187,9 @@ class TestActions : public QObject {
     QCOMPARE(Evaluate(scrollBarWidth).toInt(), 0);
     // Bounds from the record, grown by how much the window exceeds its skin
     // (the placeholder, as this design names no bitmap).
-    const QRect placed = window_->WebPanel->geometry();
+    const QRect placed = window_->WebPanel()->geometry();
     window_->resize(window_->width() + 40, window_->height() + 30);
-    QTRY_COMPARE(window_->WebPanel->geometry(), placed.adjusted(0, 0, 40, 30));
+    QTRY_COMPARE(window_->WebPanel()->geometry(), placed.adjusted(0, 0, 40, 30));
   }
 
   void findsTextOnThePage() {

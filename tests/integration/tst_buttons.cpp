@@ -21,9 +21,15 @@ void Xdo(const QStringList& arguments) {
   QProcess::execute(QStringLiteral("xdotool"), arguments);
   QTest::qWait(60);
 }
-void PointerTo(const QPoint& global) { Xdo({"mousemove", QString::number(global.x()), QString::number(global.y())}); }
-void Press() { Xdo({"mousedown", "1"}); }
-void Release() { Xdo({"mouseup", "1"}); }
+void PointerTo(const QPoint& global) {
+  Xdo({"mousemove", QString::number(global.x()), QString::number(global.y())});
+}
+void Press() {
+  Xdo({"mousedown", "1"});
+}
+void Release() {
+  Xdo({"mouseup", "1"});
+}
 
 // A w x h image of one colour with its top-left pixel in the invisible colour.
 void WriteImage(const QString& path, int w, int h, QRgb colour) {
@@ -46,26 +52,96 @@ class TestButtons : public QObject {
     WriteImage(dir + "/over.bmp", 30, 24, qRgb(0, 200, 0));
     WriteImage(dir + "/pressed.bmp", 20, 20, qRgb(0, 0, 200));
     WriteImage(dir + "/disabled.bmp", 20, 20, qRgb(90, 90, 90));
-    folder_ = std::make_unique<TDesignFolder>(DesignBytes(
-        {"h", "", "Object=MainDialog", "Bitmap=" + dir + "/skin.bmp", "InvisibleColor=16711935", "NormalState=Normal",
-         "Width=300", "Height=200", "end",
-         "Object=Button", "Name=Go", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "Touched=" + dir + "/over.bmp",
-         "Pressed=" + dir + "/pressed.bmp", "Disabled=" + dir + "/disabled.bmp", "InvisibleColor=16711935",
-         "Object=Action", "Target=Main Dialog",
-         "Command=Set State", "Parameter=Clicked", "end", "end",
-         "Object=Button", "Name=Grip", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "Object=Action",
-         "Target=Main Dialog", "Command=Move", "end", "end",
-         "Object=Button", "Name=Corner", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "Alignment=right,bottom",
-         "end",
-         "Object=Button", "Name=Previous", "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp",
-         "Disabled=" + dir + "/disabled.bmp", "Object=Action", "Target=Main Web", "Command=Back", "end", "end",
-         "Object=State", "Name=Normal", "Object=MainDialog", "ILeft=10", "ITop=10", "IRight=290", "IBottom=190", "end",
-         "Object=Button", "Name=Go", "Left=50", "Top=60", "end", "Object=Button", "Name=Grip", "Left=120", "Top=60",
-         "end", "Object=Button", "Name=Corner", "Left=250", "Top=150", "end", "Object=Button", "Name=Previous",
-         "Left=20", "Top=20", "end", "endState",
-         "Object=State", "Name=Clicked", "endState",
-         "Object=State", "Name=Back", "Object=Button", "Name=Grip", "Object=Action", "Target=Main Web",
-         "Command=Back", "end", "end", "endState"}));
+    folder_ = std::make_unique<TDesignFolder>(DesignBytes({"h",
+                                                           "",
+                                                           "Object=MainDialog",
+                                                           "Bitmap=" + dir + "/skin.bmp",
+                                                           "InvisibleColor=16711935",
+                                                           "NormalState=Normal",
+                                                           "Width=300",
+                                                           "Height=200",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Go",
+                                                           "Parent=Main Dialog",
+                                                           "Mask=" + dir + "/normal.bmp",
+                                                           "Touched=" + dir + "/over.bmp",
+                                                           "Pressed=" + dir + "/pressed.bmp",
+                                                           "Disabled=" + dir + "/disabled.bmp",
+                                                           "InvisibleColor=16711935",
+                                                           "Object=Action",
+                                                           "Target=Main Dialog",
+                                                           "Command=Set State",
+                                                           "Parameter=Clicked",
+                                                           "end",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Grip",
+                                                           "Parent=Main Dialog",
+                                                           "Mask=" + dir + "/normal.bmp",
+                                                           "Object=Action",
+                                                           "Target=Main Dialog",
+                                                           "Command=Move",
+                                                           "end",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Corner",
+                                                           "Parent=Main Dialog",
+                                                           "Mask=" + dir + "/normal.bmp",
+                                                           "Alignment=right,bottom",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Previous",
+                                                           "Parent=Main Dialog",
+                                                           "Mask=" + dir + "/normal.bmp",
+                                                           "Disabled=" + dir + "/disabled.bmp",
+                                                           "Object=Action",
+                                                           "Target=Main Web",
+                                                           "Command=Back",
+                                                           "end",
+                                                           "end",
+                                                           "Object=State",
+                                                           "Name=Normal",
+                                                           "Object=MainDialog",
+                                                           "ILeft=10",
+                                                           "ITop=10",
+                                                           "IRight=290",
+                                                           "IBottom=190",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Go",
+                                                           "Left=50",
+                                                           "Top=60",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Grip",
+                                                           "Left=120",
+                                                           "Top=60",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Corner",
+                                                           "Left=250",
+                                                           "Top=150",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Previous",
+                                                           "Left=20",
+                                                           "Top=20",
+                                                           "end",
+                                                           "endState",
+                                                           "Object=State",
+                                                           "Name=Clicked",
+                                                           "endState",
+                                                           "Object=State",
+                                                           "Name=Back",
+                                                           "Object=Button",
+                                                           "Name=Grip",
+                                                           "Object=Action",
+                                                           "Target=Main Web",
+                                                           "Command=Back",
+                                                           "end",
+                                                           "end",
+                                                           "endState"}));
     QVERIFY(QDir::setCurrent(folder_->Path()));
     window_ = std::make_unique<TKVBuilder>();
     window_->move(100, 100);
@@ -88,14 +164,16 @@ class TestButtons : public QObject {
   }
 
   void showsTheImageTheMouseAsksFor() {
-    const auto shows = [&](const char* image) { return go_->Graphic->FileName().endsWith(QLatin1String(image)); };
+    const auto shows = [&](const char* image) {
+      return go_->Graphic->FileName().endsWith(QLatin1String(image));
+    };
     QTRY_VERIFY(shows("/normal.bmp"));
     QCOMPARE(go_->geometry(), QRect(50, 60, 20, 20));
     PointerTo(go_->mapToGlobal(QPoint(5, 5)));
     QTRY_VERIFY(shows("/over.bmp"));
     QCOMPARE(go_->geometry(), QRect(50, 60, 30, 24));  // the image's size, its top-left kept
     Press();
-    QTRY_VERIFY(shows("/pressed.bmp"));  // an ordinary button shows its press
+    QTRY_VERIFY(shows("/pressed.bmp"));          // an ordinary button shows its press
     PointerTo(go_->mapToGlobal(QPoint(60, 5)));  // dragged out with the button held
     QTRY_VERIFY(shows("/pressed.bmp"));
     PointerTo(go_->mapToGlobal(QPoint(4, 4)));  // and back in

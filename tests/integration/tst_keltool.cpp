@@ -33,7 +33,7 @@ class TestKeltool : public QObject {
   void checksTheDemoDesign() {
     QString out;
     QCOMPARE(Keltool({"check", QStringLiteral(VENEER_DEMO) + "/Config.KEL"}, &out), 0);
-    QVERIFY2(out.contains(QStringLiteral("TBMainWeb (1): Main Web")), qPrintable(out));
+    QVERIFY2(out.contains(QStringLiteral("Web (1): Main Web")), qPrintable(out));
     QVERIFY(out.contains(QStringLiteral("states: ")));
   }
 

@@ -8,6 +8,7 @@
 
 #include "DesignFile.h"
 #include "DesignFixture.h"
+#include "DesignModulus.h"
 #include "DesignScrambling.h"
 #include "ProgramRun.h"
 

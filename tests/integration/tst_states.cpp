@@ -13,6 +13,7 @@
 #include "TBState.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
+#include "TWebPanel.h"
 #include "WindowTestMain.h"
 #include "XShape.h"
 
@@ -112,7 +113,7 @@ class TestStates : public QObject {
                                       window.height() - 10)));  // corners kept, middle stretched
     QTRY_VERIFY(SameArea(ServerShape(window.winId()), outline));
     // The browsing area: its designed bounds, grown with the window beyond its skin.
-    QCOMPARE(window.WebPanel->geometry(),
+    QCOMPARE(window.WebPanel()->geometry(),
              QRect(20, 30, 260 + window.width() - 300, 150 + window.height() - 200));
     window.resize(10, 10);
     QTRY_COMPARE(window.size(), QSize(22, 22));  // refused below the minimum

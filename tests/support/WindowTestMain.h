@@ -10,12 +10,13 @@
 // start-up (sandbox, platform), an X server required.
 #define VENEER_WINDOW_TEST_MAIN(TestClass)                                                   \
   int main(int argc, char* argv[]) {                                                         \
-    if (!PrepareProgramStart()) {                                                            \
+    PrepareProgramStart();                                                                   \
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                              \
+    QApplication app(argc, argv);                                                            \
+    if (!HasDisplay()) {                                                                     \
       std::fprintf(stderr, #TestClass " needs an X server: run the tests under xvfb-run\n"); \
       return 1;                                                                              \
     }                                                                                        \
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                              \
-    QApplication app(argc, argv);                                                            \
     TestClass test;                                                                          \
     return QTest::qExec(&test, argc, argv);                                                  \
   }

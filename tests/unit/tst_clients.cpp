@@ -121,5 +121,5 @@ class TestClients : public QObject {
   QTemporaryDir dir_;
 };
 
-QTEST_GUILESS_MAIN(TestClients)
+QTEST_MAIN(TestClients)
 #include "tst_clients.moc"

@@ -5,6 +5,7 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "DesignFixture.h"
+#include "DesignModulus.h"
 #include "DesignScrambling.h"
 #include "Windows1252.h"
 

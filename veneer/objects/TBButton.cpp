@@ -1,30 +1,38 @@
 #include "TBButton.h"
 
 #include "ExecuteAction.h"
+#include "TAnchoring.h"
 #include "TBAction.h"
 #include "TBMainDialog.h"
 #include "TBPanel.h"
+#include "TBitmap32.h"
+#include "TDesignHost.h"
 #include "TDesignLines.h"
-#include "TKVBuilder.h"
 #include "Trace.h"
+#include "UKelForm.h"
 #include "UKelFrame.h"
 #include "WavePlay.h"
 
 TBButton::TBButton(TDesignHost& owner)
-    : TBKel(owner), Button(new TKelButton), SoundPlayer(new TPlayerWave(this)), Action(new TBAction(owner)) {
+    : TBKel(owner),
+      Button(new TKelButton(owner.ControlHolder())),
+      SoundPlayer(new TPlayerWave(this)),
+      Action(new TBAction(owner)) {
   Button->Graphic->SetSliced(false);
   Sound = kNoSound;
   SoundPlayer->Async = true;
   SoundPlayer->WaveName = kNoSound;
+  connect(Button, &TKelButton::Clicked, this, [this] {
+    if (!onPress_) Click();
+  });
+  connect(Button, &TKelButton::Pressed, this, [this](Qt::MouseButton) {
+    if (onPress_) MouseDown();
+  });
 }
 
-TBButton::~TBButton() {
-  // A button on a window goes with the window; one that never had a parent
-  // goes with its design object.
-  if (!Button->parentWidget()) delete Button;
+QWidget* TBButton::Control() const {
+  return Button;
 }
-
-QWidget* TBButton::Control() const { return Button; }
 
 void TBButton::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
   ReadLines(lines, cursor, mode, QStringLiteral("Object=Action"), Action);
@@ -35,17 +43,8 @@ void TBButton::Wire() {
   // Moving and sizing must start while the button is held, so those run on
   // the press; everything else on the click. An ordinary button keeps
   // showing its pressed image while it is held.
-  const bool onPress = Action->Command == QLatin1String("Move") || Action->Command == QLatin1String("Resize");
-  TKelButton* button = Button;
-  if (onPress) {
-    button->OnClick = nullptr;
-    button->OnMouseDown = [this](TZSurface*, Qt::MouseButton, TShiftState, int, int, TCustomLayer*) { MouseDown(); };
-  } else {
-    button->OnClick = [this] { Click(); };
-    button->OnMouseDown = [button](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y, TCustomLayer* l) {
-      button->BDown(s, b, sh, x, y, l);
-    };
-  }
+  onPress_ = Action->Command == QLatin1String("Move") || Action->Command == QLatin1String("Resize");
+  Button->ShowsPressed = !onPress_;
 }
 
 void TBButton::ApplyLine(const QString& line, TReadMode mode) {
@@ -92,8 +91,8 @@ void TBButton::ApplyLine(const QString& line, TReadMode mode) {
 
 void TBButton::SetParentByName(const QString& name) {
   TBKel* object = Owner().FindObject(name);
-  if (auto* dialog = qobject_cast<TBMainDialog*>(object)) {
-    if (dialog->Window) Button->setParent(dialog->Window);
+  if (qobject_cast<TBMainDialog*>(object)) {
+    if (QWidget* window = Owner().MainForm()) Button->setParent(window);
   } else if (auto* panel = qobject_cast<TBPanel*>(object)) {
     if (QWidget* window = panel->Control()) Button->setParent(window);
   }
@@ -115,14 +114,26 @@ void TBButton::MouseDown() {
   ExecuteAction(*Action);
 }
 
+void TBButton::StateRecordRead() {
+  Button->Graphic->SetTransparency(trColorKey);
+  Button->SetRegionThreshold(100);
+  Button->SetShape(skAlpha);
+  Button->SetEnabled(true);
+  Button->update();
+  PlaceButton();
+}
+
 void TBButton::PlaceButton() {
   int dx = 0;
   int dy = 0;
-  auto* window = qobject_cast<TKVBuilder*>(Button->parentWidget());
-  if (window && window == Owner().HostObject()) {
+  TKelForm* window = Owner().MainForm();
+  const bool onWindow = window && Button->parentWidget() == window;
+  if (onWindow) {
     const TBitmap32& skin = window->Graphic->GetBitmap();
     dx = window->width() - skin.Width();
     dy = window->height() - skin.Height();
   }
   Button->move(anchors_.left ? Left : Left + dx, anchors_.top ? Top : Top + dy);
+  // From here on the button keeps its distances as the window changes size.
+  if (onWindow) TAnchoring::Of(window).Anchor(Button, anchors_);
 }

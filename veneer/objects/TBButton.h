@@ -14,11 +14,12 @@ class TBButton : public TBKel {
 
  public:
   explicit TBButton(TDesignHost& owner);
-  ~TBButton() override;
 
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
   void ApplyLine(const QString& line, TReadMode mode) override;
   QWidget* Control() const override;
+  // Skins, shapes, enables and places the button anew.
+  void StateRecordRead() override;
 
   void Click();
   void MouseDown();
@@ -46,4 +47,5 @@ class TBButton : public TBKel {
   void SetParentByName(const QString& name);
   void Wire();
   TAnchors anchors_;
+  bool onPress_ = false;  // the action runs on the press, not the click
 };

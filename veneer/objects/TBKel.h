@@ -36,9 +36,11 @@ class TBKel : public QObject {
   virtual QString PlaceholderProperty(const QString& property) const;
   // The control that shows this object on screen, if it has one.
   virtual QWidget* Control() const { return nullptr; }
-  // Runs an action's command addressed to this object by name (tool web
-  // views, panels and address edits answer their own); false when the
-  // object has no such command.
+  // Brings the object up to date after a state has re-read its record
+  // (skin, shape, placement); nothing for kinds that need nothing.
+  virtual void StateRecordRead() {}
+  // Runs an action's command addressed to this object by name; false
+  // when the object has no such command.
   virtual bool RunCommand(const QString& command, const QString& parameter);
 
   TDesignHost& Owner() const { return owner_; }

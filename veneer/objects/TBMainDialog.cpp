@@ -8,16 +8,25 @@
 #include <QProcess>
 #include <QScreen>
 #include <QUrl>
+#include <functional>
 
 #include "DefaultClients.h"
 #include "DesignErrors.h"
 #include "DesignPaths.h"
+#include "KUtilities.h"
+#include "TBitmap32.h"
+#include "TDesignHost.h"
 #include "TDesignLines.h"
-#include "TKVBuilder.h"
+#include "Trace.h"
+#include "UKelForm.h"
 #include "ValueForms.h"
 #include "WindowMoving.h"
 
 TBMainDialog::TBMainDialog(TDesignHost& owner) : TBKel(owner) {}
+
+TKelForm* TBMainDialog::Window() const {
+  return Owner().MainForm();
+}
 
 void TBMainDialog::ApplyLine(const QString& line, TReadMode) {
   using M = TBMainDialog;
@@ -42,41 +51,46 @@ void TBMainDialog::ApplyLine(const QString& line, TReadMode) {
     this->*text = value;
   else if (key == QLatin1String("AlwaysOnTop"))
     AlwaysOnTop = StrToBool(value);
-  else if (key == QLatin1String("InvisibleColor") && Window)
-    Window->Graphic->SetTransparentColor(StrToInt(value));
+  else if (key == QLatin1String("InvisibleColor"))
+    SetInvisibleColor(StrToInt(value));
   if (key == QLatin1String("Position")) PlaceWindow();
 }
 
+void TBMainDialog::SetInvisibleColor(int color) {
+  if (TKelForm* window = Window()) window->Graphic->SetTransparentColor(color);
+}
+
 void TBMainDialog::PlaceWindow() {
-  if (!Window) return;
+  if (!Window()) return;
   if (Position == QLatin1String("Default")) {
     // Where the window system puts a new window: Qt leaves it to the system
     // for a window that was never given a place.
-    Window->setAttribute(Qt::WA_Moved, false);
+    Window()->setAttribute(Qt::WA_Moved, false);
   } else if (Position == QLatin1String("Like Designed")) {
-    Window->move(Left, Top);
+    Window()->move(Left, Top);
   } else if (Position == QLatin1String("Screencenter")) {
-    if (const QScreen* screen = Window->screen())
-      Window->move(screen->geometry().center() - QPoint(Window->width() / 2, Window->height() / 2));
+    if (const QScreen* screen = Window()->screen())
+      Window()->move(screen->geometry().center() -
+                     QPoint(Window()->width() / 2, Window()->height() / 2));
   } else if (Position == QLatin1String("Upper Left")) {
-    Window->move(0, 0);
+    Window()->move(0, 0);
   } else if (Position == QLatin1String("Maximized")) {
-    Window->move(0, 0);
-    Window->setWindowState(Window->windowState() | Qt::WindowMaximized);
-    QCoreApplication::sendPostedEvents(Window, QEvent::UpdateRequest);
+    Window()->move(0, 0);
+    Window()->setWindowState(Window()->windowState() | Qt::WindowMaximized);
+    QCoreApplication::sendPostedEvents(Window(), QEvent::UpdateRequest);
   }
 }
 
 void TBMainDialog::CloseWindow() {
-  if (Window) Window->close();
+  if (Window()) Window()->close();
 }
 
 void TBMainDialog::ToggleMaximize() {
-  if (!Window) return;
-  if (Window->isMaximized())
-    Window->showNormal();
+  if (!Window()) return;
+  if (Window()->isMaximized())
+    Window()->showNormal();
   else
-    Window->showMaximized();
+    Window()->showMaximized();
 }
 
 void TBMainDialog::MinimizeApplication() {
@@ -85,11 +99,11 @@ void TBMainDialog::MinimizeApplication() {
 }
 
 void TBMainDialog::StartMove() {
-  StartWindowMove(Window);
+  StartWindowMove(Window());
 }
 
 void TBMainDialog::StartResize() {
-  StartWindowResize(Window);
+  StartWindowResize(Window());
 }
 
 void TBMainDialog::ExecProgram(const QString& path) {
@@ -129,19 +143,72 @@ void TBMainDialog::ShowAddressBook() {
 }
 
 void TBMainDialog::ChangeStateByName(const QString& text) {
-  if (!Window) return;
   try {
-    Window->ChangeState(text);
-  } catch (const std::exception&) {
+    Owner().ChangeState(text);
+  } catch (const EDesignError& error) {
     // A state that cannot be applied ends quietly; what it changed so far stays.
+    TraceError("state", error.Message(), error.Line());
   }
 }
 
 void TBMainDialog::SetStateByName(const QString& text) {
-  if (!Window) return;
   try {
-    Window->SetState(text);
-  } catch (const std::exception&) {
-    // As above.
+    Owner().SetState(text);
+  } catch (const EDesignError& error) {
+    TraceError("state", error.Message(), error.Line());
   }
+}
+
+void TBMainDialog::StateRecordRead() {
+  TKelForm* window = Window();
+  if (!window) return;
+  window->Graphic->SetTransparency(trColorKey);
+  window->SetRegionThreshold(100);
+  window->SetShape(skAlpha);
+  window->Graphic->SliceRect = TRect{InnerLeft, InnerTop, InnerRight, InnerBottom};
+  window->Graphic->SetFileName(Bitmap);
+  // The window shrinks no further than a stretchable middle of 2 pixels.
+  const TBitmap32* skin = GetMedia(MediaList, Bitmap);
+  window->setMinimumSize(std::max(skin->Width() - InnerRight + InnerLeft + 2, 0),
+                         std::max(skin->Height() - InnerBottom + InnerTop + 2, 0));
+}
+
+namespace {
+
+using TDialogCommand = std::function<void(TBMainDialog&, const QString& parameter)>;
+
+// Commands of the main dialog; the parameter comes expanded.
+const QHash<QString, TDialogCommand>& DialogCommands() {
+  static const QHash<QString, TDialogCommand> commands = {
+      {QStringLiteral("Change State"),
+       [](TBMainDialog& d, const QString& p) { d.ChangeStateByName(p); }},
+      {QStringLiteral("Exec Program"), [](TBMainDialog& d, const QString& p) { d.ExecProgram(p); }},
+      {QStringLiteral("Exit"), [](TBMainDialog& d, const QString&) { d.CloseWindow(); }},
+      {QStringLiteral("Maximize"), [](TBMainDialog& d, const QString&) { d.ToggleMaximize(); }},
+      {QStringLiteral("Minimize"),
+       [](TBMainDialog& d, const QString&) { d.MinimizeApplication(); }},
+      {QStringLiteral("Move"), [](TBMainDialog& d, const QString&) { d.StartMove(); }},
+      {QStringLiteral("Resize"), [](TBMainDialog& d, const QString&) { d.StartResize(); }},
+      {QStringLiteral("Set State"), [](TBMainDialog& d, const QString& p) { d.SetStateByName(p); }},
+      {QStringLiteral("Show Addressbook"),
+       [](TBMainDialog& d, const QString&) { d.ShowAddressBook(); }},
+      {QStringLiteral("Show Calendar"),
+       [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("Calendar")); }},
+      {QStringLiteral("Show Internet Call"),
+       [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("Internet Call")); }},
+      {QStringLiteral("Show Mail Client"),
+       [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("Mail")); }},
+      {QStringLiteral("Show News Client"),
+       [](TBMainDialog& d, const QString&) { d.ShowClient(QStringLiteral("News")); }},
+  };
+  return commands;
+}
+
+}  // namespace
+
+bool TBMainDialog::RunCommand(const QString& command, const QString& parameter) {
+  const auto run = DialogCommands().value(command);
+  if (!run) return false;
+  run(*this, parameter);
+  return true;
 }

@@ -2,7 +2,7 @@
 
 #include "TBKel.h"
 
-class TKVBuilder;
+class TKelForm;
 
 // The text that marks the absence of a sound throughout a design.
 inline const QString kNoSound = QStringLiteral("<NoSound>");
@@ -16,6 +16,9 @@ class TBMainDialog : public TBKel {
   explicit TBMainDialog(TDesignHost& owner);
 
   void ApplyLine(const QString& line, TReadMode mode) override;
+  // Skins and shapes the window anew.
+  void StateRecordRead() override;
+  bool RunCommand(const QString& command, const QString& parameter) override;
 
   // What actions run on the main window. Errors never leave them.
   void CloseWindow();
@@ -29,7 +32,6 @@ class TBMainDialog : public TBKel {
   void ChangeStateByName(const QString& text);
   void SetStateByName(const QString& text);
 
-  TKVBuilder* Window = nullptr;  // the main window; null in a headless design
   QString Bitmap;
   QString Position;
   QString StartSound = kNoSound;
@@ -49,7 +51,10 @@ class TBMainDialog : public TBKel {
   int InnerBottom = 0;
 
  private:
+  // The main window; null in a headless design.
+  TKelForm* Window() const;
   // Places the window the moment a "Position" line is read.
   void PlaceWindow();
+  void SetInvisibleColor(int color);
   bool StartClient(const QString& kind, bool expandProgramFiles);
 };

@@ -1,11 +1,16 @@
 #include "TBMainWeb.h"
 
 #include "KUtilities.h"
+#include "MainWebCommands.h"
+#include "TAnchoring.h"
 #include "TBHooks.h"
 #include "TBMainDialog.h"
+#include "TBitmap32.h"
+#include "TDesignHost.h"
 #include "TDesignLines.h"
 #include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
+#include "TWebPanel.h"
+#include "UKelForm.h"
 #include "ValueForms.h"
 
 TBMainWeb::TBMainWeb(TDesignHost& owner) : TBKel(owner), Hooks(new TBHooks(owner)) {}
@@ -35,13 +40,13 @@ void TBMainWeb::ApplyLine(const QString& line, TReadMode) {
     SetVisible(StrToBool(value));
   else if (key == QLatin1String("ScrollBars"))
     SetScrollBars(StrToBool(value));
-  else if (key == QLatin1String("ZOrder") && Browser)
-    Owner().Orderer.AddControl(Browser, StrToInt(value));
+  else if (key == QLatin1String("ZOrder"))
+    SetZOrder(StrToInt(value));
 }
 
 void TBMainWeb::SetVisible(bool visible) {
   Visible = visible;
-  if (auto* window = qobject_cast<TKVBuilder*>(parent())) window->WebPanel->setVisible(visible);
+  if (TWebPanel* panel = Owner().WebPanel()) panel->setVisible(visible);
 }
 
 void TBMainWeb::SetScrollBars(bool on) {
@@ -58,11 +63,21 @@ QString TBMainWeb::StartPageUrl() const {
   return ExpandParameter(StartPage);
 }
 
+void TBMainWeb::SetZOrder(int number) {
+  if (Browser) Owner().Orderer.AddControl(Browser, number);
+}
+
 void TBMainWeb::PlaceWebPanel() {
-  auto* window = qobject_cast<TKVBuilder*>(parent());
-  if (!window) return;
-  const TBitmap32* skin = GetMedia(MediaList, window->MainDialog->Bitmap);
-  window->WebPanel->setGeometry(Left, Top, Width + window->width() - skin->Width(),
-                                Height + window->height() - skin->Height());
-  window->AnchorWebPanel();
+  TKelForm* window = Owner().MainForm();
+  TWebPanel* panel = Owner().WebPanel();
+  if (!window || !panel) return;
+  const TBitmap32* skin = GetMedia(MediaList, Owner().MainDialog->Bitmap);
+  panel->setGeometry(Left, Top, Width + window->width() - skin->Width(),
+                     Height + window->height() - skin->Height());
+  TAnchoring::Of(window).Anchor(panel, TAnchors{true, true, true, true});
+}
+
+bool TBMainWeb::RunCommand(const QString& command, const QString& parameter) {
+  TWebPanel* panel = Owner().WebPanel();
+  return panel && RunMainWebCommand(*panel, LastTitle, command, parameter);
 }

@@ -15,6 +15,8 @@ class TBMainWeb : public TBKel {
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
   void ApplyLine(const QString& line, TReadMode mode) override;
   QString PlaceholderProperty(const QString& property) const override;
+  void StateRecordRead() override { PlaceWebPanel(); }
+  bool RunCommand(const QString& command, const QString& parameter) override;
 
   // The start page after placeholder expansion.
   QString StartPageUrl() const;
@@ -40,4 +42,7 @@ class TBMainWeb : public TBKel {
   void SetVisible(bool visible);
   // Pages show their scroll bars or not.
   void SetScrollBars(bool on);
+
+ private:
+  void SetZOrder(int number);
 };

@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
   // straight back to the system when freed instead of staying in the heap.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
-  const bool hasDisplay = PrepareProgramStart();
+  PrepareProgramStart();
   // The engine reports its graphics set-up at every start; that is not ours to print.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
@@ -30,10 +30,10 @@ int main(int argc, char* argv[]) {
   try {
     window = std::make_unique<TKVBuilder>();
   } catch (const EDesignError& error) {
-    ReportDesignError(error, hasDisplay);
+    ReportDesignError(error);
     return 1;
   }
-  if (!hasDisplay) {
+  if (!HasDisplay()) {
     std::fprintf(stderr, "veneer: no display to show the browser on (set DISPLAY)\n");
     return 1;
   }

@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "DesignErrors.h"
+#include "DesignModulus.h"
 #include "DesignScrambling.h"
 
 QByteArray ReadDesignBytes(const QString& fileName) {

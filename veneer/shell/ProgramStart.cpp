@@ -10,7 +10,7 @@
 #include <unistd.h>
 #endif
 
-bool PrepareProgramStart() {
+void PrepareProgramStart() {
 #ifdef Q_OS_UNIX
   if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 #endif
@@ -18,29 +18,22 @@ bool PrepareProgramStart() {
   // The browser places and shapes its own windows, which Wayland does not
   // allow; XWayland does. A platform the user chose still wins.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "xcb");
-    } else if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+    else if (qEnvironmentVariableIsEmpty("DISPLAY"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
-      return false;
-    }
   }
-  const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  return platform != "offscreen" && platform != "minimal";
-#else
-  return true;
 #endif
 }
 
-void ReportDesignError(const EDesignError& error, bool hasDisplay) {
+bool HasDisplay() {
+  const QString platform = QGuiApplication::platformName();
+  return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void ReportDesignError(const EDesignError& error) {
   const QString message = error.Message();
   std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
   std::fflush(stderr);
-  if (hasDisplay) QMessageBox::critical(nullptr, QStringLiteral("veneer"), message);
-}
-
-void ReportRuntimeError(const EDesignError& error) {
-  const QString platform = QGuiApplication::platformName();
-  ReportDesignError(error,
-                    platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"));
+  if (HasDisplay()) QMessageBox::critical(nullptr, QStringLiteral("veneer"), message);
 }

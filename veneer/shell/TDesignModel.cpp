@@ -1,5 +1,22 @@
 #include "TDesignModel.h"
 
+#include "DesignLoader.h"
+#include "TBState.h"
+
 TDesignModel::TDesignModel() {
-  CreateDesignParts(nullptr, nullptr);
+  CreateDesignParts(nullptr);
+}
+
+void TDesignModel::LoadDesign(const QString& fileName) {
+  ::LoadDesign(*this, fileName);
+}
+
+void TDesignModel::EnterState(const QString& text, bool setStateMode) {
+  SetStateMode = setStateMode;
+  // A size after the name is for a window; there is none here.
+  const QString name = text.section(QLatin1Char(','), 0, 0);
+  if (const TBState* state = States.Find(name)) {
+    ApplyStateRecords(*this, *state);
+    CurrentState = name;
+  }
 }

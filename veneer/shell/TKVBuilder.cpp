@@ -2,18 +2,19 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QListWidget>
 #include <QTimer>
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "DesignLoader.h"
 #include "ProgramStart.h"
+#include "TAnchoring.h"
 #include "TBAction.h"
 #include "TBButton.h"
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
+#include "TWebPanel.h"
 #include "Trace.h"
 #include "UKelFrame.h"
 #include "WavePlay.h"
@@ -39,10 +40,10 @@ TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
   BuildForm();
   Loaded();
   ++BuilderCount;
-  CreateDesignParts(Web, this);
+  CreateDesignParts(Web);
   Web->SetBrowserName(MainWeb->Name());
-  LoadDesign(kDesignFile);
-  Trace("design", {{"file", kDesignFile},
+  LoadDesign(*this, kDesignFile);
+  Trace("design", {{"file", LastLoad.file},
                    {"lines", QString::number(LastLoad.lines)},
                    {"scrambled", QString::number(LastLoad.scrambled ? 1 : 0)},
                    {"modulus", QString::number(LastLoad.modulus)},
@@ -59,25 +60,11 @@ void TKVBuilder::BuildForm() {
   setFont(formFont);
   setGeometry(224, 149, 758, 494);
 
-  WebPanel = new QWidget(this);
-  WebPanel->setObjectName(QStringLiteral("WebPanel"));
-  WebPanel->setGeometry(280, 176, 353, 281);
-  AnchorWebPanel();
-  auto* row = new QHBoxLayout(WebPanel);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(0);
-  FavoritesListView = new QListWidget(WebPanel);
-  FavoritesListView->setFixedWidth(0);
-  FavoritesSplitter = new QWidget(WebPanel);
-  FavoritesSplitter->setFixedWidth(0);
-  FavoritesSplitter->setCursor(Qt::SplitHCursor);
-  Web = new TEmbeddedWB(WebPanel);
-  row->addWidget(FavoritesListView);
-  row->addWidget(FavoritesSplitter);
-  row->addWidget(Web, 1);
+  webPanel_ = new TWebPanel(this);
+  webPanel_->setGeometry(280, 176, 353, 281);
+  TAnchoring::Of(this).Anchor(webPanel_, TAnchors{true, true, true, true});
+  Web = webPanel_->Web;
   connect(Web, &TEmbeddedWB::CommandStateChange, this, &TKVBuilder::WebCommandStateChange);
-  connect(FavoritesListView, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { Web->Navigate(item->data(Qt::UserRole).toString()); });
 
   StartSound = new TPlayerWave(this);
   StartSound->Async = true;
@@ -117,17 +104,6 @@ void TKVBuilder::closeEvent(QCloseEvent* event) {
   TKelForm::closeEvent(event);
 }
 
-void TKVBuilder::resizeEvent(QResizeEvent* event) {
-  TKelForm::resizeEvent(event);
-  WebPanel->setGeometry(rect().marginsRemoved(webPanelMargins_));
-}
-
-void TKVBuilder::AnchorWebPanel() {
-  const QRect area = WebPanel->geometry();
-  webPanelMargins_ =
-      QMargins(area.left(), area.top(), width() - area.right() - 1, height() - area.bottom() - 1);
-}
-
 void TKVBuilder::FormShow() {
   // The window is a bare rectangle that only its skin and region shape; it
   // has been borderless since it was made, since Qt cannot take the frame off
@@ -149,7 +125,7 @@ void TKVBuilder::FormShow() {
   try {
     SetState(MainDialog->NormalState);
   } catch (const EDesignError& error) {
-    ReportRuntimeError(error);
+    ReportDesignError(error);
     return;
   }
   if (MainDialog->Position == QLatin1String("Maximized"))
@@ -175,11 +151,14 @@ void TKVBuilder::OpenStartPage() {
 }
 
 void TKVBuilder::WebCommandStateChange(int command, bool enable) {
-  const QString which = command == 1 ? QStringLiteral("Forward") : command == 2 ? QStringLiteral("Back") : QString();
+  const QString which = command == TEmbeddedWB::CSC_NAVIGATEFORWARD ? QStringLiteral("Forward")
+                        : command == TEmbeddedWB::CSC_NAVIGATEBACK  ? QStringLiteral("Back")
+                                                                    : QString();
   if (which.isEmpty()) return;
   for (int i = 0; i < Objects.Count(); ++i) {
     auto* button = qobject_cast<TBButton*>(Objects.Object(i));
-    if (button && button->Action->Target == QLatin1String("Main Web") && button->Action->Command == which)
+    if (button && button->Action->Target == QLatin1String("Main Web") &&
+        button->Action->Command == which)
       button->Button->SetEnabled(enable);
   }
 }

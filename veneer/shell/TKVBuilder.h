@@ -3,8 +3,6 @@
 #include "TDesignHost.h"
 #include "UKelForm.h"
 
-class QListWidget;
-class TBButton;
 class TBState;
 class TEmbeddedWB;
 class TPlayerWave;
@@ -20,34 +18,27 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   explicit TKVBuilder(QWidget* owner = nullptr);
 
   QObject* HostObject() override { return this; }
+  QWidget* ControlHolder() override { return this; }
+  TKelForm* MainForm() override { return this; }
+  TWebPanel* WebPanel() override { return webPanel_; }
   QWidget* FindControl(const QString& name) const override;
 
-  // Switch to a state by name, optionally followed by ",width,height";
-  // SetState leaves SetStateMode on, ChangeState off. An error in the
-  // state's records leaves as EDesignError; what was applied before stays.
-  void SetState(const QString& text);
-  void ChangeState(const QString& text);
+  void SetState(const QString& text) override;
+  void ChangeState(const QString& text) override;
 
   // Showing the window runs its show handling first, before the window
   // appears, so that the start page loads while the window is being made.
   void setVisible(bool visible) override;
 
-  // Keeps the browsing area's distance to all four sides from its place now.
-  void AnchorWebPanel();
-
   // Main windows created since the program started; never lowered.
   static int BuilderCount;
 
-  QWidget* WebPanel;
-  QListWidget* FavoritesListView;
-  QWidget* FavoritesSplitter;
   TEmbeddedWB* Web;
   TPlayerWave* StartSound;
   TPlayerWave* EndSound;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildForm();
@@ -57,12 +48,10 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void OpenStartPage();
   void EnterState(const QString& text, bool setStateMode);
   void ApplyState(const TBState& state);
-  void ApplyMainDialogSkin();
-  void ApplyButtonSkin(TBButton& button);
   void TraceWindow();
-  // The browser can go forward (1) or back (2), or no longer can: the
-  // buttons that do so for the main web view follow.
+  // The browser can go forward or back, or no longer can: the buttons that
+  // do so for the main web view follow.
   void WebCommandStateChange(int command, bool enable);
 
-  QMargins webPanelMargins_;
+  TWebPanel* webPanel_;
 };

@@ -1,21 +1,12 @@
-// The state application of the main window: re-reading a state's records on
-// the objects they name, then bringing the window and those objects up to
-// date.
+// The state switching of the main window: a state's records re-read on the
+// objects they name, then the window's size from the state name.
 #include <optional>
 
 #include "DesignErrors.h"
-#include "KUtilities.h"
-#include "TBButton.h"
-#include "TBEdit.h"
-#include "TBLabel.h"
-#include "TBMainDialog.h"
-#include "TBMainWeb.h"
-#include "TBPanel.h"
+#include "DesignLoader.h"
 #include "TBState.h"
-#include "TBToolWeb.h"
 #include "TKVBuilder.h"
 #include "Trace.h"
-#include "UKelFrame.h"
 #include "ValueForms.h"
 
 namespace {
@@ -27,12 +18,6 @@ std::optional<int> SizePart(const QString& text) {
   } catch (const EConvertError&) {
     return std::nullopt;
   }
-}
-
-// A record of a named kind names its object on the line after its opening.
-template <class T>
-T* NamedObject(const TDesignHost& host, const TDesignLines& lines, int cursor) {
-  return qobject_cast<T*>(host.FindObject(ValueOf(lines.Line(cursor + 1))));
 }
 
 }  // namespace
@@ -71,71 +56,6 @@ void TKVBuilder::EnterState(const QString& text, bool setStateMode) {
 
 void TKVBuilder::ApplyState(const TBState& state) {
   Orderer.Clear();
-  const TDesignLines& lines = state.Lines();
-  int cursor = 0;
-  int recordStart = 0;
-  try {
-    for (; cursor < lines.Count(); ++cursor) {
-      recordStart = cursor;
-      const QString line = lines.Line(cursor);
-      if (KeyOf(line) != QLatin1String("Object")) continue;
-      const QString kind = ValueOf(line);
-      if (kind == QLatin1String("MainDialog")) {
-        MainDialog->ReadRecord(lines, cursor, kModeState);
-        ApplyMainDialogSkin();
-      } else if (kind == QLatin1String("Web")) {
-        MainWeb->ReadRecord(lines, cursor, kModeState);
-        MainWeb->PlaceWebPanel();
-      } else if (kind == QLatin1String("Panel")) {
-        if (auto* panel = NamedObject<TBPanel>(*this, lines, cursor))
-          panel->ReadRecord(lines, cursor, kModeState);
-      } else if (kind == QLatin1String("Toolweb")) {
-        if (auto* view = NamedObject<TBToolWeb>(*this, lines, cursor))
-          view->ReadRecord(lines, cursor, kModeState);
-      } else if (kind == QLatin1String("Button")) {
-        if (auto* button = NamedObject<TBButton>(*this, lines, cursor)) {
-          button->ReadRecord(lines, cursor, kModeState);
-          ApplyButtonSkin(*button);
-        }
-      } else if (kind == QLatin1String("Label")) {
-        if (auto* label = NamedObject<TBLabel>(*this, lines, cursor))
-          label->ReadRecord(lines, cursor, kModeState);
-      } else if (kind == QLatin1String("Edit")) {
-        if (auto* edit = NamedObject<TBEdit>(*this, lines, cursor))
-          edit->ReadRecord(lines, cursor, kModeState);
-      }
-    }
-  } catch (const EConvertError& e) {
-    throw EDesignError(QStringLiteral("Config.KEL"), state.FirstLine + cursor,
-                       QStringLiteral("in state %1: %2").arg(state.Name(), e.Reason()));
-  } catch (const EListError&) {
-    throw EDesignError(
-        QStringLiteral("Config.KEL"), state.FirstLine + recordStart,
-        QStringLiteral("in state %1: the %2 record that opens here has no closing \"end\" line")
-            .arg(state.Name(), ValueOf(lines.Line(recordStart))));
-  }
+  ApplyStateRecords(*this, state);
   Orderer.Apply();
-}
-
-void TKVBuilder::ApplyMainDialogSkin() {
-  Graphic->SetTransparency(trColorKey);
-  SetRegionThreshold(100);
-  SetShape(skAlpha);
-  Graphic->SliceRect = TRect{MainDialog->InnerLeft, MainDialog->InnerTop, MainDialog->InnerRight,
-                             MainDialog->InnerBottom};
-  Graphic->SetFileName(MainDialog->Bitmap);
-  // The window shrinks no further than a stretchable middle of 2 pixels.
-  const TBitmap32* skin = GetMedia(MediaList, MainDialog->Bitmap);
-  setMinimumSize(std::max(skin->Width() - MainDialog->InnerRight + MainDialog->InnerLeft + 2, 0),
-                 std::max(skin->Height() - MainDialog->InnerBottom + MainDialog->InnerTop + 2, 0));
-}
-
-void TKVBuilder::ApplyButtonSkin(TBButton& button) {
-  TKelButton* image = button.Button;
-  image->Graphic->SetTransparency(trColorKey);
-  image->SetRegionThreshold(100);
-  image->SetShape(skAlpha);
-  image->SetEnabled(true);
-  image->update();
-  button.PlaceButton();
 }

@@ -21,7 +21,9 @@ void OnJpegError(j_common_ptr info) {
 
 void OnJpegMessage(j_common_ptr) {}  // warnings are not ours to print
 
-// Everything with a destructor lives outside the function that may longjmp.
+// A longjmp out of libjpeg skips destructors, so nothing in this frame has
+// one: the row buffer comes from libjpeg's own pool, which
+// jpeg_destroy_decompress frees, and the image lives in the caller's frame.
 bool Decode(const QByteArray& bytes, QImage& image) {
   jpeg_decompress_struct info;
   TJpegError error;
@@ -45,14 +47,14 @@ bool Decode(const QByteArray& bytes, QImage& image) {
     return false;
   }
   const int channels = info.output_components;
-  std::vector<unsigned char> row(size_t(info.output_width) * size_t(channels));
+  JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                              info.output_width * JDIMENSION(channels), 1);
   while (info.output_scanline < info.output_height) {
     const int y = int(info.output_scanline);
-    unsigned char* rows[] = {row.data()};
     jpeg_read_scanlines(&info, rows, 1);
     QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (unsigned x = 0; x < info.output_width; ++x) {
-      const unsigned char* p = row.data() + size_t(x) * size_t(channels);
+      const unsigned char* p = rows[0] + size_t(x) * size_t(channels);
       if (cmyk) {
         // Adobe writes CMYK inverted: the values are already 255 - ink.
         out[x] = qRgb(p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255);

@@ -4,9 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
+#include "Sse2.h"
 
 namespace {
 
@@ -51,7 +49,7 @@ std::vector<TColumnRun> ColumnRuns(const std::vector<int>& columns) {
 // Writes count copies of one pixel; a stretched skin repeats each source
 // pixel a few times, which two overlapping stores of four cover.
 inline void FillPixels(QRgb* out, int count, QRgb pixel) {
-#if defined(__SSE2__) || defined(_M_X64)
+#ifdef VENEER_SSE2
   if (count >= 4) {
     const __m128i four = _mm_set1_epi32(int(pixel));
     int i = 0;

@@ -14,13 +14,23 @@ void TKelFrame::Resize() {
 }
 
 TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
-  OnMouseEnter = [this](TZSurface* s) { BEnter(s); };
-  OnMouseLeave = [this](TZSurface* s) { BExit(s); };
-  OnMouseUp = [this](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y, TCustomLayer* l) {
-    BUp(s, b, sh, x, y, l);
+  OnMouseEnter = [this](TZSurface* s) {
+    BEnter(s);
+    emit Entered();
   };
-  OnMouseDown = [this](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y, TCustomLayer* l) {
-    BDown(s, b, sh, x, y, l);
+  OnMouseLeave = [this](TZSurface* s) {
+    BExit(s);
+    emit Left();
+  };
+  OnMouseUp = [this](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y,
+                     TCustomLayer* l) {
+    BUp(s, b, sh, x, y, l);
+    emit Released(b);
+  };
+  OnMouseDown = [this](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y,
+                       TCustomLayer* l) {
+    if (ShowsPressed) BDown(s, b, sh, x, y, l);
+    emit Pressed(b);
   };
   setObjectName(NewComponentName());
 }
@@ -84,8 +94,17 @@ void TKelButton::leaveEvent(QEvent* event) {
 }
 
 void TKelButton::mousePressEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) leftDown_ = true;
+  if (event->button() == Qt::LeftButton) {
+    leftDown_ = true;
+    doubleClick_ = false;
+  }
   TKelFrame::mousePressEvent(event);
+}
+
+void TKelButton::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A press like any other, but the release that ends it is no click.
+  mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) doubleClick_ = true;
 }
 
 void TKelButton::mouseMoveEvent(QMouseEvent* event) {
@@ -94,10 +113,15 @@ void TKelButton::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void TKelButton::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(event->position().toPoint());
-  if (event->button() == Qt::LeftButton) leftDown_ = false;
+  const bool left = event->button() == Qt::LeftButton;
+  const bool click =
+      left && leftDown_ && !doubleClick_ && rect().contains(event->position().toPoint());
+  if (left) leftDown_ = doubleClick_ = false;
+  // The click comes before the release handling: a click that re-reads the
+  // button's record (a state that holds it shows the normal image) still
+  // ends with the image for where the pointer is.
+  if (click) emit Clicked();
   TKelFrame::mouseReleaseEvent(event);
   // After the grab ends the pointer may be somewhere else.
   FollowPointer(rect().contains(mapFromGlobal(QCursor::pos())));
-  if (click && OnClick) OnClick();
 }

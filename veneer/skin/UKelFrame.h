@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "TKelSkinned.h"
 #include "UZFrame.h"
 
@@ -29,8 +27,10 @@ class TKelButton : public TKelFrame {
   virtual void ShowImage(TButtonImage kind);
   virtual void BEnter(TZSurface* sender);
   virtual void BExit(TZSurface* sender);
-  virtual void BUp(TZSurface* sender, Qt::MouseButton button, TShiftState shift, int x, int y, TCustomLayer* layer);
-  virtual void BDown(TZSurface* sender, Qt::MouseButton button, TShiftState shift, int x, int y, TCustomLayer* layer);
+  virtual void BUp(TZSurface* sender, Qt::MouseButton button, TShiftState shift, int x, int y,
+                   TCustomLayer* layer);
+  virtual void BDown(TZSurface* sender, Qt::MouseButton button, TShiftState shift, int x, int y,
+                     TCustomLayer* layer);
   // Shows the normal or the disabled image, then enables or disables.
   void SetEnabled(bool value);
 
@@ -41,13 +41,24 @@ class TKelButton : public TKelFrame {
   QString ImageOver;
   QString ImagePressed;
   QString ImageDisabled;
-  // A left press and release inside the button.
-  std::function<void()> OnClick;
+  // Whether a left press shows the pressed image (a button that moves or
+  // sizes the window keeps its image while it is held).
+  bool ShowsPressed = true;
+
+ signals:
+  void Entered();
+  void Left();
+  void Pressed(Qt::MouseButton button);
+  void Released(Qt::MouseButton button);
+  // A left press and release inside the button; the second press of a
+  // double-click makes none.
+  void Clicked();
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
@@ -57,5 +68,6 @@ class TKelButton : public TKelFrame {
   void FollowPointer(bool inside);
 
   bool leftDown_ = false;
+  bool doubleClick_ = false;  // the left button went down as a double-click
   bool pointerInside_ = false;
 };

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHash>
-#include <QListWidget>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
 #include <functional>
@@ -12,15 +11,23 @@
 #include "BrowserDialogs.h"
 #include "DesignErrors.h"
 #include "PagePrinting.h"
-#include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
 #include "TFavorites.h"
-#include "TKVBuilder.h"
+#include "TWebPanel.h"
 #include "ValueForms.h"
 
 namespace {
 
-using TWebCommand = std::function<void(TKVBuilder&, TEmbeddedWB&, const QString& parameter)>;
+// What a command works on: the browsing area, its browser, the window for
+// dialogs and the page's last title.
+struct TWebCommandContext {
+  TWebPanel& panel;
+  TEmbeddedWB& web;
+  QWidget* window;
+  const QString& lastTitle;
+};
+
+using TWebCommand = std::function<void(const TWebCommandContext&, const QString& parameter)>;
 
 // The program's folder followed by a relative path; backslashes are separators.
 QString LocalPage(const QString& relative) {
@@ -29,25 +36,8 @@ QString LocalPage(const QString& relative) {
   return QDir(QCoreApplication::applicationDirPath()).filePath(path);
 }
 
-void ToggleFavorites(TKVBuilder& window, TEmbeddedWB&) {
-  QListWidget* list = window.FavoritesListView;
-  if (list->width() > 0) {
-    list->setFixedWidth(0);
-    window.FavoritesSplitter->setFixedWidth(0);
-    return;
-  }
-  list->clear();
-  for (const TFavorite& favorite : Favorites::List(Favorites::Folder())) {
-    auto* item = new QListWidgetItem(favorite.name, list);
-    item->setData(Qt::UserRole, favorite.url);
-    item->setToolTip(favorite.url);
-  }
-  list->setFixedWidth(150);
-  window.FavoritesSplitter->setFixedWidth(3);
-}
-
-void OpenFile(TKVBuilder& window, TEmbeddedWB& web) {
-  QFileDialog dialog(&window, QStringLiteral("Open"));
+void OpenFile(QWidget* window, TEmbeddedWB& web) {
+  QFileDialog dialog(window, QStringLiteral("Open"));
   dialog.setDefaultSuffix(QStringLiteral("htm"));
   dialog.setNameFilters(
       {QStringLiteral("HTML-files (*.htm *.html)"), QStringLiteral("Text-files (*.txt)"),
@@ -58,11 +48,11 @@ void OpenFile(TKVBuilder& window, TEmbeddedWB& web) {
     web.Navigate(dialog.selectedFiles().first());
 }
 
-void SaveAs(TKVBuilder& window, TEmbeddedWB& web) {
+void SaveAs(QWidget* window, TEmbeddedWB& web) {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   QString selected;
   const QString path = QFileDialog::getSaveFileName(
-      &window, QStringLiteral("Save as"),
+      window, QStringLiteral("Save as"),
       QDir(folder).filePath(web.title() + QStringLiteral(".html")),
       QStringLiteral("Web page, complete (*.htm *.html);;Web page, HTML only (*.htm *.html);;"
                      "Web archive, single file (*.mht)"),
@@ -78,59 +68,50 @@ void SaveAs(TKVBuilder& window, TEmbeddedWB& web) {
 
 const QHash<QString, TWebCommand>& WebCommands() {
   using P = const QString&;
+  using C = TWebCommandContext;
   static const QHash<QString, TWebCommand> commands = {
       {QStringLiteral("Add to Favorites"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) {
-         Favorites::Add(Favorites::Folder(), w.MainWeb->LastTitle, web.LocationURL());
+       [](const C& c, P) {
+         Favorites::Add(Favorites::Folder(), c.lastTitle, c.web.LocationURL());
        }},
-      {QStringLiteral("Back"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.GoBack(); }},
-      {QStringLiteral("Cancel"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.Stop(); }},
+      {QStringLiteral("Back"), [](const C& c, P) { c.web.GoBack(); }},
+      {QStringLiteral("Cancel"), [](const C& c, P) { c.web.Stop(); }},
       {QStringLiteral("Copy"),
-       [](TKVBuilder&, TEmbeddedWB& web, P) { web.page()->triggerAction(QWebEnginePage::Copy); }},
-      {QStringLiteral("Favorites"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) { ToggleFavorites(w, web); }},
-      {QStringLiteral("Find"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowFind(&w, &web); }},
-      {QStringLiteral("Forward"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.GoForward(); }},
-      {QStringLiteral("Navigate Local"),
-       [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(LocalPage(p)); }},
-      {QStringLiteral("Navigate Silent"),
-       [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(p); }},
-      {QStringLiteral("Navigate to Target"),
-       [](TKVBuilder&, TEmbeddedWB& web, P p) { web.Navigate(p); }},
-      {QStringLiteral("Open"), [](TKVBuilder& w, TEmbeddedWB& web, P) { OpenFile(w, web); }},
+       [](const C& c, P) { c.web.page()->triggerAction(QWebEnginePage::Copy); }},
+      {QStringLiteral("Favorites"), [](const C& c, P) { c.panel.ToggleFavorites(); }},
+      {QStringLiteral("Find"), [](const C& c, P) { BrowserDialogs::ShowFind(c.window, &c.web); }},
+      {QStringLiteral("Forward"), [](const C& c, P) { c.web.GoForward(); }},
+      {QStringLiteral("Navigate Local"), [](const C& c, P p) { c.web.Navigate(LocalPage(p)); }},
+      {QStringLiteral("Navigate Silent"), [](const C& c, P p) { c.web.Navigate(p); }},
+      {QStringLiteral("Navigate to Target"), [](const C& c, P p) { c.web.Navigate(p); }},
+      {QStringLiteral("Open"), [](const C& c, P) { OpenFile(c.window, c.web); }},
       {QStringLiteral("Options"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowOptions(&w, &web); }},
+       [](const C& c, P) { BrowserDialogs::ShowOptions(c.window, &c.web); }},
       {QStringLiteral("Organize Favorites"),
-       [](TKVBuilder& w, TEmbeddedWB&, P) {
-         BrowserDialogs::OrganizeFavorites(&w, Favorites::Folder());
-       }},
+       [](const C& c, P) { BrowserDialogs::OrganizeFavorites(c.window, Favorites::Folder()); }},
       {QStringLiteral("Page Setup"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).PageSetup(); }},
-      {QStringLiteral("Print"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).Print(); }},
+       [](const C& c, P) { TPagePrinter::Of(c.window, &c.web).PageSetup(); }},
+      {QStringLiteral("Print"), [](const C& c, P) { TPagePrinter::Of(c.window, &c.web).Print(); }},
       {QStringLiteral("Print Setup"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) { TPagePrinter::Of(&w, &web).PrintSetup(); }},
+       [](const C& c, P) { TPagePrinter::Of(c.window, &c.web).PrintSetup(); }},
       {QStringLiteral("Properties"),
-       [](TKVBuilder& w, TEmbeddedWB& web, P) { BrowserDialogs::ShowProperties(&w, &web); }},
-      {QStringLiteral("Refresh"), [](TKVBuilder&, TEmbeddedWB& web, P) { web.Refresh(); }},
+       [](const C& c, P) { BrowserDialogs::ShowProperties(c.window, &c.web); }},
+      {QStringLiteral("Refresh"), [](const C& c, P) { c.web.Refresh(); }},
       {QStringLiteral("Select all"),
-       [](TKVBuilder&, TEmbeddedWB& web, P) {
-         web.page()->triggerAction(QWebEnginePage::SelectAll);
-       }},
-      {QStringLiteral("Save as"), [](TKVBuilder& w, TEmbeddedWB& web, P) { SaveAs(w, web); }},
+       [](const C& c, P) { c.web.page()->triggerAction(QWebEnginePage::SelectAll); }},
+      {QStringLiteral("Save as"), [](const C& c, P) { SaveAs(c.window, c.web); }},
       // A text size that is no whole number is dropped with the action's error.
-      {QStringLiteral("Zoom"),
-       [](TKVBuilder&, TEmbeddedWB& web, P p) { web.SetTextSize(StrToInt(p)); }},
+      {QStringLiteral("Zoom"), [](const C& c, P p) { c.web.SetTextSize(StrToInt(p)); }},
   };
   return commands;
 }
 
 }  // namespace
 
-bool RunMainWebCommand(TKVBuilder& window, const QString& command, const QString& parameter) {
+bool RunMainWebCommand(TWebPanel& panel, const QString& lastTitle, const QString& command,
+                       const QString& parameter) {
   const auto run = WebCommands().value(command);
   if (!run) return false;
-  run(window, *window.Web, parameter);
+  run(TWebCommandContext{panel, *panel.Web, panel.window(), lastTitle}, parameter);
   return true;
 }

@@ -2,8 +2,9 @@
 
 #include <QString>
 
-class TKVBuilder;
+class TWebPanel;
 
-// Runs a command of the main web view on a window's browser; false when the
-// command is not one of them.
-bool RunMainWebCommand(TKVBuilder& window, const QString& command, const QString& parameter);
+// Runs a command of the main web view on a browsing area's browser; false
+// when the command is not one of them. The last title names new favourites.
+bool RunMainWebCommand(TWebPanel& panel, const QString& lastTitle, const QString& command,
+                       const QString& parameter);

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QWebEngineView>
 
+#include "FileNames.h"
 #include "TEmbeddedWB.h"
 #include "Trace.h"
 
@@ -33,15 +34,8 @@ TPagePrinter& TPagePrinter::Of(QWidget* window, TEmbeddedWB* browser) {
 QString TPagePrinter::PdfPath() const {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   QDir().mkpath(folder);
-  QString title = browser_->title().trimmed();
-  for (QChar& c : title)
-    if (QStringLiteral("\\/:*?\"<>|").contains(c) || c.unicode() < 32) c = QLatin1Char('_');
-  if (title.isEmpty()) title = QStringLiteral("Page");
-  for (int n = 1;; ++n) {
-    const QString name = n == 1 ? title : QStringLiteral("%1 (%2)").arg(title).arg(n);
-    const QString path = QDir(folder).filePath(name.left(120) + QStringLiteral(".pdf"));
-    if (!QFile::exists(path)) return path;
-  }
+  return FreeFileName(folder, CleanFileName(browser_->title(), QStringLiteral("Page")),
+                      QStringLiteral(".pdf"));
 }
 
 void TPagePrinter::PrintTo(QPrinter* printer) {
@@ -55,7 +49,11 @@ void TPagePrinter::PrintTo(QPrinter* printer) {
 void TPagePrinter::Print() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
-    browser_->page()->printToPdf(PdfPath(), layout_);
+    const QString path = PdfPath();
+    if (path.isEmpty())
+      Trace("print", {{"file", QString()}, {"ok", "0"}});  // no free name left
+    else
+      browser_->page()->printToPdf(path, layout_);
     return;
   }
   auto* printer = new QPrinter(info, QPrinter::HighResolution);

@@ -17,8 +17,8 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
     Trace("loaded", {{"browser", browserName_}, {"url", url().toString()}, {"ok", ok ? "1" : "0"}});
   });
   const auto reportCommandState = [this] {
-    emit CommandStateChange(1, history()->canGoForward());
-    emit CommandStateChange(2, history()->canGoBack());
+    emit CommandStateChange(CSC_NAVIGATEFORWARD, history()->canGoForward());
+    emit CommandStateChange(CSC_NAVIGATEBACK, history()->canGoBack());
   };
   connect(this, &QWebEngineView::urlChanged, this, reportCommandState);
   connect(this, &QWebEngineView::loadFinished, this, reportCommandState);

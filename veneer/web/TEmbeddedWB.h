@@ -13,6 +13,9 @@ class TEmbeddedWB : public QWebEngineView {
  public:
   explicit TEmbeddedWB(QWidget* parent = nullptr);
 
+  // The commands whose state CommandStateChange reports.
+  enum TCommandState { CSC_NAVIGATEFORWARD = 1, CSC_NAVIGATEBACK = 2 };
+
   // The design name of the view this control shows, for the trace.
   void SetBrowserName(const QString& name) { browserName_ = name; }
 
@@ -40,8 +43,8 @@ class TEmbeddedWB : public QWebEngineView {
   static qreal ZoomOfStep(int step);
 
  signals:
-  // Whether going forward (command 1) or back (command 2) is possible now;
-  // raised whenever that may have changed.
+  // Whether going forward or back (a TCommandState) is possible now; raised
+  // whenever that may have changed.
   void CommandStateChange(int command, bool enable);
 
  private:

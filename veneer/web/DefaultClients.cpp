@@ -5,6 +5,7 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include "IniFiles.h"
 #include "KUtilities.h"
 
 TClientCommand SplitClientCommand(const QString& command) {
@@ -90,24 +91,6 @@ QStringList DataDirs() {
   return dirs;
 }
 
-// The value of key in [section] of a desktop-style file.
-QString EntryValue(const QString& path, const QString& section, const QString& key) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
-  QTextStream in(&file);
-  bool inSection = false;
-  while (!in.atEnd()) {
-    const QString line = in.readLine().trimmed();
-    if (line.startsWith(QLatin1Char('['))) {
-      inSection = line == QLatin1Char('[') + section + QLatin1Char(']');
-    } else if (inSection) {
-      const qsizetype eq = line.indexOf(QLatin1Char('='));
-      if (eq > 0 && line.left(eq).trimmed() == key) return line.mid(eq + 1).trimmed();
-    }
-  }
-  return QString();
-}
-
 QString DesktopFile(const QString& id) {
   for (const QString& dir : DataDirs()) {
     const QString path = dir + QStringLiteral("/applications/") + id;
@@ -128,7 +111,7 @@ QString DefaultDesktopFile(const QString& mimeType) {
     lists << dir + QStringLiteral("/applications/mimeapps.list")
           << dir + QStringLiteral("/applications/defaults.list");
   for (const QString& list : std::as_const(lists)) {
-    const QStringList ids = EntryValue(list, QStringLiteral("Default Applications"), mimeType)
+    const QStringList ids = IniValue(list, QStringLiteral("Default Applications"), mimeType)
                                 .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString& id : ids)
       if (const QString path = DesktopFile(id.trimmed()); !path.isEmpty()) return path;
@@ -143,8 +126,8 @@ TClientCommand DefaultClientCommand(const QString& kind, bool) {
   if (mimeType.isEmpty()) return {};
   const QString desktop = DefaultDesktopFile(mimeType);
   if (desktop.isEmpty()) return {};
-  QStringList words = DesktopExecWords(
-      EntryValue(desktop, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
+  QStringList words =
+      DesktopExecWords(IniValue(desktop, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
   if (words.isEmpty()) return {};
   const QString program = words.takeFirst();
   return {program, words};

@@ -5,12 +5,8 @@
 #include "BitScan.h"
 #include "DesignErrors.h"
 #include "DesignScrambling.h"
+#include "Sse2.h"
 #include "Windows1252.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define VENEER_SSE2 1
-#endif
 
 namespace {
 

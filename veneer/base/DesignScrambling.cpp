@@ -2,12 +2,8 @@
 
 #include <algorithm>
 
+#include "Sse2.h"
 #include "TDesignLines.h"
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define VENEER_SSE2 1
-#endif
 
 namespace {
 
@@ -122,56 +118,4 @@ void UnscrambleDesign(TDesignLines& lines, int modulus) {
 
 void ScrambleDesign(TDesignLines& lines, int modulus) {
   lines.Rotate(TLineRotation(modulus, true));
-}
-
-bool IsKnownObjectLine(QByteArrayView line) {
-  static const char* const kKinds[] = {"Bitmaps", "MainDialog", "Web",  "Toolweb", "Panel",
-                                       "Label",   "Button",     "Edit", "State"};
-  constexpr QByteArrayView kOpening("Object=");
-  if (!line.startsWith(kOpening)) return false;
-  const QByteArrayView kind = line.sliced(kOpening.size());
-  return std::any_of(std::begin(kKinds), std::end(kKinds),
-                     [&](const char* known) { return kind == QByteArrayView(known); });
-}
-
-namespace {
-
-// How many lines from line 2 on read as a known object line under a modulus;
-// with stopAtFirst, whether any does.
-int CountKnownObjectLines(const TDesignLines& scrambled, int modulus, bool stopAtFirst) {
-  // Only a line as long as an opening line can be one.
-  constexpr int kShortest = 10;  // "Object=Web"
-  constexpr int kLongest = 17;   // "Object=MainDialog"
-  const TLineRotation rotation(modulus, false);
-  char buffer[kLongest];
-  int count = 0;
-  for (int i = 2; i < scrambled.Count(); ++i) {
-    const QByteArrayView line = scrambled.Bytes(i);
-    if (line.size() > kLongest || line.size() < kShortest) continue;
-    std::copy(line.begin(), line.end(), buffer);
-    rotation.Apply(buffer, int(line.size()), i);
-    if (!IsKnownObjectLine(QByteArrayView(buffer, line.size()))) continue;
-    if (stopAtFirst) return 1;
-    ++count;
-  }
-  return count;
-}
-
-}  // namespace
-
-int FindDesignModulus(const TDesignLines& scrambled) {
-  if (CountKnownObjectLines(scrambled, kScrambleModulus, true) > 0) return kScrambleModulus;
-  // Short lines near the top read the same under every modulus larger than
-  // their line index and length, so the modulus that makes the most object
-  // lines wins, the first of equals.
-  int best = kScrambleModulus;
-  int bestCount = 0;
-  for (int m = 1; m <= kLargestScrambleModulus; ++m) {
-    const int count = m == kScrambleModulus ? 0 : CountKnownObjectLines(scrambled, m, false);
-    if (count > bestCount) {
-      best = m;
-      bestCount = count;
-    }
-  }
-  return best;
 }

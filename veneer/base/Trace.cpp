@@ -31,3 +31,11 @@ void Trace(const char* event, std::initializer_list<std::pair<const char*, QStri
   std::fputs(line.toLocal8Bit().constData(), stderr);
   std::fflush(stderr);
 }
+
+void TraceError(const char* where, const QString& reason, int line) {
+  if (line > 0)
+    Trace("error",
+          {{"where", QLatin1String(where)}, {"line", QString::number(line)}, {"reason", reason}});
+  else
+    Trace("error", {{"where", QLatin1String(where)}, {"reason", reason}});
+}

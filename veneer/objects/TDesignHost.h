@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+
+#include "BrowserClasses.h"
+#include "TNamedList.h"
+
+class QObject;
+class QWidget;
+class TBKel;
+class TBState;
+class TBMainWeb;
+class TBMainDialog;
+class TEmbeddedWB;
+class TKelForm;
+class TWebPanel;
+
+// What design objects reach through their owner: the object and state lists,
+// the fixed objects, the bitmap registry and what the main window offers
+// them. The main window is one; keltool and tests use a headless one.
+class TDesignHost {
+ public:
+  virtual ~TDesignHost() = default;
+
+  // The QObject that owns every design object (the window).
+  virtual QObject* HostObject() = 0;
+  // The widget that holds a design object's control until its record gives
+  // it another parent; the control's one owner is the widget tree.
+  virtual QWidget* ControlHolder() = 0;
+  // The main window, or null in a headless design.
+  virtual TKelForm* MainForm() { return nullptr; }
+  // The browsing area (favourites pane and main web view), or null.
+  virtual TWebPanel* WebPanel() { return nullptr; }
+  // The control that shows a named object on screen.
+  virtual QWidget* FindControl(const QString& name) const;
+
+  // Switch to a state by name, optionally followed by ",width,height";
+  // SetState leaves SetStateMode on, ChangeState off. An error in the
+  // state's records leaves as EDesignError; what was applied before stays.
+  virtual void SetState(const QString& text) = 0;
+  virtual void ChangeState(const QString& text) = 0;
+
+  TBKel* FindObject(const QString& name) const { return Objects.Find(name); }
+
+  TNamedList<TBKel> Objects;
+  TNamedList<TBState> States;
+  TBMainWeb* MainWeb = nullptr;
+  TBMainDialog* MainDialog = nullptr;
+  TKVBitmaps* Bitmaps = nullptr;
+  TZOrderer Orderer;
+  QString CurrentState;
+  bool SetStateMode = false;
+
+  // What the last design read was.
+  struct TLoadInfo {
+    QString file;
+    int lines = 0;
+    bool scrambled = false;
+    int modulus = 0;
+  } LastLoad;
+
+ protected:
+  // Creates the main web view and main dialog under their fixed names, and
+  // the bitmap registry. web is the window's browser control, or null.
+  void CreateDesignParts(TEmbeddedWB* web);
+};

@@ -1,0 +1,62 @@
+#include "TAnchoring.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QWidget>
+
+namespace {
+
+// One axis: start and length of the child, by its anchors at both ends. A
+// child that does not stretch keeps the length it has now (a button takes
+// the size of the image it shows).
+void Follow(bool near, bool far, int start, int length, int current, int grown, int& newStart,
+            int& newLength) {
+  newStart = start;
+  newLength = current;
+  if (near && far)
+    newLength = std::max(length + grown, 0);
+  else if (far)
+    newStart = start + grown;
+  else if (!near)
+    newStart = start + grown / 2;
+}
+
+}  // namespace
+
+TAnchoring::TAnchoring(QWidget* parent) : QObject(parent), parent_(parent) {
+  setObjectName(QStringLiteral("TAnchoring"));
+  parent->installEventFilter(this);
+}
+
+TAnchoring& TAnchoring::Of(QWidget* parent) {
+  if (auto* keeper = parent->findChild<TAnchoring*>(QString(), Qt::FindDirectChildrenOnly))
+    return *keeper;
+  return *new TAnchoring(parent);
+}
+
+void TAnchoring::Anchor(QWidget* child, TAnchors anchors) {
+  Release(child);
+  entries_.append({child, anchors, child->geometry(), parent_->size()});
+}
+
+void TAnchoring::Release(QWidget* child) {
+  entries_.removeIf([child](const TEntry& e) { return e.child.isNull() || e.child == child; });
+}
+
+bool TAnchoring::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent_ && event->type() == QEvent::Resize)
+    Follow(static_cast<QResizeEvent*>(event)->size());
+  return QObject::eventFilter(watched, event);
+}
+
+void TAnchoring::Follow(const QSize& size) {
+  for (const TEntry& e : entries_) {
+    if (!e.child) continue;
+    int x, w, y, h;
+    ::Follow(e.anchors.left, e.anchors.right, e.placed.x(), e.placed.width(), e.child->width(),
+             size.width() - e.parentSize.width(), x, w);
+    ::Follow(e.anchors.top, e.anchors.bottom, e.placed.y(), e.placed.height(), e.child->height(),
+             size.height() - e.parentSize.height(), y, h);
+    e.child->setGeometry(x, y, w, h);
+  }
+}
