@@ -88,8 +88,13 @@ class TestActions : public QObject {
     QVERIFY(page.open(QIODevice::WriteOnly) &&
             page.write(kPage.arg("local", "local page").toUtf8()) > 0);
     page.close();
-    QVERIFY(Run("Main Web", "Navigate Local", "actions-test\\sub\\local.html"));
-    QCOMPARE(Web()->title(), QStringLiteral("local"));
+    for (const char* path : {"actions-test\\sub\\local.html", "\\actions-test\\sub\\local.html",
+                             "/actions-test/sub/local.html"}) {
+      Web()->setUrl(QUrl(QStringLiteral("about:blank")));
+      QTRY_COMPARE(Web()->url(), QUrl(QStringLiteral("about:blank")));
+      QVERIFY2(Run("Main Web", "Navigate Local", path), path);
+      QCOMPARE(Web()->title(), QStringLiteral("local"));
+    }
     QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/actions-test"))
         .removeRecursively();
   }

@@ -100,6 +100,31 @@ class TestButtons : public QObject {
                                                            "Command=Back",
                                                            "end",
                                                            "end",
+                                                           "Object=Button",
+                                                           "Name=Bar",
+                                                           "Parent=Main Dialog",
+                                                           "Mask=" + dir + "/normal.bmp",
+                                                           "Alignment=left,right,bottom",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Again",
+                                                           "Parent=Main Dialog",
+                                                           "Mask=" + dir + "/normal.bmp",
+                                                           "Touched=" + dir + "/over.bmp",
+                                                           "Object=Action",
+                                                           "Target=Main Dialog",
+                                                           "Command=Set State",
+                                                           "Parameter=Again",
+                                                           "end",
+                                                           "end",
+                                                           "Object=State",
+                                                           "Name=Again",
+                                                           "Object=Button",
+                                                           "Name=Again",
+                                                           "Left=200",
+                                                           "Top=20",
+                                                           "end",
+                                                           "endState",
                                                            "Object=State",
                                                            "Name=Normal",
                                                            "Object=MainDialog",
@@ -126,6 +151,16 @@ class TestButtons : public QObject {
                                                            "Object=Button",
                                                            "Name=Previous",
                                                            "Left=20",
+                                                           "Top=20",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Bar",
+                                                           "Left=100",
+                                                           "Top=150",
+                                                           "end",
+                                                           "Object=Button",
+                                                           "Name=Again",
+                                                           "Left=200",
                                                            "Top=20",
                                                            "end",
                                                            "endState",
@@ -246,11 +281,64 @@ class TestButtons : public QObject {
 
   void keepsItsDistanceToTheEdgesItIsAnchoredAt() {
     TKelButton* corner = ButtonNamed("Corner");
+    TKelButton* bar = ButtonNamed("Bar");
     QCOMPARE(corner->pos(), QPoint(250, 150));  // the window has its skin's size
+    QCOMPARE(bar->geometry(), QRect(100, 150, 20, 20));
     window_->resize(340, 230);
     window_->SetState(QStringLiteral("Normal"));
     QCOMPARE(corner->pos(), QPoint(290, 180));  // anchored right and bottom
     QCOMPARE(go_->pos(), QPoint(50, 60));       // left and top, the default
+
+    // The size after a state's name comes after its records: the anchored
+    // buttons follow it, as they follow every later change of size.
+    window_->SetState(QStringLiteral("Normal,500,400"));
+    QCOMPARE(window_->size(), QSize(500, 400));
+    QCOMPARE(corner->pos(), QPoint(450, 350));
+    QCOMPARE(bar->geometry(), QRect(100, 350, 220, 20));  // left and right: stretched
+    QCOMPARE(go_->pos(), QPoint(50, 60));
+    window_->resize(360, 250);  // as the grip or a window manager does
+    QTRY_COMPARE(corner->pos(), QPoint(310, 200));
+    QCOMPARE(bar->geometry(), QRect(100, 200, 80, 20));
+
+    // The button is where it shows: the real pointer clicks it there.
+    QSignalSpy clicks(corner, &TKelButton::Clicked);
+    PointerTo(corner->mapToGlobal(QPoint(5, 5)));
+    Press();
+    Release();
+    QTRY_COMPARE(clicks.count(), 1);
+    PointerTo(window_->mapToGlobal(QPoint(20, 180)));
+    window_->SetState(QStringLiteral("Normal,300,200"));
+  }
+
+  // The second press of a double-click is no second click: an action that
+  // toggles something does not undo itself.
+  void runsOneActionForADoubleClick() {
+    QSignalSpy clicks(go_, &TKelButton::Clicked);
+    PointerTo(go_->mapToGlobal(QPoint(5, 5)));
+    Xdo({"click", "--repeat", "2", "--delay", "80", "1"});
+    QTest::qWait(300);
+    QCOMPARE(clicks.count(), 1);
+    // A later single click is a click again.
+    QTest::qWait(QApplication::doubleClickInterval());
+    Press();
+    Release();
+    QTRY_COMPARE(clicks.count(), 2);
+    PointerTo(window_->mapToGlobal(QPoint(20, 180)));
+  }
+
+  // The click runs before the release is handled: a button whose state
+  // re-reads it ends with the image for the pointer over it.
+  void showsItsOverImageAfterAClickThatReappliesItsState() {
+    TKelButton* again = ButtonNamed("Again");
+    PointerTo(again->mapToGlobal(QPoint(5, 5)));
+    QTRY_VERIFY(again->Graphic->FileName().endsWith(QLatin1String("/over.bmp")));
+    window_->CurrentState.clear();
+    Press();
+    Release();
+    QTRY_COMPARE(window_->CurrentState, QStringLiteral("Again"));
+    QTest::qWait(200);
+    QVERIFY(again->Graphic->FileName().endsWith(QLatin1String("/over.bmp")));
+    PointerTo(window_->mapToGlobal(QPoint(20, 180)));
   }
 
   void cleanupTestCase() {

@@ -66,6 +66,45 @@ class TestProgram : public QObject {
     QVERIFY2(!run.WaitForLine(message).isEmpty(), qPrintable(run.Lines().join('\n')));
   }
 
+  // keltool's check gives every design the verdict and the message that
+  // starting the browser on it gives.
+  void checksAsTheBrowserStarts_data() {
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a good design with a normal state")
+        << DesignBytes({"h", "", "Object=MainDialog", "NormalState=N", "end", "Object=State",
+                        "Name=N", "Object=MainDialog", "Width=300", "end", "endState"})
+        << "";
+    QTest::newRow("invisible colour that is no number")
+        << DesignBytes({"h", "", "Object=MainDialog", "InvisibleColor=zz", "end"})
+        << "Config.KEL:4: 'zz' is not a valid integer value";
+    QTest::newRow("main web z-order that is no number")
+        << DesignBytes({"h", "", "Object=Web", "ZOrder=top", "end"})
+        << "Config.KEL:4: 'top' is not a valid integer value";
+    QTest::newRow("a bad normal state")
+        << DesignBytes({"h", "", "Object=MainDialog", "NormalState=N", "end", "Object=State",
+                        "Name=N", "Object=MainDialog", "Width=wide", "end", "endState"})
+        << "Config.KEL:9: in state N: 'wide' is not a valid integer value";
+  }
+  void checksAsTheBrowserStarts() {
+    QFETCH(QByteArray, design);
+    QFETCH(QString, message);
+    TDesignFolder folder(design);
+    TProgramRun check(QStringLiteral(KELTOOL_BINARY), folder.Path(), {"check", "Config.KEL"});
+    const int status = check.WaitForExit();
+    TProgramRun browser(kVeneer, folder.Path());
+    if (message.isEmpty()) {
+      QCOMPARE(status, 0);
+      QVERIFY(!browser.WaitForLine(QStringLiteral("veneer: window ")).isEmpty());
+      QVERIFY2(browser.Lines().filter(QRegularExpression(QStringLiteral("^Config.KEL"))).isEmpty(),
+               qPrintable(browser.Lines().join('\n')));
+      return;
+    }
+    QCOMPARE(status, 1);
+    QCOMPARE(check.WaitForLine(QStringLiteral("Config.KEL")), message);
+    QCOMPARE(browser.WaitForLine(QStringLiteral("Config.KEL")), message);
+  }
+
   void opensTheStartPageOrTheFirstOfTwoParameters_data() {
     QTest::addColumn<QString>("startPage");
     QTest::addColumn<QStringList>("arguments");
@@ -84,6 +123,11 @@ class TestProgram : public QObject {
                                                  << "http://127.0.0.1:9/page";
     QTest::newRow("a host and port") << "localhost:9/page" << QStringList{} << ""
                                      << "http://localhost:9/page";
+    QTest::newRow("blanks around an address") << " \t127.0.0.1:9/page " << QStringList{} << ""
+                                              << "http://127.0.0.1:9/page";
+    QTest::newRow("blanks around a full address")
+        << " http://127.0.0.1:9/full\t" << QStringList{} << ""
+        << "http://127.0.0.1:9/full";
     QTest::newRow("blank start page opens the blank home page") << " \t " << QStringList{} << ""
                                                                 << "about:blank";
     QTest::newRow("blank start page opens the stored home page")

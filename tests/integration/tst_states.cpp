@@ -195,6 +195,24 @@ class TestStates : public QObject {
     QCOMPARE(window.pos(), place);
   }
 
+  // Centred at the size it is shown at; a state's record moves no shown window.
+  void centresTheShownWindowOnTheScreen() {
+    auto folder =
+        Folder({"h", "", "Object=MainDialog", "Position=Screencenter", "Width=400", "Height=300",
+                "end", "Object=State", "Name=S", "Object=MainDialog", "Position=Screencenter",
+                "end", "Object=MainDialog", "Position=Upper Left", "end", "endState"});
+    TKVBuilder window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.screen()->geometry().size(), QSize(1280, 1024));
+    QTRY_COMPARE(window.geometry(), QRect(440, 362, 400, 300));
+    window.move(10, 10);
+    window.SetState(QStringLiteral("S"));
+    QTest::qWait(100);
+    QCOMPARE(window.pos(), QPoint(10, 10));
+    QCOMPARE(window.MainDialog->Position, QStringLiteral("Upper Left"));
+  }
+
   void staysOnTopOnlyAsLoaded() {
     auto onTop = Folder({"h", "", "Object=MainDialog", "AlwaysOnTop=1", "end", "Object=State",
                          "Name=S", "Object=MainDialog", "AlwaysOnTop=0", "end", "endState"});
@@ -217,6 +235,12 @@ class TestStates : public QObject {
     QTRY_VERIFY(window.isMaximized());
     window.MainDialog->ToggleMaximize();
     QTRY_VERIFY(!window.isMaximized());
+    // Minimised from maximised, the window is not maximised: it maximises.
+    window.showMaximized();
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    window.MainDialog->ToggleMaximize();
+    QTRY_VERIFY(window.isMaximized() && !window.isMinimized());
   }
 
   // The exit sound plays to its end before the window goes; without one the

@@ -114,6 +114,16 @@ class TestClients : public QObject {
     QCOMPARE(ReadAll(dir_.filePath("tools/bin/ran.txt")).section('\n', 0, 0),
              QDir(dir_.filePath("tools/bin")).canonicalPath());
     design.MainDialog->ExecProgram(QStringLiteral("no-such-program"));  // nothing, and no error
+
+    // A bare name is found on the search path.
+    QDir(dir_.path()).mkpath("path-bin");
+    WriteScript(dir_.filePath("path-bin/on-path"));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", dir_.filePath("path-bin").toUtf8() + ':' + path);
+    QVERIFY(QDir::setCurrent(dir_.path()));
+    design.MainDialog->ExecProgram(QStringLiteral("on-path"));
+    qputenv("PATH", path);
+    QTRY_VERIFY(!ReadAll(dir_.filePath("path-bin/ran.txt")).isEmpty());
     QDir::setCurrent(before);
   }
 

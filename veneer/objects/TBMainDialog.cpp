@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 #include <functional>
 
@@ -28,7 +29,7 @@ TKelForm* TBMainDialog::Window() const {
   return Owner().MainForm();
 }
 
-void TBMainDialog::ApplyLine(const QString& line, TReadMode) {
+void TBMainDialog::ApplyLine(const QString& line, TReadMode mode) {
   using M = TBMainDialog;
   static const QHash<QString, int M::*> integers = {
       {QStringLiteral("Top"), &M::Top},           {QStringLiteral("Left"), &M::Left},
@@ -53,7 +54,9 @@ void TBMainDialog::ApplyLine(const QString& line, TReadMode) {
     AlwaysOnTop = StrToBool(value);
   else if (key == QLatin1String("InvisibleColor"))
     SetInvisibleColor(StrToInt(value));
-  if (key == QLatin1String("Position")) PlaceWindow();
+  // Placing is for the start; a state's record changes where the next start
+  // puts the window, not a window that is shown.
+  if (key == QLatin1String("Position") && mode == kModeLoad) PlaceWindow();
 }
 
 void TBMainDialog::SetInvisibleColor(int color) {
@@ -69,9 +72,11 @@ void TBMainDialog::PlaceWindow() {
   } else if (Position == QLatin1String("Like Designed")) {
     Window()->move(Left, Top);
   } else if (Position == QLatin1String("Screencenter")) {
-    if (const QScreen* screen = Window()->screen())
-      Window()->move(screen->geometry().center() -
-                     QPoint(Window()->width() / 2, Window()->height() / 2));
+    if (const QScreen* screen = Window()->screen()) {
+      const QRect area = screen->geometry();
+      Window()->move(area.x() + (area.width() - Window()->width()) / 2,
+                     area.y() + (area.height() - Window()->height()) / 2);
+    }
   } else if (Position == QLatin1String("Upper Left")) {
     Window()->move(0, 0);
   } else if (Position == QLatin1String("Maximized")) {
@@ -87,7 +92,8 @@ void TBMainDialog::CloseWindow() {
 
 void TBMainDialog::ToggleMaximize() {
   if (!Window()) return;
-  if (Window()->isMaximized())
+  // A window minimised from maximised is not maximised now: it is maximised.
+  if (Window()->windowState() == Qt::WindowMaximized)
     Window()->showNormal();
   else
     Window()->showMaximized();
@@ -119,6 +125,13 @@ void TBMainDialog::ExecProgram(const QString& path) {
     file = path.mid(cut + 1);
   }
   const QFileInfo info(ResolveDesignPath(file));
+  // A bare name that is no file here is a program on the search path, as
+  // the system's shell would find it.
+  if (cut < 0 && !info.exists()) {
+    const QString program = QStandardPaths::findExecutable(file);
+    if (!program.isEmpty()) QProcess::startDetached(program, {}, QDir::currentPath());
+    return;
+  }
   // A program is started; anything else opens with the program the desktop
   // gives its type. No shell reads the name.
   if (info.isFile() && info.isExecutable())

@@ -31,6 +31,10 @@ class TBMainDialog : public TBKel {
   void ShowAddressBook();
   void ChangeStateByName(const QString& text);
   void SetStateByName(const QString& text);
+  // Places the window by "Position": at once when the line is read, and
+  // again once the window has its size, so that a centred window is centred
+  // at the size it is shown at.
+  void PlaceWindow();
 
   QString Bitmap;
   QString Position;
@@ -53,8 +57,6 @@ class TBMainDialog : public TBKel {
  private:
   // The main window; null in a headless design.
   TKelForm* Window() const;
-  // Places the window the moment a "Position" line is read.
-  void PlaceWindow();
   void SetInvisibleColor(int color);
   bool StartClient(const QString& kind, bool expandProgramFiles);
 };

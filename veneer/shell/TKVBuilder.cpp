@@ -122,6 +122,7 @@ void TKVBuilder::FormShow() {
   // could not be seen or reached.
   if (MainDialog->Width > 0 && MainDialog->Height > 0)
     resize(MainDialog->Width, MainDialog->Height);
+  if (MainDialog->Position == QLatin1String("Screencenter")) MainDialog->PlaceWindow();
   try {
     SetState(MainDialog->NormalState);
   } catch (const EDesignError& error) {

@@ -29,10 +29,12 @@ struct TWebCommandContext {
 
 using TWebCommand = std::function<void(const TWebCommandContext&, const QString& parameter)>;
 
-// The program's folder followed by a relative path; backslashes are separators.
+// The program's folder followed by a path; backslashes are separators, and
+// a leading separator still means a path inside the program's folder.
 QString LocalPage(const QString& relative) {
-  QString path = relative;
+  QString path = relative.trimmed();
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
   return QDir(QCoreApplication::applicationDirPath()).filePath(path);
 }
 

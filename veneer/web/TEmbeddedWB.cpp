@@ -57,7 +57,9 @@ void TEmbeddedWB::SetTextSize(int step) {
   setZoomFactor(ZoomOfStep(step));
 }
 
-QUrl TEmbeddedWB::UrlFromAddress(const QString& address) {
+QUrl TEmbeddedWB::UrlFromAddress(const QString& text) {
+  // Blanks around an address are no part of it, as in an address bar.
+  const QString address = text.trimmed();
   // A drive letter ("C:\...") is a path, not a one-letter scheme, and
   // "host:8080" is a host with its port.
   static const QRegularExpression kScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:(?!\\d)"));
