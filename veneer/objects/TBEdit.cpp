@@ -1,9 +1,253 @@
 #include "TBEdit.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSettings>
+
+#include "DesignControls.h"
+#include "TAddressBox.h"
+#include "TAnchoring.h"
+#include "TBMainDialog.h"
+#include "TBPanel.h"
+#include "TDesignHost.h"
 #include "TDesignLines.h"
+#include "TEmbeddedWB.h"
+#include "Trace.h"
+#include "UKelForm.h"
+
+namespace {
+
+const QLatin1String kSimple("Simple");
+const QLatin1String kRemembered("Registry Buffered");
+const QLatin1String kAddressBar("Addressbar");
+
+// Takes Enter away from a field: the callback runs and nothing else sees
+// the key (no beep, no default button).
+class TEnterKey : public QObject {
+ public:
+  TEnterKey(QObject* field, std::function<void()> onEnter)
+      : QObject(field), onEnter_(std::move(onEnter)) {
+    field->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
+    if (onEnter_) onEnter_();
+    return true;
+  }
+
+ private:
+  std::function<void()> onEnter_;
+};
+
+// The settings value of an edit: its design name, or the default value for
+// an edit that has none yet.
+QString SettingName(const QString& name) {
+  return name.isEmpty() ? QStringLiteral("Default") : name;
+}
+
+}  // namespace
 
 TBEdit::TBEdit(TDesignHost& owner) : TBKel(owner) {}
 
+QString TBEdit::EditText() const {
+  if (line_) return line_->text();
+  if (address_) return address_->currentText();
+  return QString();
+}
+
+QString TBEdit::PlaceholderProperty(const QString& property) const {
+  return property == QLatin1String("text") ? EditText() : QString();
+}
+
 void TBEdit::ApplyLine(const QString& line, TReadMode mode) {
-  if (KeyOf(line) == QLatin1String("Name")) RegisterName(ValueOf(line), mode);
+  const QString key = KeyOf(line);
+  const QString value = ValueOf(line);
+  if (key == QLatin1String("Name")) {
+    RegisterName(value, mode);
+  } else if (key == QLatin1String("Parent")) {
+    if (mode == kModeLoad) SetParentByName(value);
+  } else if (key == QLatin1String("Top")) {
+    Top = StrToInt(value);
+  } else if (key == QLatin1String("Left")) {
+    Left = StrToInt(value);
+  } else if (key == QLatin1String("Width")) {
+    Width = StrToInt(value);
+  } else if (key == QLatin1String("Height")) {
+    Height = StrToInt(value);
+  } else if (key == QLatin1String("Color")) {
+    Color = StrToInt(value);
+  } else if (key == QLatin1String("Style")) {
+    SetStyle(value);
+  } else if (key == QLatin1String("Alignment")) {
+    Alignment = value;
+    anchors_ = AnchorsFromValue(value);
+  } else if (key == QLatin1String("ZOrder")) {
+    const int number = StrToInt(value);
+    if (control_) Owner().Orderer.AddControl(control_, number);
+  } else if (key == QLatin1String("Visible")) {
+    const bool visible = StrToBool(value);
+    if (control_) control_->setVisible(visible);
+  } else if (key == QLatin1String("ThreeD")) {
+    ThreeD = StrToBool(value);
+    ApplyThreeD();
+  } else {
+    // Without a control a font key does nothing, but its value is read all
+    // the same.
+    ApplyFontLine(control_, key, value);
+  }
+}
+
+void TBEdit::SetStyle(const QString& style) {
+  Style = style;
+  // A record that restyles an edit changes its control in place: a field of
+  // the same kind stays, one of another kind takes the old one's place.
+  if (style == kSimple || style == kRemembered) {
+    const bool remembered = style == kRemembered;
+    if (!line_ || line_->property("remembered").toBool() != remembered)
+      TakeControl(MakeLineEdit(remembered));
+    if (remembered) LoadEditText();
+  } else if (style.contains(kAddressBar)) {
+    if (!address_) TakeControl(MakeAddressBox());
+    BindTarget();
+  }
+}
+
+QLineEdit* TBEdit::MakeLineEdit(bool remembered) {
+  auto* field = new QLineEdit(Owner().ControlHolder());
+  field->setFrame(false);
+  field->setProperty("remembered", remembered);
+  if (!remembered) return field;
+  connect(field, &QLineEdit::textChanged, this, [this] { SaveEditText(); });
+  connect(field, &QLineEdit::textEdited, this, [this] { TraceText("typed"); });
+  connect(field, &QLineEdit::editingFinished, this, [this] { SaveEditText(); });
+  new TEnterKey(field, [this] { SaveEditText(); });
+  return field;
+}
+
+TAddressBox* TBEdit::MakeAddressBox() {
+  auto* box = new TAddressBox(Owner().ControlHolder());
+  connect(box, &TAddressBox::UrlSelected, this, [this, box](const QString& address) {
+    // A box bound to nothing takes Enter and does nothing else.
+    if (!TargetBrowser) return;
+    box->Remember(address);
+    TraceText("address");
+    TargetBrowser->Navigate(address);
+  });
+  return box;
+}
+
+void TBEdit::TakeControl(QWidget* control) {
+  QWidget* old = control_;
+  if (old) {
+    control->setParent(old->parentWidget());
+    control->setGeometry(old->geometry());
+    control->setFont(old->font());
+    control->setPalette(old->palette());
+    control->setVisible(old->isVisibleTo(old->parentWidget()));
+    control->stackUnder(old);
+    if (QWidget* parent = old->parentWidget(); parent && parent != Owner().ControlHolder())
+      TAnchoring::Of(parent).Release(old);
+  }
+  control_ = control;
+  line_ = qobject_cast<QLineEdit*>(control);
+  address_ = qobject_cast<TAddressBox*>(control);
+  delete old;
+  ApplyThreeD();
+}
+
+void TBEdit::BindTarget() {
+  // The name after "Addressbar" and one character between.
+  TargetName = Style.mid(11, 1000);
+  const TBKel* object = Owner().FindObject(TargetName);
+  TargetBrowser = object ? object->WebBrowser() : nullptr;
+}
+
+void TBEdit::SetParentByName(const QString& name) {
+  if (!control_) return;
+  TBKel* object = Owner().FindObject(name);
+  QWidget* parent = nullptr;
+  if (qobject_cast<TBMainDialog*>(object))
+    parent = Owner().MainForm();
+  else if (qobject_cast<TBPanel*>(object))
+    parent = object->Control();
+  if (parent) control_->setParent(parent);
+}
+
+void TBEdit::ApplyThreeD() {
+  if (line_) line_->setFrame(ThreeD);
+  if (address_) address_->SetThreeD(ThreeD);
+}
+
+void TBEdit::TraceText(const char* how) {
+  Trace("edit", {{"name", Name()}, {"text", EditText()}, {"how", QLatin1String(how)}});
+}
+
+void TBEdit::LoadEditText() {
+  if (!line_) return;
+  const QString text = QSettings().value(SettingName(Name())).toString();
+  {
+    // Loading is no change to store again.
+    const QSignalBlocker quiet(line_);
+    line_->setText(text);
+  }
+  TraceText("loaded");
+}
+
+void TBEdit::SaveEditText() {
+  if (!line_) return;
+  QSettings settings;
+  settings.setValue(SettingName(Name()), line_->text());
+  // Nothing typed may be lost to a crash a moment later.
+  settings.sync();
+}
+
+void TBEdit::NavigateToText() {
+  if (control_ && TargetBrowser && Style.startsWith(QLatin1String("Add")))
+    TargetBrowser->Navigate(EditText());
+}
+
+void TBEdit::SetEditText(const QString& text) {
+  if (line_)
+    line_->setText(text);
+  else if (address_)
+    address_->SetAddress(text);
+  else
+    return;
+  TraceText("set");
+}
+
+bool TBEdit::RunCommand(const QString& command, const QString& parameter) {
+  if (command == QLatin1String("Navigate")) {
+    NavigateToText();
+    return true;
+  }
+  if (command == QLatin1String("Set Text")) {
+    SetEditText(parameter);
+    return true;
+  }
+  return false;
+}
+
+void TBEdit::FollowAddress(const QString& url) {
+  if (address_ && address_->SetAddress(url)) TraceText("address");
+}
+
+void TBEdit::PlaceEdit() {
+  if (!control_) return;
+  const QRect placed = PlaceAgainstWindow(Owner(), anchors_, Left, Top, Width, Height);
+  if (!address_) {
+    control_->setGeometry(placed);
+  } else if (ThreeD) {
+    control_->setGeometry(placed);
+    address_->SetItemHeight(Height - 6);
+  } else {
+    control_->setGeometry(placed.adjusted(-3, -3, 19, 3));
+    address_->SetItemHeight(Height);
+  }
+  QWidget* parent = control_->parentWidget();
+  if (parent && parent != Owner().ControlHolder()) TAnchoring::Of(parent).Anchor(control_, anchors_);
 }

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "TBKel.h"
+#include "ValueForms.h"
 
-// An address edit.
+class QLineEdit;
+class TAddressBox;
+class TEmbeddedWB;
+
+// A one-line field on the skin, by its style: a plain field ("Simple"), a
+// field whose text the settings store keeps ("Registry Buffered"), or an
+// address box bound to a web view (a style containing "Addressbar").
 class TBEdit : public TBKel {
   Q_OBJECT
 
@@ -10,4 +17,45 @@ class TBEdit : public TBKel {
   explicit TBEdit(TDesignHost& owner);
 
   void ApplyLine(const QString& line, TReadMode mode) override;
+  QString PlaceholderProperty(const QString& property) const override;
+  QWidget* Control() const override { return control_; }
+  bool RunCommand(const QString& command, const QString& parameter) override;
+  void StateRecordRead() override { PlaceEdit(); }
+
+  QString EditText() const;
+  void LoadEditText();
+  void SaveEditText();
+  void NavigateToText();
+  void SetEditText(const QString& text);
+  void PlaceEdit();
+  // The target browser starts loading a page: an address box shows its
+  // address.
+  void FollowAddress(const QString& url);
+
+  QString Style;
+  int Color = 0;
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  QString Alignment;
+  TEmbeddedWB* TargetBrowser = nullptr;
+  QString TargetName;
+  bool ThreeD = false;
+  int Height = 0;
+
+ private:
+  void SetStyle(const QString& style);
+  // Puts a new control where the old one was, or where a new one goes.
+  void TakeControl(QWidget* control);
+  QLineEdit* MakeLineEdit(bool remembered);
+  TAddressBox* MakeAddressBox();
+  void BindTarget();
+  void SetParentByName(const QString& name);
+  void ApplyThreeD();
+  void TraceText(const char* how);
+
+  QWidget* control_ = nullptr;
+  QLineEdit* line_ = nullptr;       // the control when it is a plain field
+  TAddressBox* address_ = nullptr;  // the control when it is an address box
+  TAnchors anchors_;
 };

@@ -6,6 +6,7 @@
 class TDesignHost;
 class TDesignLines;
 class QWidget;
+class TEmbeddedWB;
 
 // How a record is being read: once at load, or again when a state is applied.
 using TReadMode = quint8;
@@ -36,6 +37,8 @@ class TBKel : public QObject {
   virtual QString PlaceholderProperty(const QString& property) const;
   // The control that shows this object on screen, if it has one.
   virtual QWidget* Control() const { return nullptr; }
+  // The browser control of a web view; null for other kinds.
+  virtual TEmbeddedWB* WebBrowser() const { return nullptr; }
   // Brings the object up to date after a state has re-read its record
   // (skin, shape, placement); nothing for kinds that need nothing.
   virtual void StateRecordRead() {}

@@ -1,8 +1,12 @@
 #pragma once
 
 #include "TBKel.h"
+#include "ValueForms.h"
 
-// A text label: fixed text, page title or status text.
+class QLabel;
+
+// A line of text on the skin: a fixed text, the title of the page or the
+// browser's status text, by its style.
 class TBLabel : public TBKel {
   Q_OBJECT
 
@@ -10,4 +14,35 @@ class TBLabel : public TBKel {
   explicit TBLabel(TDesignHost& owner);
 
   void ApplyLine(const QString& line, TReadMode mode) override;
+  QString PlaceholderProperty(const QString& property) const override;
+  QWidget* Control() const override;
+  // Placed against the main window when it is the label's parent.
+  void StateRecordRead() override;
+
+  // What the user sees.
+  QString Caption() const;
+  void SetCaption(const QString& text);
+  // Positions and sizes the label against the main window by its anchors.
+  void PlaceLabel();
+
+  QLabel* Label;
+  QString Style;
+  QString Text;
+  QString Hint;
+  QString NavigationTarget;
+  QString PressAction;
+  QString Target;
+  int Top = 0;
+  int Left = 0;
+  int Width = 0;
+  QString Alignment;
+
+ private:
+  void SetParentByName(const QString& name);
+  bool OnMainWindow() const;
+  // A label elsewhere (a panel, a web view) takes its designed bounds as
+  // they are read.
+  void PlaceOffWindow();
+
+  TAnchors anchors_;
 };

@@ -16,6 +16,7 @@ class TBMainWeb : public TBKel {
   void ApplyLine(const QString& line, TReadMode mode) override;
   QString PlaceholderProperty(const QString& property) const override;
   void StateRecordRead() override { PlaceWebPanel(); }
+  TEmbeddedWB* WebBrowser() const override { return Browser; }
   bool RunCommand(const QString& command, const QString& parameter) override;
 
   // The start page after placeholder expansion.

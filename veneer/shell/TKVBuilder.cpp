@@ -10,7 +10,7 @@
 #include "ProgramStart.h"
 #include "TAnchoring.h"
 #include "TBAction.h"
-#include "TBButton.h"
+#include "TBEdit.h"
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
@@ -64,7 +64,10 @@ void TKVBuilder::BuildForm() {
   webPanel_->setGeometry(280, 176, 353, 281);
   TAnchoring::Of(this).Anchor(webPanel_, TAnchors{true, true, true, true});
   Web = webPanel_->Web;
-  connect(Web, &TEmbeddedWB::CommandStateChange, this, &TKVBuilder::WebCommandStateChange);
+  ConnectWeb();
+  holder_ = new QWidget(this);
+  holder_->setObjectName(QStringLiteral("ControlHolder"));
+  holder_->hide();
 
   StartSound = new TPlayerWave(this);
   StartSound->Async = true;
@@ -135,6 +138,11 @@ void TKVBuilder::FormShow() {
 }
 
 void TKVBuilder::FormClose() {
+  // Remembered texts are written once more as the window goes.
+  for (int i = 0; i < Objects.Count(); ++i)
+    if (auto* edit = qobject_cast<TBEdit*>(Objects.Object(i));
+        edit && edit->Style == QLatin1String("Registry Buffered"))
+      edit->SaveEditText();
   if (EndSound->WaveName != kNoSound) EndSound->Play();
 }
 
@@ -149,19 +157,6 @@ void TKVBuilder::OpenStartPage() {
     Web->GoHome();
   else
     Web->Navigate(startPage);
-}
-
-void TKVBuilder::WebCommandStateChange(int command, bool enable) {
-  const QString which = command == TEmbeddedWB::CSC_NAVIGATEFORWARD ? QStringLiteral("Forward")
-                        : command == TEmbeddedWB::CSC_NAVIGATEBACK  ? QStringLiteral("Back")
-                                                                    : QString();
-  if (which.isEmpty()) return;
-  for (int i = 0; i < Objects.Count(); ++i) {
-    auto* button = qobject_cast<TBButton*>(Objects.Object(i));
-    if (button && button->Action->Target == QLatin1String("Main Web") &&
-        button->Action->Command == which)
-      button->Button->SetEnabled(enable);
-  }
 }
 
 void TKVBuilder::TraceWindow() {

@@ -18,7 +18,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   explicit TKVBuilder(QWidget* owner = nullptr);
 
   QObject* HostObject() override { return this; }
-  QWidget* ControlHolder() override { return this; }
+  QWidget* ControlHolder() override { return holder_; }
   TKelForm* MainForm() override { return this; }
   TWebPanel* WebPanel() override { return webPanel_; }
   QWidget* FindControl(const QString& name) const override;
@@ -49,9 +49,15 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void EnterState(const QString& text, bool setStateMode);
   void ApplyState(const TBState& state);
   void TraceWindow();
+  // What the browser reports, routed to the design.
+  void ConnectWeb();
   // The browser can go forward or back, or no longer can: the buttons that
   // do so for the main web view follow.
   void WebCommandStateChange(int command, bool enable);
+  void WebStatusTextChange(const QString& text);
+  void WebTitleChange(const QString& text);
+  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
 
   TWebPanel* webPanel_;
+  QWidget* holder_;  // hidden; holds controls until their records place them
 };

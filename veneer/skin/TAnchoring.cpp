@@ -1,6 +1,8 @@
 #include "TAnchoring.h"
 
 #include <QEvent>
+#include <algorithm>
+#include <climits>
 #include <QResizeEvent>
 #include <QWidget>
 
@@ -9,16 +11,18 @@ namespace {
 // One axis: start and length of the child, by its anchors at both ends. A
 // child that does not stretch keeps the length it has now (a button takes
 // the size of the image it shows).
-void Follow(bool near, bool far, int start, int length, int current, int grown, int& newStart,
-            int& newLength) {
-  newStart = start;
+void Follow(bool near, bool far, int start, int length, int current, int oldSize, int newSize,
+            int& newStart, int& newLength) {
+  const qint64 grown = qint64(newSize) - oldSize;
+  qint64 placed = start;
   newLength = current;
   if (near && far)
-    newLength = std::max(length + grown, 0);
+    newLength = int(std::clamp<qint64>(length + grown, 0, INT_MAX));
   else if (far)
-    newStart = start + grown;
-  else if (!near)
-    newStart = start + grown / 2;
+    placed = start + grown;
+  else if (!near && oldSize > 0)
+    placed = qRound64(double(start) * newSize / oldSize);  // the same share of the parent
+  newStart = int(std::clamp<qint64>(placed, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -54,9 +58,9 @@ void TAnchoring::Follow(const QSize& size) {
     if (!e.child) continue;
     int x, w, y, h;
     ::Follow(e.anchors.left, e.anchors.right, e.placed.x(), e.placed.width(), e.child->width(),
-             size.width() - e.parentSize.width(), x, w);
+             e.parentSize.width(), size.width(), x, w);
     ::Follow(e.anchors.top, e.anchors.bottom, e.placed.y(), e.placed.height(), e.child->height(),
-             size.height() - e.parentSize.height(), y, h);
+             e.parentSize.height(), size.height(), y, h);
     e.child->setGeometry(x, y, w, h);
   }
 }

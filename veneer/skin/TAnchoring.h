@@ -12,7 +12,7 @@ class QWidget;
 // Keeps a parent's anchored children at their distances to its edges
 // whenever the parent changes size: anchored left and right a child
 // stretches, anchored right alone it moves with the right edge, anchored to
-// neither side it keeps its place relative to the middle; likewise top and
+// neither side it keeps its share of the parent's width; likewise top and
 // bottom. One keeper per parent, made on first use and owned by the parent.
 class TAnchoring : public QObject {
   Q_OBJECT

@@ -10,9 +10,16 @@
 #include <QWebEngineSettings>
 #include <algorithm>
 
+#include "TWebPage.h"
 #include "Trace.h"
 
 TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
+  auto* webPage = new TWebPage(this);
+  setPage(webPage);
+  connect(webPage, &TWebPage::BeforeNavigate2, this, &TEmbeddedWB::BeforeNavigate2);
+  connect(webPage, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
+  connect(this, &QWebEngineView::loadFinished, this,
+          [this] { emit StatusTextChange(QStringLiteral("Done")); });
   connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
     Trace("loaded", {{"browser", browserName_}, {"url", url().toString()}, {"ok", ok ? "1" : "0"}});
   });

@@ -46,6 +46,10 @@ class TEmbeddedWB : public QWebEngineView {
   // Whether going forward or back (a TCommandState) is possible now; raised
   // whenever that may have changed.
   void CommandStateChange(int command, bool enable);
+  // The status text: the address of the link under the pointer, empty when
+  // the pointer leaves it, and "Done" when a page has loaded.
+  void StatusTextChange(const QString& text);
+  void BeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
 
  private:
   void NavigateTo(const QUrl& url);

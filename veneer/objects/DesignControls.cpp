@@ -1,0 +1,96 @@
+#include "DesignControls.h"
+
+#include <QFontMetrics>
+#include <QWidget>
+#include <algorithm>
+#include <cfenv>
+#include <climits>
+#include <cmath>
+
+#include "KUtilities.h"
+#include "TBMainDialog.h"
+#include "TBitmap32.h"
+#include "TDesignHost.h"
+#include "UKelForm.h"
+
+namespace {
+
+// Heights beyond this are no text size; they are clamped.
+constexpr int kLargestFontHeight = 2000;
+
+// left ÷ designed width × width, in extended precision, to the nearest
+// integer with halves to the even neighbour.
+int ProportionalLeft(int left, int designedWidth, int width) {
+  const long double share = static_cast<long double>(left) / designedWidth * width;
+  const int mode = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const long double rounded = std::nearbyintl(share);
+  std::fesetround(mode);
+  return int(std::clamp<long double>(rounded, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+int PixelSizeOfHeight(const QFont& font, int height) {
+  height = std::clamp(height, -kLargestFontHeight, kLargestFontHeight);
+  if (height < 0) return -height;
+  // A cell height: the size whose ascent and descent make that height.
+  QFont probe(font);
+  probe.setPixelSize(100);
+  const int cell = QFontMetrics(probe).height();
+  return std::max(1, int(std::lround(height * 100.0 / std::max(cell, 1))));
+}
+
+bool ApplyFontLine(QWidget* control, const QString& key, const QString& value) {
+  if (key == QLatin1String("Fontcolor")) {
+    const QColor colour = ColorFromDesign(StrToInt(value));
+    if (!control) return true;
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::Text, colour);
+    control->setPalette(palette);
+    return true;
+  }
+  const bool height = key == QLatin1String("Fontheight");
+  if (!height && key != QLatin1String("Fontname") && key != QLatin1String("Fontstyle"))
+    return false;
+  const int size = height ? StrToInt(value) : 0;
+  if (!control) return true;
+  QFont font = control->font();
+  if (key == QLatin1String("Fontname")) {
+    font.setFamily(value);
+  } else if (height) {
+    if (size == 0) return true;  // the font's own size
+    font.setPixelSize(PixelSizeOfHeight(font, size));
+  } else if (value == QLatin1String("Bold")) {
+    font.setBold(true);
+  } else if (value == QLatin1String("Italic")) {
+    font.setItalic(true);
+  } else if (value == QLatin1String("Underline")) {
+    font.setUnderline(true);
+  } else if (value == QLatin1String("StrikeOut")) {
+    font.setStrikeOut(true);
+  }
+  control->setFont(font);
+  return true;
+}
+
+QRect PlaceAgainstWindow(TDesignHost& host, const TAnchors& anchors, int left, int top, int width,
+                         int height) {
+  TKelForm* window = host.MainForm();
+  if (!window) return {left, top, width, height};
+  const TBitmap32& skin = window->Graphic->GetBitmap();
+  const int dx = window->width() - skin.Width();
+  const int dy = window->height() - skin.Height();
+  const int designedWidth = host.MainDialog->Width;
+  int x = left;
+  int w = width;
+  if (anchors.left && anchors.right)
+    w = width + dx;
+  else if (anchors.right)
+    x = left + dx;
+  else if (!anchors.left && designedWidth > 0)
+    x = ProportionalLeft(left, designedWidth, window->width());
+  // A designed width of 0 gives no share: the designed left stays.
+  return {x, anchors.top ? top : top + dy, std::max(w, 0), height};
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include "ValueForms.h"
+
+class QWidget;
+class TDesignHost;
+
+// What label and edit records share: the font keys and the placement
+// against the main window.
+
+// Applies "Fontname", "Fontcolor", "Fontheight" or "Fontstyle" to the
+// control's font (with no control, only reads the value); false for any
+// other key. A height follows the platform's
+// convention: negative, the character height in pixels; positive, the cell
+// height (ascent and descent). A style is added, never taken away.
+bool ApplyFontLine(QWidget* control, const QString& key, const QString& value);
+
+// The pixel size of a font whose design height is height, for the family
+// of font.
+int PixelSizeOfHeight(const QFont& font, int height);
+
+// Where a control with designed left, top and width goes on the main window
+// as it is now: stretched, moved with the right or bottom edge, or at the
+// same share of the width (halves to even) by its anchors. The height is
+// the caller's.
+QRect PlaceAgainstWindow(TDesignHost& host, const TAnchors& anchors, int left, int top, int width,
+                         int height);
