@@ -159,6 +159,12 @@ def glyph_compact(u, v):
     return outer or inner
 
 
+def glyph_search(u, v):
+    ring = 0.2 <= math.hypot(u + 0.12, v + 0.12) <= 0.36
+    handle = abs((u - 0.25) - (v - 0.25)) <= 0.14 and 0.12 <= u <= 0.45 and 0.12 <= v <= 0.45
+    return ring or handle
+
+
 STATES = {
     # face, rim, glyph
     "normal": ((52, 92, 130), (120, 170, 200), (241, 250, 238)),
@@ -207,6 +213,7 @@ BUTTONS = {
     "back": glyph_back, "forward": glyph_forward, "reload": glyph_reload, "home": glyph_home,
     "zoomin": glyph_plus, "zoomout": glyph_minus, "minimize": glyph_minimize,
     "maximize": glyph_maximize, "close": glyph_close, "compact": glyph_compact, "resize": glyph_resize,
+    "search": glyph_search,
 }
 
 

@@ -79,9 +79,9 @@ QRect PlaceAgainstWindow(TDesignHost& host, const TAnchors& anchors, int left, i
                          int height) {
   TKelForm* window = host.MainForm();
   if (!window) return {left, top, width, height};
-  const TBitmap32& skin = window->Graphic->GetBitmap();
-  const int dx = window->width() - skin.Width();
-  const int dy = window->height() - skin.Height();
+  const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap);
+  const int dx = window->width() - skin->Width();
+  const int dy = window->height() - skin->Height();
   const int designedWidth = host.MainDialog->Width;
   int x = left;
   int w = width;

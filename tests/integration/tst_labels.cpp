@@ -1,0 +1,240 @@
+// Labels and edits on the real main window: placement against the window,
+// text drawn at the designed height, address boxes on the real engine, and
+// a remembered text that survives the program being killed.
+#include <QAbstractItemView>
+#include <QLabel>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QWebEngineHistory>
+#include <QtTest>
+
+#include "BmpWriter.h"
+#include "DesignFixture.h"
+#include "ProgramRun.h"
+#include "TAddressBox.h"
+#include "TBEdit.h"
+#include "TBLabel.h"
+#include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
+#include "WindowTestMain.h"
+
+namespace {
+
+// A folder with a 400 x 300 skin and a design of the given records, made current.
+std::unique_ptr<TDesignFolder> Folder(const QStringList& records) {
+  auto folder = std::make_unique<TDesignFolder>(
+      DesignBytes(QStringList{"h", "", "Object=MainDialog", "Bitmap=skin.bmp", "Width=400",
+                              "Height=300", "end"} +
+                  records));
+  WriteBmp(folder->Path("skin.bmp"), 400, 300, 24, {},
+           QVector<uint>(400 * 300, qRgb(200, 200, 200)));
+  QDir::setCurrent(folder->Path());
+  return folder;
+}
+
+// How many rows of the image hold a pixel darker than mid-grey.
+int InkHeight(const QImage& image) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+}  // namespace
+
+class TestLabels : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A design 400 wide (its skin too) on a window 600 x 350.
+  void placesAgainstTheWindow_data() {
+    QTest::addColumn<QStringList>("record");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<int>("itemHeight");
+    const QStringList label{"Object=Label", "Name=X", "Parent=Main Dialog", "Height=16"};
+    const QStringList box{"Object=Edit",        "Name=X",   "Style=Addressbar:Main Web",
+                          "Parent=Main Dialog", "Left=10",  "Top=30",
+                          "Width=200",          "Height=20"};
+    QTest::newRow("label share of the width")
+        << label + QStringList{"Alignment=", "Left=100", "Top=5", "Width=50"}
+        << QRect(150, 55, 50, 16) << -1;
+    QTest::newRow("label share, half to even up")
+        << label + QStringList{"Alignment=", "Left=101", "Top=5", "Width=50"}
+        << QRect(152, 55, 50, 16) << -1;
+    QTest::newRow("label share, half to even down")
+        << label + QStringList{"Alignment=", "Left=99", "Top=5", "Width=50"}
+        << QRect(148, 55, 50, 16) << -1;
+    QTest::newRow("label stretched")
+        << label + QStringList{"Alignment=left,right,top", "Left=10", "Top=5", "Width=200"}
+        << QRect(10, 5, 400, 16) << -1;
+    QTest::newRow("label at the right edge")
+        << label + QStringList{"Alignment=right,top", "Left=300", "Top=5", "Width=50"}
+        << QRect(500, 5, 50, 16) << -1;
+    QTest::newRow("plain edit at the bottom") << QStringList{"Object=Edit",
+                                                             "Name=X",
+                                                             "Style=Simple",
+                                                             "Parent=Main Dialog",
+                                                             "Alignment=left,bottom",
+                                                             "Left=10",
+                                                             "Top=250",
+                                                             "Width=100",
+                                                             "Height=18"}
+                                              << QRect(10, 300, 100, 18) << -1;
+    QTest::newRow("address box, flat")
+        << box + QStringList{"Alignment=left,top", "ThreeD=0"} << QRect(7, 27, 222, 26) << 20;
+    QTest::newRow("address box, three-D")
+        << box + QStringList{"Alignment=left,top", "ThreeD=1"} << QRect(10, 30, 200, 20) << 14;
+  }
+  void placesAgainstTheWindow() {
+    QFETCH(QStringList, record);
+    QFETCH(QRect, bounds);
+    QFETCH(int, itemHeight);
+    auto folder = Folder(record + QStringList{"end", "Object=State", "Name=S"} + record +
+                         QStringList{"end", "endState"});
+    TKVBuilder window;
+    window.resize(600, 350);
+    window.SetState(QStringLiteral("S"));
+    QWidget* control = window.FindControl(QStringLiteral("X"));
+    QVERIFY(control);
+    QCOMPARE(control->parentWidget(), &window);
+    QCOMPARE(control->geometry(), bounds);
+    if (auto* box = qobject_cast<TAddressBox*>(control)) {
+      box->addItem(QStringLiteral("http://a/"));
+      QCOMPARE(box->view()->sizeHintForRow(0), itemHeight);
+    }
+  }
+
+  // Before a state places it, a label sits where it was made; on a web view
+  // it takes its designed bounds at once.
+  void placesLabelsOffTheWindowFromTheirRecord() {
+    auto folder = Folder({"Object=Label", "Name=OnWeb", "Left=12", "Top=8", "Width=90",
+                          "Parent=Main Web", "Height=14", "end", "Object=Label", "Name=Nowhere",
+                          "Parent=Nobody", "Left=12", "end"});
+    TKVBuilder window;
+    QWidget* onWeb = window.FindControl(QStringLiteral("OnWeb"));
+    QCOMPARE(onWeb->parentWidget(), window.Web);
+    QCOMPARE(onWeb->geometry(), QRect(12, 8, 90, 14));
+    QWidget* nowhere = window.FindControl(QStringLiteral("Nowhere"));
+    QVERIFY(!nowhere->isVisibleTo(&window));
+  }
+
+  // Height -20 is a character 20 pixels high: capitals with accents and
+  // descenders fill it; height 20 is the whole cell, so less ink.
+  void drawsTextAtTheDesignedHeight() {
+    auto folder = Folder({"Object=Label",
+                          "Name=Big",
+                          "Parent=Main Dialog",
+                          "Style=Custom Text",
+                          QStringLiteral("Text=\u00C9jg"),
+                          "Fontname=DejaVu Sans",
+                          "Fontheight=-20",
+                          "Fontcolor=0",
+                          "Color=16777215",
+                          "end",
+                          "Object=Label",
+                          "Name=Cell",
+                          "Parent=Main Dialog",
+                          "Style=Custom Text",
+                          QStringLiteral("Text=\u00C9jg"),
+                          "Fontname=DejaVu Sans",
+                          "Fontheight=20",
+                          "Fontcolor=0",
+                          "Color=16777215",
+                          "end"});
+    TKVBuilder window;
+    auto* big = qobject_cast<QLabel*>(window.FindControl(QStringLiteral("Big")));
+    auto* cell = qobject_cast<QLabel*>(window.FindControl(QStringLiteral("Cell")));
+    big->setGeometry(0, 0, 120, 40);
+    cell->setGeometry(0, 50, 120, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage shot = window.grab().toImage();
+    const int bigInk = InkHeight(shot.copy(0, 0, 120, 40));
+    const int cellInk = InkHeight(shot.copy(0, 50, 120, 40));
+    QVERIFY2(qAbs(bigInk - 20) <= 2, qPrintable(QString::number(bigInk)));
+    QVERIFY2(cellInk < bigInk && cellInk >= 15, qPrintable(QString::number(cellInk)));
+  }
+
+  // Enter in the box navigates the engine; a page the browser opens by a
+  // link is shown in the box.
+  void bindsTheAddressBoxToTheEngine() {
+    auto folder =
+        Folder({"Object=Edit", "Name=Address", "Style=Addressbar:Main Web", "Parent=Main Dialog",
+                "end", "Object=State", "Name=S", "Object=Edit", "Name=Address", "Left=10", "Top=10",
+                "Width=300", "Height=20", "end", "endState"});
+    folder->Write("a.html", "<title>a</title><a id=l href='b.html'>b</a>");
+    folder->Write("b.html", "<title>b</title>");
+    TKVBuilder window;
+    window.resize(600, 350);
+    window.SetState(QStringLiteral("S"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* box = qobject_cast<TAddressBox*>(window.FindControl(QStringLiteral("Address")));
+    QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
+    const QString a = QUrl::fromLocalFile(folder->Path("a.html")).toString();
+    box->setFocus();
+    box->setEditText(QString());
+    QTest::keyClicks(box, a);
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(window.Web->url().toString(), a);
+    QCOMPARE(TAddressBox::TypedAddresses().value(0), a);
+    window.Web->page()->runJavaScript(QStringLiteral("document.getElementById('l').click()"));
+    QVERIFY(loaded.wait(30000));
+    QCOMPARE(box->currentText(), QUrl::fromLocalFile(folder->Path("b.html")).toString());
+  }
+
+  // Typed, then the program is killed at once: the next start shows the text.
+  void aRememberedTextSurvivesAKill() {
+    QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {"version"}) == 0);
+    TDesignFolder folder(DesignBytes({"h",
+                                      "",
+                                      "Object=MainDialog",
+                                      "Position=Upper Left",
+                                      "Width=300",
+                                      "Height=100",
+                                      "NormalState=N",
+                                      "end",
+                                      "Object=Edit",
+                                      "Name=Search",
+                                      "Style=Registry Buffered",
+                                      "Parent=Main Dialog",
+                                      "ThreeD=1",
+                                      "end",
+                                      "Object=State",
+                                      "Name=N",
+                                      "Object=Edit",
+                                      "Name=Search",
+                                      "Left=10",
+                                      "Top=10",
+                                      "Width=200",
+                                      "Height=24",
+                                      "end",
+                                      "endState"}));
+    QTemporaryDir config;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    {
+      TProgramRun first(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
+      QVERIFY(!first.WaitForLine(QStringLiteral("veneer: window ")).isEmpty());
+      QTest::qWait(500);
+      QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "40", "22", "click", "1"});
+      QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "30", "kept"});
+      QCOMPARE(first.WaitForLine(QStringLiteral("veneer: edit name=Search text=kept how=typed")),
+               QStringLiteral("veneer: edit name=Search text=kept how=typed"));
+    }  // killed (SIGKILL) with no chance to close
+    TProgramRun second(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
+    QCOMPARE(second.WaitForLine(QStringLiteral("veneer: edit name=Search")),
+             QStringLiteral("veneer: edit name=Search text=kept how=loaded"));
+  }
+
+  void cleanup() { QDir::setCurrent(QDir::tempPath()); }
+};
+
+VENEER_WINDOW_TEST_MAIN(TestLabels)
+#include "tst_labels.moc"
