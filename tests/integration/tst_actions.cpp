@@ -147,11 +147,14 @@ class TestActions : public QObject {
   }
 
   void keepsFavorites() {
-    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
-    window_->MainWeb->LastTitle = QStringLiteral("My: Page");
+    // Named after the page's title as the browser reported it.
+    folder_->Write(QStringLiteral("my1.html"), kPage.arg("My: Page", "one").toUtf8());
+    folder_->Write(QStringLiteral("my2.html"), kPage.arg("My: Page", "two").toUtf8());
+    Load(QUrl::fromLocalFile(folder_->Path("my1.html")).toString());
+    QTRY_COMPARE(window_->MainWeb->LastTitle, QStringLiteral("My: Page"));
     Run("Main Web", "Add to Favorites", QString(), false);
     Run("Main Web", "Add to Favorites", QString(), false);  // the same page again: still one
-    Load(QUrl::fromLocalFile(folder_->Path("b.html")).toString());
+    Load(QUrl::fromLocalFile(folder_->Path("my2.html")).toString());
     Run("Main Web", "Add to Favorites", QString(), false);  // another page of the same title
     const QDir favorites(home_.filePath("data/Quorix/Favorites"));
     QCOMPARE(favorites.entryList({"*.url"}, QDir::Files, QDir::Name),
@@ -159,7 +162,7 @@ class TestActions : public QObject {
     QFile first(favorites.filePath("My_ Page.url"));
     QVERIFY(first.open(QIODevice::ReadOnly));
     QVERIFY(first.readAll().contains("URL=" +
-                                     QUrl::fromLocalFile(folder_->Path("a.html")).toEncoded()));
+                                     QUrl::fromLocalFile(folder_->Path("my1.html")).toEncoded()));
 
     TWebPanel* panel = window_->WebPanel();
     const QSize size = window_->size();

@@ -1,4 +1,5 @@
 // The loader's walk over a design and the record readers of the design objects.
+#include <QLabel>
 #include <QtTest>
 
 #include "BrowserClasses.h"
@@ -233,8 +234,9 @@ class TestLoader : public QObject {
     QVERIFY(qobject_cast<TBLabel*>(design.FindObject(QStringLiteral("status"))));
     QCOMPARE(design.FindObject(QStringLiteral("main web")), design.MainWeb);
     QCOMPARE(design.FindObject(QStringLiteral("Nobody")), nullptr);
+    // The control of the first of them, the label.
     QCOMPARE(design.FindControl(QStringLiteral("Status")),
-             nullptr);  // a label without its control yet
+             qobject_cast<TBLabel*>(design.FindObject(QStringLiteral("status")))->Label);
   }
 
   void reportsBadDesignsWithTheirLine_data() {

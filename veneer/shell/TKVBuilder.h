@@ -6,6 +6,7 @@
 class TBState;
 class TEmbeddedWB;
 class TPlayerWave;
+class QWebEnginePage;
 
 // The browser's main window: reads the design and becomes the browser it
 // describes.
@@ -57,6 +58,10 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void WebStatusTextChange(const QString& text);
   void WebTitleChange(const QString& text);
   void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
+  void WebNewWindow2(QWebEnginePage** page, bool toolbar);
+  void WebToolBar(bool on);
+  void WebFullScreen(bool on);
+  void WebWindowSetGeometry(const QRect& geometry);
 
   TWebPanel* webPanel_;
   QWidget* holder_;  // hidden; holds controls until their records place them

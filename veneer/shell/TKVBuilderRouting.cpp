@@ -5,6 +5,7 @@
 #include "TBAction.h"
 #include "TBButton.h"
 #include "TBEdit.h"
+#include "TBHooks.h"
 #include "TBLabel.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
@@ -33,6 +34,9 @@ void TKVBuilder::ConnectWeb() {
   connect(Web, &TEmbeddedWB::StatusTextChange, this, &TKVBuilder::WebStatusTextChange);
   connect(Web, &QWebEngineView::titleChanged, this, &TKVBuilder::WebTitleChange);
   connect(Web, &TEmbeddedWB::BeforeNavigate2, this, &TKVBuilder::WebBeforeNavigate2);
+  connect(Web, &TEmbeddedWB::NewWindow2, this, &TKVBuilder::WebNewWindow2);
+  connect(Web, &TEmbeddedWB::FullScreen, this, &TKVBuilder::WebFullScreen);
+  connect(Web, &TEmbeddedWB::WindowSetGeometry, this, &TKVBuilder::WebWindowSetGeometry);
 }
 
 void TKVBuilder::WebCommandStateChange(int command, bool enable) {
@@ -49,16 +53,20 @@ void TKVBuilder::WebCommandStateChange(int command, bool enable) {
 void TKVBuilder::WebStatusTextChange(const QString& text) {
   if (text == MainWeb->LastStatusText) return;  // a repeated text does nothing
   MainWeb->LastStatusText = text;
-  SetLabels(Objects, QStringLiteral("Status"), text);
+  // A silent hook keeps the labels on the text they show.
+  if (!MainWeb->Hooks->FireStatusHooks(MainWeb->Name(), text))
+    SetLabels(Objects, QStringLiteral("Status"), text);
 }
 
 void TKVBuilder::WebTitleChange(const QString& text) {
   if (text == MainWeb->LastTitle) return;
   MainWeb->LastTitle = text;
+  MainWeb->Hooks->FireTitleHooks(MainWeb->Name(), text);
   SetLabels(Objects, QStringLiteral("Page Title"), text);
 }
 
 void TKVBuilder::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel) {
+  MainWeb->Hooks->FireUrlHooks(MainWeb->Name(), url.toString(), *cancel);
   // Only the page itself, and only when nothing stopped it.
   if (!frame.isEmpty() || *cancel) return;
   const QString address = url.toString();

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebEngineDownloadRequest>
+#include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
@@ -18,6 +19,20 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   setPage(webPage);
   connect(webPage, &TWebPage::BeforeNavigate2, this, &TEmbeddedWB::BeforeNavigate2);
   connect(webPage, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
+  connect(webPage, &TWebPage::NewWindow2, this, &TEmbeddedWB::NewWindow2);
+  connect(webPage, &QWebEnginePage::geometryChangeRequested, this, &TEmbeddedWB::WindowSetGeometry);
+  connect(webPage, &QWebEnginePage::fullScreenRequested, this,
+          [this](QWebEngineFullScreenRequest request) {
+            request.accept();
+            emit FullScreen(request.toggleOn());
+          });
+  // Script errors are shown nowhere; designers find them in the trace.
+  connect(webPage, &TWebPage::ScriptError, this,
+          [this](int line, const QString& message, const QString&) {
+            Trace(
+                "script-error",
+                {{"browser", browserName_}, {"line", QString::number(line)}, {"message", message}});
+          });
   connect(this, &QWebEngineView::loadFinished, this,
           [this] { emit StatusTextChange(QStringLiteral("Done")); });
   connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {

@@ -18,6 +18,7 @@ class TEmbeddedWB : public QWebEngineView {
 
   // The design name of the view this control shows, for the trace.
   void SetBrowserName(const QString& name) { browserName_ = name; }
+  const QString& BrowserName() const { return browserName_; }
 
   void Navigate(const QString& address);
   void GoHome();
@@ -50,6 +51,11 @@ class TEmbeddedWB : public QWebEngineView {
   // the pointer leaves it, and "Done" when a page has loaded.
   void StatusTextChange(const QString& text);
   void BeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
+  void NewWindow2(QWebEnginePage** page, bool toolbar);
+  // The page wants full screen (on) or no longer.
+  void FullScreen(bool on);
+  // The page moves or sizes its window (window.moveTo, window.resizeTo).
+  void WindowSetGeometry(const QRect& geometry);
 
  private:
   void NavigateTo(const QUrl& url);

@@ -1,9 +1,32 @@
 #include "TWebPage.h"
 
+#include <QTimer>
+
 bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType, bool isMainFrame) {
   bool cancel = false;
   // The engine does not tell a frame's name; a frame navigation only needs
   // one that is not empty.
   emit BeforeNavigate2(url, isMainFrame ? QString() : QStringLiteral("_frame"), &cancel);
   return !cancel;
+}
+
+QWebEnginePage* TWebPage::createWindow(WebWindowType type) {
+  QWebEnginePage* page = nullptr;
+  emit NewWindow2(&page, type != WebDialog);
+  return page;
+}
+
+void TWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                        int line, const QString& source) {
+  if (level == ErrorMessageLevel) emit ScriptError(line, message, source);
+}
+
+TAddressCatcher::TAddressCatcher(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent) {}
+
+bool TAddressCatcher::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
+  emit Caught(url);
+  // The engine is still in its own call; the page goes once it is back.
+  QTimer::singleShot(0, this, &QObject::deleteLater);
+  return false;
 }

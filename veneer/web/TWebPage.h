@@ -2,8 +2,9 @@
 
 #include <QWebEnginePage>
 
-// The page of a browser control: reports every navigation before it starts,
-// so that the design can cancel it or follow it.
+// The page of a browser control: reports every navigation before it starts
+// (so that the design can cancel or follow it), its requests for new
+// windows, and its script errors, which are shown nowhere.
 class TWebPage : public QWebEnginePage {
   Q_OBJECT
 
@@ -14,6 +15,29 @@ class TWebPage : public QWebEnginePage {
   // frame is empty for the page itself and names a frame otherwise; a
   // receiver that sets cancel stops the navigation before any request.
   void BeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
+  // The page asks for a new window; a receiver puts the page that is to
+  // receive it in *page, or leaves it null to refuse. toolbar is false for a
+  // window a script opened with window features (a pop-up).
+  void NewWindow2(QWebEnginePage** page, bool toolbar);
+  void ScriptError(int line, const QString& message, const QString& source);
+
+ protected:
+  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+  QWebEnginePage* createWindow(WebWindowType type) override;
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
+                                int line, const QString& source) override;
+};
+
+// A page that only catches the first address a new window is sent to, then
+// goes: for a page that is to open elsewhere.
+class TAddressCatcher : public QWebEnginePage {
+  Q_OBJECT
+
+ public:
+  explicit TAddressCatcher(QWebEngineProfile* profile, QObject* parent = nullptr);
+
+ signals:
+  void Caught(const QUrl& url);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;

@@ -1,0 +1,112 @@
+// What the main window's pages ask of windows: new windows by the main web
+// view's policy, full screen, and moving and sizing the window.
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QWebEngineView>
+
+#include "DesignErrors.h"
+#include "TBMainDialog.h"
+#include "TBMainWeb.h"
+#include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
+#include "TWebPage.h"
+#include "Trace.h"
+
+namespace {
+
+void TraceRequest(const QString& browser, const char* kind, const QString& value,
+                  const char* outcome = nullptr) {
+  if (outcome)
+    Trace("window-request", {{"browser", browser},
+                             {"kind", QLatin1String(kind)},
+                             {"value", value},
+                             {"outcome", QLatin1String(outcome)}});
+  else
+    Trace("window-request",
+          {{"browser", browser}, {"kind", QLatin1String(kind)}, {"value", value}});
+}
+
+// A plain engine window without a skin, as the browser control opens on its own.
+QWebEnginePage* PlainWindow() {
+  auto* view = new QWebEngineView;
+  view->setAttribute(Qt::WA_DeleteOnClose);
+  view->resize(800, 600);
+  view->show();
+  return view->page();
+}
+
+}  // namespace
+
+void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
+  const QString& policy = MainWeb->NewWindow;
+  const QString browser = MainWeb->Name();
+  if (policy == QLatin1String("Cancel")) {
+    TraceRequest(browser, "new", policy, "cancel");
+    return;
+  }
+  if (policy == QLatin1String("Allow")) {
+    // The whole design anew, in a window of its own; a design that can no
+    // longer be read opens nothing.
+    TKVBuilder* window = nullptr;
+    try {
+      window = new TKVBuilder;
+    } catch (const EDesignError& error) {
+      TraceError("new-window", error.Message(), error.Line());
+      TraceRequest(browser, "new", policy, "cancel");
+      return;
+    }
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+    if (!toolbar) window->WebToolBar(false);
+    *page = window->Web->page();
+    TraceRequest(browser, "new", policy, "allow");
+    return;
+  }
+  if (policy == QLatin1String("New Process")) {
+    // The page opens in the program started again with its address, in a
+    // skinned window of its own.
+    auto* catcher = new TAddressCatcher(Web->page()->profile(), this);
+    const QString folder = QFileInfo(LastLoad.file).absolutePath();
+    connect(catcher, &TAddressCatcher::Caught, this, [folder](const QUrl& url) {
+      QProcess::startDetached(QCoreApplication::applicationFilePath(),
+                              {url.toString(), QStringLiteral("New Process")}, folder);
+    });
+    *page = catcher;
+    TraceRequest(browser, "new", policy, "process");
+    return;
+  }
+  *page = PlainWindow();
+  TraceRequest(browser, "new", policy, "plain");
+}
+
+void TKVBuilder::WebToolBar(bool on) {
+  TraceRequest(MainWeb->Name(), "toolbar", on ? QStringLiteral("1") : QStringLiteral("0"));
+  try {
+    ChangeState(on ? MainDialog->NormalState : MainDialog->PoppedState);
+  } catch (const EDesignError& error) {
+    TraceError("state", error.Message(), error.Line());
+  }
+}
+
+void TKVBuilder::WebFullScreen(bool on) {
+  TraceRequest(MainWeb->Name(), "fullscreen", on ? QStringLiteral("1") : QStringLiteral("0"));
+  if (on)
+    showMaximized();
+  else
+    showNormal();
+}
+
+void TKVBuilder::WebWindowSetGeometry(const QRect& geometry) {
+  const QString browser = MainWeb->Name();
+  if (geometry.topLeft() != pos()) {
+    TraceRequest(browser, "move", QStringLiteral("%1,%2").arg(geometry.x()).arg(geometry.y()));
+    move(geometry.topLeft());
+  }
+  if (geometry.size() != size()) {
+    TraceRequest(browser, "resize",
+                 QStringLiteral("%1,%2").arg(geometry.width()).arg(geometry.height()));
+    resize(geometry.size());  // the minimum size still holds
+  }
+}
