@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Runs one of our programs in a folder of its own, with its own settings
 // store, and reads its stderr lines.
@@ -44,7 +46,12 @@ class TProgramRun {
           if (line.startsWith(prefix)) return line;
         return QString();
       }
-      process_.waitForReadyRead(200);
+      // Events go on meanwhile, so that a server of the test's own answers.
+      QEventLoop wait;
+      QTimer::singleShot(100, &wait, &QEventLoop::quit);
+      QObject::connect(&process_, &QProcess::readyReadStandardError, &wait, &QEventLoop::quit);
+      QObject::connect(&process_, &QProcess::finished, &wait, &QEventLoop::quit);
+      wait.exec();
       ReadLines();
     }
   }

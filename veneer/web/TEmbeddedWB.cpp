@@ -17,6 +17,8 @@
 TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   auto* webPage = new TWebPage(this);
   setPage(webPage);
+  // Pages may ask for full screen; the window decides what that means.
+  webPage->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
   connect(webPage, &TWebPage::BeforeNavigate2, this, &TEmbeddedWB::BeforeNavigate2);
   connect(webPage, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
   connect(webPage, &TWebPage::NewWindow2, this, &TEmbeddedWB::NewWindow2);

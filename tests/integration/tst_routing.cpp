@@ -1,0 +1,369 @@
+// What pages report, routed to the design on the real engine with pages
+// from a server on 127.0.0.1: labels, address boxes, URL hooks that cancel
+// before any request, frames, new windows by policy, and the trace of
+// script errors.
+#include <QApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "DesignFixture.h"
+#include "LocalServer.h"
+#include "ProgramRun.h"
+#include "TAddressBox.h"
+#include "TBLabel.h"
+#include "TBMainWeb.h"
+#include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
+#include "WindowTestMain.h"
+
+namespace {
+
+// The design: a status and a title label, an address box, a URL hook that
+// cancels "blocked", one that goes round in a circle, and a silent status hook.
+QStringList Design(const QString& policy, const QString& loop) {
+  return {"h",
+          "",
+          "Object=MainDialog",
+          "Width=500",
+          "Height=400",
+          "NormalState=Normal",
+          "PoppedState=Popped",
+          "end",
+          "Object=Web",
+          "NewWindow=" + policy,
+          "Object=Hooks",
+          "Hook=blocked",
+          "",
+          "Source=URL and Cancel",
+          "Fuzzy=1",
+          "Cancel=1",
+          "end",
+          "Hook=circle",
+          "",
+          "Target=Main Web",
+          "Command=Navigate to Target",
+          "Parameter=" + loop,
+          "Source=URL and Cancel",
+          "Fuzzy=1",
+          "Cancel=1",
+          "end",
+          "Hook=quiet",
+          "",
+          "Source=Silent Status",
+          "Fuzzy=1",
+          "end",
+          "end",
+          "end",
+          "Object=Label",
+          "Name=Status",
+          "Parent=Main Dialog",
+          "Style=Status",
+          "end",
+          "Object=Label",
+          "Name=Title",
+          "Parent=Main Dialog",
+          "Style=Page Title",
+          "end",
+          "Object=Edit",
+          "Name=Address",
+          "Style=Addressbar:Main Web",
+          "Parent=Main Dialog",
+          "end",
+          "Object=State",
+          "Name=Normal",
+          "Object=Web",
+          "Left=0",
+          "Top=0",
+          "Width=500",
+          "Height=300",
+          "end",
+          "endState",
+          "Object=State",
+          "Name=Popped",
+          "endState"};
+}
+
+QString Caption(TKVBuilder& window, const char* label) {
+  return qobject_cast<TBLabel*>(window.FindObject(QLatin1String(label)))->Caption();
+}
+
+QString Address(TKVBuilder& window) {
+  return qobject_cast<TAddressBox*>(window.FindControl(QStringLiteral("Address")))->currentText();
+}
+
+QList<QWidget*> ShownWindows() {
+  QList<QWidget*> shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) shown << w;
+  return shown;
+}
+
+}  // namespace
+
+class TestRouting : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    server_.Page("/a",
+                 "<title>A page</title><a id=l href='/b' style='font-size:40px'>to b</a>"
+                 "<a id=q href='/quiet' style='font-size:40px'>quiet</a>");
+    server_.Page("/b", "<title>B page</title>");
+    server_.Page("/framed", "<title>Framed</title><iframe src='/inner'></iframe>");
+    server_.Page("/inner", "<title>Inner</title><a id=l href='/b'>b</a>");
+    server_.Page("/opener", "<title>Opener</title><a id=blank href='/child' target=_blank>x</a>");
+    server_.Page("/child", "<title>Child</title>");
+    server_.Page("/circle", "<title>Circle</title>");
+  }
+
+  void init() {
+    folder_ = std::make_unique<TDesignFolder>(
+        DesignBytes(Design(policy_, server_.Url(QStringLiteral("/circle")))));
+    QVERIFY(QDir::setCurrent(folder_->Path()));
+    window_ = std::make_unique<TKVBuilder>();
+    window_->move(0, 0);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
+  void showsTitlesStatusAndAddresses() {
+    Load(server_.Url(QStringLiteral("/a")));
+    QTRY_COMPARE(Caption(*window_, "Title"), QStringLiteral("A page"));
+    QTRY_COMPARE(Caption(*window_, "Status"), QStringLiteral("Done"));
+    QCOMPARE(Address(*window_), server_.Url(QStringLiteral("/a")));
+    QCOMPARE(window_->MainWeb->LastTitle, QStringLiteral("A page"));
+    // The real pointer over a link shows its address; a silent hook keeps
+    // the label on what it showed.
+    PointerToElement("l");
+    QTRY_COMPARE(Caption(*window_, "Status"), server_.Url(QStringLiteral("/b")));
+    PointerToElement("q");
+    QTRY_COMPARE(window_->MainWeb->LastStatusText, server_.Url(QStringLiteral("/quiet")));
+    QCOMPARE(Caption(*window_, "Status"), server_.Url(QStringLiteral("/b")));
+    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "700", "700"});
+    QTRY_COMPARE(Caption(*window_, "Status"), QString());
+    // Repeated, a status text does nothing.
+    emit window_->Web->StatusTextChange(QStringLiteral("same"));
+    qobject_cast<TBLabel*>(window_->FindObject(QStringLiteral("Status")))
+        ->SetCaption(QStringLiteral("changed"));
+    emit window_->Web->StatusTextChange(QStringLiteral("same"));
+    QCOMPARE(Caption(*window_, "Status"), QStringLiteral("changed"));
+  }
+
+  void cancelsBeforeAnyRequest() {
+    Load(server_.Url(QStringLiteral("/a")));
+    window_->Web->Navigate(server_.Url(QStringLiteral("/blocked")));
+    Load(server_.Url(QStringLiteral("/b")));
+    QVERIFY(!server_.Requests().contains(QStringLiteral("/blocked")));
+    QCOMPARE(Address(*window_), server_.Url(QStringLiteral("/b")));
+  }
+
+  // A frame's navigation is reported with a frame name and moves no box.
+  void leavesTheAddressForFrames() {
+    QSignalSpy before(window_->Web, &TEmbeddedWB::BeforeNavigate2);
+    Load(server_.Url(QStringLiteral("/framed")));
+    QTRY_VERIFY(server_.Requests().contains(QStringLiteral("/inner")));
+    bool sawFrame = false;
+    for (const QList<QVariant>& call : before)
+      if (call.at(0).toUrl().path() == QLatin1String("/inner"))
+        sawFrame = !call.at(1).toString().isEmpty();
+    QVERIFY(sawFrame);
+    QTest::qWait(300);
+    QCOMPARE(Address(*window_), server_.Url(QStringLiteral("/framed")));
+  }
+
+  // A hook that cancels its address and goes there again comes to rest; the
+  // page then loads.
+  void aHookGoingRoundInACircleEnds() {
+    window_->Web->Navigate(server_.Url(QStringLiteral("/circle")));
+    QTRY_VERIFY_WITH_TIMEOUT(server_.Requests().contains(QStringLiteral("/circle")), 30000);
+    QTRY_COMPARE(window_->Web->title(), QStringLiteral("Circle"));
+  }
+
+  void opensNewWindowsByPolicy_data() {
+    QTest::addColumn<QString>("policy");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("windows");  // more shown windows afterwards
+    for (const char* how : {"link", "script", "popup"}) {
+      QTest::addRow("cancel, %s", how) << "Cancel" << how << 0;
+      QTest::addRow("allow, %s", how) << "Allow" << how << 1;
+      QTest::addRow("plain, %s", how) << "" << how << 1;
+    }
+  }
+  void opensNewWindowsByPolicy() {
+    QFETCH(QString, policy);
+    QFETCH(QString, how);
+    QFETCH(int, windows);
+    if (policy_ != policy) {
+      // The design is read as the window is made: make it again.
+      policy_ = policy;
+      cleanup();
+      init();
+    }
+    Load(server_.Url(QStringLiteral("/opener")));
+    const QList<QWidget*> before = ShownWindows();
+    const QString child = server_.Url(QStringLiteral("/child"));
+    const int requests = int(server_.Requests().count(QStringLiteral("/child")));
+    if (how == QLatin1String("link"))
+      window_->Web->page()->runJavaScript(
+          QStringLiteral("document.getElementById('blank').click()"));
+    else if (how == QLatin1String("script"))
+      window_->Web->page()->runJavaScript(QStringLiteral("window.open('%1')").arg(child));
+    else
+      window_->Web->page()->runJavaScript(
+          QStringLiteral("window.open('%1', '', 'width=300,height=200')").arg(child));
+    if (windows == 0) {
+      QTest::qWait(1500);
+      QCOMPARE(ShownWindows().size(), before.size());
+      QCOMPARE(int(server_.Requests().count(QStringLiteral("/child"))), requests);
+      return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ShownWindows().size(), before.size() + 1, 30000);
+    QWidget* opened = nullptr;
+    for (QWidget* w : ShownWindows())
+      if (!before.contains(w)) opened = w;
+    QTRY_VERIFY_WITH_TIMEOUT(server_.Requests().count(QStringLiteral("/child")) > requests, 30000);
+    if (auto* skinned = qobject_cast<TKVBuilder*>(opened)) {
+      QVERIFY(policy == QLatin1String("Allow"));
+      QTRY_COMPARE(skinned->Web->url().toString(), child);
+      // A pop-up with window features has no toolbar: the popped state.
+      QCOMPARE(skinned->CurrentState,
+               how == QLatin1String("popup") ? QStringLiteral("Popped") : QStringLiteral("Normal"));
+    } else {
+      QVERIFY(policy != QLatin1String("Allow"));
+      QVERIFY(qobject_cast<QWebEngineView*>(opened));
+    }
+    opened->close();
+  }
+
+  // A pop-up moves and sizes its window; a page asks for full screen and
+  // leaves it again.
+  void followsThePagesWindowRequests() {
+    if (policy_ != QLatin1String("Allow")) {
+      policy_ = QStringLiteral("Allow");
+      cleanup();
+      init();
+    }
+    server_.Page("/mover",
+                 "<title>Mover</title><script>window.moveTo(50, 60);"
+                 "window.resizeTo(420, 330);</script>");
+    server_.Page("/full",
+                 "<title>Full</title><button id=b style='width:300px;height:200px' "
+                 "onclick='document.title=\"clicked\";document.documentElement.requestFullscreen()'"
+                 ">full</button>");
+    Load(server_.Url(QStringLiteral("/full")));
+    QSignalSpy full(window_->Web, &TEmbeddedWB::FullScreen);
+    PointerToElement("b");
+    QProcess::execute(QStringLiteral("xdotool"), {"click", "1"});
+    QTRY_COMPARE_WITH_TIMEOUT(window_->Web->title(), QStringLiteral("clicked"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(full.count(), 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->isMaximized(), 30000);
+    window_->Web->page()->runJavaScript(QStringLiteral("document.exitFullscreen()"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window_->isMaximized(), 30000);
+    const QList<QWidget*> before = ShownWindows();
+    window_->Web->page()->runJavaScript(
+        QStringLiteral("window.open('%1', '', 'width=300,height=200')")
+            .arg(server_.Url(QStringLiteral("/mover"))));
+    QTRY_COMPARE_WITH_TIMEOUT(ShownWindows().size(), before.size() + 1, 30000);
+    TKVBuilder* popup = nullptr;
+    for (QWidget* w : ShownWindows())
+      if (!before.contains(w)) popup = qobject_cast<TKVBuilder*>(w);
+    QVERIFY(popup);
+    QTRY_COMPARE_WITH_TIMEOUT(popup->geometry(), QRect(50, 60, 420, 330), 30000);
+    popup->close();
+  }
+
+  // The program starts again with the page's address and opens it in a
+  // skinned window of its own: its request reaches the server.
+  void opensANewProcessForTheNewProcessPolicy() {
+    server_.Page("/big",
+                 "<title>Big</title><a href='/spawn' target=_blank "
+                 "style='display:block;height:400px;font-size:100px'>open</a>");
+    server_.Page("/spawn", "<title>Spawn</title>");
+    TDesignFolder folder(DesignBytes({"h",
+                                      "",
+                                      "Object=MainDialog",
+                                      "Position=Upper Left",
+                                      "Width=400",
+                                      "Height=300",
+                                      "NormalState=N",
+                                      "end",
+                                      "Object=Web",
+                                      "NewWindow=New Process",
+                                      "Startpage=" + server_.Url(QStringLiteral("/big")),
+                                      "end",
+                                      "Object=State",
+                                      "Name=N",
+                                      "Object=Web",
+                                      "Left=0",
+                                      "Top=0",
+                                      "Width=400",
+                                      "Height=300",
+                                      "end",
+                                      "endState"}));
+    TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path());
+    QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
+    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "60", "60", "click", "1"});
+    QVERIFY2(
+        !run.WaitForLine(QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new"))
+             .isEmpty(),
+        qPrintable(run.Lines().join('\n')));
+    QTRY_VERIFY2_WITH_TIMEOUT(server_.Requests().contains(QStringLiteral("/spawn")),
+                              qPrintable(server_.Requests().join(' ')), 60000);
+    QProcess::execute(QStringLiteral("pkill"), {"-f", server_.Url(QStringLiteral("/spawn"))});
+  }
+
+  // Script errors are shown nowhere; designers find them in the trace.
+  void tracesScriptErrors() {
+    server_.Page("/broken",
+                 "<title>Broken</title><script>\nnoSuchFunction();\n</script>"
+                 "<script>document.title = 'still running'</script>");
+    TDesignFolder folder(
+        DesignBytes({"h", "", "Object=Web", "NewWindow=New Process",
+                     "Startpage=" + server_.Url(QStringLiteral("/broken")), "end"}));
+    TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path());
+    const QString line = run.WaitForLine(QStringLiteral("veneer: script-error "));
+    QVERIFY2(
+        line.contains(QStringLiteral("line=2")) && line.contains(QStringLiteral("noSuchFunction")),
+        qPrintable(line));
+  }
+
+  void cleanup() {
+    window_.reset();
+    QDir::setCurrent(QDir::tempPath());
+    folder_.reset();
+  }
+
+ private:
+  void Load(const QString& url) {
+    QSignalSpy loaded(window_->Web, &QWebEngineView::loadFinished);
+    window_->Web->Navigate(url);
+    QVERIFY(loaded.wait(30000));
+  }
+
+  void PointerToElement(const char* id) {
+    QVariant box;
+    bool done = false;
+    window_->Web->page()->runJavaScript(
+        QStringLiteral("(() => { const r = document.getElementById('%1').getBoundingClientRect();"
+                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+            .arg(QLatin1String(id)),
+        [&](const QVariant& v) {
+          box = v;
+          done = true;
+        });
+    QTRY_VERIFY(done);
+    const QVariantList xy = box.toList();
+    const QPoint at = window_->Web->mapToGlobal(QPoint(xy.value(0).toInt(), xy.value(1).toInt()));
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {"mousemove", QString::number(at.x()), QString::number(at.y())});
+  }
+
+  TLocalServer server_;
+  QString policy_ = QStringLiteral("Cancel");
+  std::unique_ptr<TDesignFolder> folder_;
+  std::unique_ptr<TKVBuilder> window_;
+};
+
+VENEER_WINDOW_TEST_MAIN(TestRouting)
+#include "tst_routing.moc"
