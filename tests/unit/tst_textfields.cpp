@@ -54,16 +54,15 @@ class TestTextFields : public QObject {
   void showsTheCaptionByTheOrderOfStyleAndText_data() {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("page title until a title comes") << QStringList{"Style=Page Title"}
-                                                    << "Page Title";
-    QTest::newRow("text before custom style") << QStringList{"Text=hello", "Style=Custom Text"}
-                                              << "";
-    QTest::newRow("custom style before text") << QStringList{"Style=Custom Text", "Text=hello"}
-                                              << "hello";
-    QTest::newRow("status keeps its word") << QStringList{"Style=Status", "Text=hello"}
-                                           << "Status";
-    QTest::newRow("another word is shown") << QStringList{"Style=custom text", "Text=hello"}
-                                           << "custom text";
+    QTest::newRow("page title until a title comes")
+        << QStringList{"Style=Page Title"} << "Page Title";
+    QTest::newRow("text before custom style")
+        << QStringList{"Text=hello", "Style=Custom Text"} << "";
+    QTest::newRow("custom style before text")
+        << QStringList{"Style=Custom Text", "Text=hello"} << "hello";
+    QTest::newRow("status keeps its word") << QStringList{"Style=Status", "Text=hello"} << "Status";
+    QTest::newRow("another word is shown")
+        << QStringList{"Style=custom text", "Text=hello"} << "custom text";
     QTest::newRow("no style, no caption") << QStringList{"Text=hello"} << "";
   }
   void showsTheCaptionByTheOrderOfStyleAndText() {
@@ -95,9 +94,9 @@ class TestTextFields : public QObject {
 
   // Negative: the character height in pixels; positive: the cell height.
   void readsFontHeightsAsThePlatformDoes() {
-    auto design = Design({"Object=Label", "Name=Char", "Fontname=DejaVu Sans", "Fontheight=-20",
-                          "end", "Object=Label", "Name=Cell", "Fontname=DejaVu Sans",
-                          "Fontheight=20", "end"});
+    auto design =
+        Design({"Object=Label", "Name=Char", "Fontname=DejaVu Sans", "Fontheight=-20", "end",
+                "Object=Label", "Name=Cell", "Fontname=DejaVu Sans", "Fontheight=20", "end"});
     const QFont character = Named<TBLabel>(*design, "Char")->Label->font();
     const QFont cell = Named<TBLabel>(*design, "Cell")->Label->font();
     QCOMPARE(character.pixelSize(), 20);
@@ -112,7 +111,8 @@ class TestTextFields : public QObject {
       QVERIFY(field);
       QTest::keyClicks(field, QStringLiteral("news"));
       QCOMPARE(QSettings().value(QStringLiteral("Search")).toString(), QStringLiteral("news"));
-      Run(*design, QStringLiteral("Search"), QStringLiteral("Set Text"), QStringLiteral("a <_state_>"));
+      Run(*design, QStringLiteral("Search"), QStringLiteral("Set Text"),
+          QStringLiteral("a <_state_>"));
       QCOMPARE(field->text(), QStringLiteral("a "));
     }
     auto again = Design({"Object=Edit", "Name=Search", "Style=Registry Buffered", "end"});

@@ -249,5 +249,6 @@ void TBEdit::PlaceEdit() {
     address_->SetItemHeight(Height);
   }
   QWidget* parent = control_->parentWidget();
-  if (parent && parent != Owner().ControlHolder()) TAnchoring::Of(parent).Anchor(control_, anchors_);
+  if (parent && parent != Owner().ControlHolder())
+    TAnchoring::Of(parent).Anchor(control_, anchors_);
 }

@@ -1,10 +1,10 @@
 #include "TAnchoring.h"
 
 #include <QEvent>
-#include <algorithm>
-#include <climits>
 #include <QResizeEvent>
 #include <QWidget>
+#include <algorithm>
+#include <climits>
 
 namespace {
 

@@ -79,7 +79,8 @@ void TAddressBox::SetItemHeight(int height) {
 
 void TAddressBox::SetThreeD(bool on) {
   setFrame(on);
-  setStyleSheet(on ? QString() : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
+  setStyleSheet(on ? QString()
+                   : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
 }
 
 void TAddressBox::keyPressEvent(QKeyEvent* event) {
