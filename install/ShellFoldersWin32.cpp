@@ -179,8 +179,11 @@ std::string DesktopFolder() {
   return UserShellFolder(L"Desktop");
 }
 
+// No flags that silence the shell: it shows its progress and asks before
+// replacing a file. (The files-only flag matters for wildcard sources alone,
+// which are never passed here, and some shells apply it to subfolders too.)
 bool CopyFolder(const std::string& source, const std::string& destination) {
-  return ShellOperation(FO_COPY, source, destination, FOF_FILESONLY);
+  return ShellOperation(FO_COPY, source, destination, 0);
 }
 
 bool DeleteFolder(const std::string& folder) {

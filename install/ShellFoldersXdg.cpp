@@ -120,7 +120,6 @@ QString IconOf(const QString& target) {
 std::string GetShellFolder(int kind) {
   QString folder = XdgFolder(kind, XdgEnvironment::FromProcess());
   if (folder.isEmpty()) return std::string();
-  if (kind == 21) QDir().mkpath(folder);
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   return S(folder);
 }
