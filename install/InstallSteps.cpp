@@ -52,7 +52,7 @@ bool RealFolder(const QString& path) {
   return info.isDir() && !info.isSymLink();
 }
 
-void DeleteFile(const QString& path) {
+void RemoveFile(const QString& path) {
   TraceStep("delete", path, QFile::remove(path));
 }
 
@@ -64,7 +64,7 @@ void DeleteGraphics(const QString& installFolder) {
   }
   std::vector<std::string> files;
   ListFiles(S(graphics), files, "*.*", false);
-  for (const std::string& file : files) DeleteFile(Q(file));
+  for (const std::string& file : files) RemoveFile(Q(file));
 }
 
 }  // namespace
@@ -109,8 +109,8 @@ void UninstallPackage() {
   const QString programFiles = Q(GetShellFolder(21));
   const QString installed = Join(programFiles, kPackage);
   if (Known(programFiles) && RealFolder(installed)) {
-    DeleteFile(Join(installed, kProgram));
-    DeleteFile(Join(installed, kDesign));
+    RemoveFile(Join(installed, kProgram));
+    RemoveFile(Join(installed, kDesign));
     DeleteGraphics(installed);
   } else {
     TraceStep("skip", installed, false);

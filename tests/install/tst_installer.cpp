@@ -65,9 +65,30 @@ class TAnswerer : public QObject {
 };
 
 // The real pointer of the X server.
-void ClickAt(int x, int y) {
-  QProcess::execute(QStringLiteral("xdotool"),
-                    {"mousemove", QString::number(x), QString::number(y), "click", "1"});
+void ClickAt(const QPoint& point) {
+  QProcess::execute(QStringLiteral("xdotool"), {"mousemove", QString::number(point.x()),
+                                                QString::number(point.y()), "click", "1"});
+}
+
+QString Xdotool(const QStringList& arguments) {
+  QProcess xdotool;
+  xdotool.start(QStringLiteral("xdotool"), arguments);
+  xdotool.waitForFinished();
+  return QString::fromLatin1(xdotool.readAllStandardOutput()).trimmed();
+}
+
+// The top-left corner of the installer's window on the screen once it
+// shows; (-1, -1) when it does not show within ten seconds.
+QPoint WindowCorner() {
+  QString window;
+  for (int i = 0; i < 100 && window.isEmpty(); ++i) {
+    window = Xdotool({"search", "--onlyvisible", "--name", "^Vrumble$"}).section('\n', 0, 0);
+    if (window.isEmpty()) QTest::qWait(100);
+  }
+  if (window.isEmpty()) return QPoint(-1, -1);
+  const QString shell = Xdotool({"getwindowgeometry", "--shell", window});
+  return QPoint(shell.section("X=", 1).section('\n', 0, 0).toInt(),
+                shell.section("Y=", 1).section('\n', 0, 0).toInt());
 }
 
 }  // namespace
@@ -247,34 +268,36 @@ class TestInstaller : public QObject {
       if (!line.contains(" step=skip ")) QVERIFY2(inAllowed(TracedPath(line)), qPrintable(line));
   }
 
-  // The delivered program under the real pointer: Install, then Exit.
-  void realPointerInstallThenExit() {
-    TProgramRun run(kDelivery + "/Install", root_);
-    QString window;
-    for (int i = 0; i < 100 && window.isEmpty(); ++i) {
-      QProcess search;
-      search.start("xdotool", {"search", "--onlyvisible", "--name", "^Vrumble$"});
-      search.waitForFinished();
-      window = QString::fromLatin1(search.readAllStandardOutput()).trimmed();
-      if (window.isEmpty()) QTest::qWait(100);
-    }
-    QVERIFY2(!window.isEmpty(), "the installer's window did not show");
-    QProcess geometry;
-    geometry.start("xdotool", {"getwindowgeometry", "--shell", window.section('\n', 0, 0)});
-    geometry.waitForFinished();
-    const QString shell = QString::fromLatin1(geometry.readAllStandardOutput());
-    const int x = shell.section("X=", 1).section('\n', 0, 0).toInt();
-    const int y = shell.section("Y=", 1).section('\n', 0, 0).toInt();
-
-    ClickAt(x + 376 + 37, y + 91 + 146 + 12);  // Install
+  // The delivered program under the real pointer: Install, then Exit; then
+  // the installed copy: Uninstall, then Exit.
+  void realPointerInstallThenUninstall() {
+    const int buttonY = 91 + 146 + 12;
     const QString desktopEntry = root_ + "/home/Desktop/Vrumble.desktop";
-    QCOMPARE(run.WaitForLine("veneer: install step=shortcut path=" + desktopEntry),
-             "veneer: install step=shortcut path=" + desktopEntry + " ok=1");
-    QVERIFY(run.Lines().contains("veneer: install step=copy path=" + Installed() + " ok=1"));
+    {
+      TProgramRun run(kDelivery + "/Install", root_);
+      const QPoint window = WindowCorner();
+      QVERIFY2(window.x() >= 0, "the installer's window did not show");
+      ClickAt(window + QPoint(376 + 37, buttonY));  // Install
+      QCOMPARE(run.WaitForLine("veneer: install step=shortcut path=" + desktopEntry),
+               "veneer: install step=shortcut path=" + desktopEntry + " ok=1");
+      QVERIFY(run.Lines().contains("veneer: install step=copy path=" + Installed() + " ok=1"));
+      QVERIFY(
+          run.Lines().contains("veneer: install step=group path=" + Programs() + "/Vrumble ok=1"));
+      ClickAt(window + QPoint(378 + 37, buttonY));  // Exit
+      QCOMPARE(run.WaitForExit(10000), 0);
+    }
+    TProgramRun run(Installed() + "/uninst/Install", root_);
+    const QPoint window = WindowCorner();
+    QVERIFY2(window.x() >= 0, "the uninstaller's window did not show");
+    ClickAt(window + QPoint(376 + 37, buttonY));  // Uninstall
+    const QString group = "veneer: install step=delete path=" + Programs() + "/Vrumble";
+    QCOMPARE(run.WaitForLine(group), group + " ok=1");
+    QVERIFY(run.Lines().contains("veneer: install step=delete path=" + desktopEntry + " ok=1"));
     QVERIFY(
-        run.Lines().contains("veneer: install step=group path=" + Programs() + "/Vrumble ok=1"));
-    ClickAt(x + 378 + 37, y + 91 + 146 + 12);  // Exit
+        run.Lines().contains("veneer: install step=delete path=" + Installed() + "/veneer ok=1"));
+    ClickAt(window + QPoint(378 + 37, buttonY));  // Exit
     QCOMPARE(run.WaitForExit(10000), 0);
+    QVERIFY(!QFileInfo::exists(desktopEntry));
   }
 
  private:

@@ -384,6 +384,19 @@ class TestShellFolders : public QObject {
     QCOMPARE(QFileInfo(destination + "/pkg/link").symLinkTarget(), destination + "/pkg/a.txt");
   }
 
+  // Events go on while a large file is copied.
+  void copyKeepsTheDialogResponsive() {
+    const QString source = home_->path() + "/big";
+    WriteText(source + "/data", QByteArray(4 * 1024 * 1024, 'x'));
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(0);
+    QVERIFY(CopyFolder(S(source), S(home_->path() + "/copy")));
+    QCOMPARE(QFileInfo(home_->path() + "/copy/big/data").size(), 4 * 1024 * 1024);
+    QVERIFY2(ticks > 4, qPrintable(QString::number(ticks)));
+  }
+
  private:
   std::unique_ptr<QTemporaryDir> home_;
 };
