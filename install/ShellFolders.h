@@ -37,7 +37,8 @@ enum ShortcutLocation {
 };
 
 // Writes a shortcut to target named name and returns its path; empty when the
-// location folder is unknown. An empty working folder means the target's.
+// location folder is unknown or name is not a plain file name. An empty
+// working folder means the target's.
 std::string CreateShortcut(const std::string& target, int location, const std::string& subfolder,
                            const std::string& workingFolder, const std::string& arguments,
                            const std::string& name);
@@ -45,8 +46,8 @@ std::string CreateShortcut(const std::string& target, int location, const std::s
 // The file name a shortcut called name gets.
 std::string ShortcutFileName(const std::string& name);
 
-// Makes the program group name under the programs folder, so that the
-// desktop shows it as a submenu. True on success.
+// Makes the program group name (a plain file name) under the programs
+// folder, so that the desktop shows it as a submenu. True on success.
 bool CreateProgramGroup(const std::string& programsFolder, const std::string& name);
 
 // Removes the program group with the shortcuts in it, silently.

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "ShellFolders.h"
+#include "ShellPaths.h"
 
 namespace {
 
@@ -208,7 +209,7 @@ std::string CreateShortcut(const std::string& target, int location, const std::s
   link->SetDescription(Wide(name).c_str());
   std::string path;
   const std::string folder = ShortcutFolder(location, subfolder);
-  if (!folder.empty()) {
+  if (!folder.empty() && PlainFileName(name)) {
     const std::string file = ShortcutFileName(name);
     path = !subfolder.empty() && location != slFolder ? JoinPath(JoinPath(folder, subfolder), file)
                                                       : JoinPath(folder, file);
@@ -226,12 +227,13 @@ std::string CreateShortcut(const std::string& target, int location, const std::s
 }
 
 bool CreateProgramGroup(const std::string& programsFolder, const std::string& name) {
+  if (!PlainFileName(name)) return false;
   const std::wstring folder = Wide(JoinPath(programsFolder, name));
   return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
 }
 
 bool DeleteProgramGroup(const std::string& programsFolder, const std::string& name) {
-  return DeleteFolder(JoinPath(programsFolder, name));
+  return PlainFileName(name) && DeleteFolder(JoinPath(programsFolder, name));
 }
 
 void ListFiles(const std::string& folder, std::vector<std::string>& list, const std::string& mask,

@@ -8,6 +8,7 @@
 #include "DesktopEntry.h"
 #include "FolderCopy.h"
 #include "ShellFolders.h"
+#include "ShellPaths.h"
 #include "XdgFolders.h"
 
 namespace {
@@ -30,12 +31,6 @@ bool WriteNewFile(const QString& path, const QString& text, QFile::Permissions p
   if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
   const QByteArray bytes = text.toUtf8();
   return file.write(bytes) == bytes.size() && file.setPermissions(permissions);
-}
-
-// A program group's name becomes a folder and file names: one plain name.
-bool PlainName(const QString& name) {
-  return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-         !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
 // A file in a folder; nothing when the folder is not known.
@@ -149,7 +144,7 @@ std::string CreateShortcut(const std::string& target, int location, const std::s
                            const std::string& workingFolder, const std::string& arguments,
                            const std::string& name) {
   const QString folder = LocationFolder(location, subfolder);
-  if (folder.isEmpty()) return std::string();
+  if (folder.isEmpty() || !PlainFileName(name)) return std::string();
   const std::string file = ShortcutFileName(name);
   const std::string path = !subfolder.empty() && location != slFolder
                                ? JoinPath(JoinPath(S(folder), subfolder), file)
@@ -174,7 +169,7 @@ std::string CreateShortcut(const std::string& target, int location, const std::s
 
 bool CreateProgramGroup(const std::string& programsFolder, const std::string& name) {
   const QString group = Q(name);
-  if (!PlainName(group)) return false;
+  if (!PlainFileName(name)) return false;
   const XdgEnvironment env = XdgEnvironment::FromProcess();
   const QString folder = Q(JoinPath(programsFolder, name));
   const QString directoryFile = DirectoryFilePath(env, group);
@@ -187,7 +182,7 @@ bool CreateProgramGroup(const std::string& programsFolder, const std::string& na
 
 bool DeleteProgramGroup(const std::string& programsFolder, const std::string& name) {
   const QString group = Q(name);
-  if (!PlainName(group)) return false;
+  if (!PlainFileName(name)) return false;
   const XdgEnvironment env = XdgEnvironment::FromProcess();
   for (const QString& file : {MergeFilePath(env, group), DirectoryFilePath(env, group)})
     if (!file.isEmpty()) QFile::remove(file);

@@ -268,6 +268,9 @@ class TestShellFolders : public QObject {
     QVERIFY(!QFileInfo(desktop + "/Vrumble.desktop").isSymLink());
 
     QCOMPARE(Q(CreateShortcut(S(program), slQuickLaunch, "", "", "", "Vrumble")), QString());
+    // A name is a file name, not a way out of the folder.
+    QCOMPARE(Q(CreateShortcut(S(program), slDesktop, "", "", "", "../escape")), QString());
+    QVERIFY(!QFileInfo::exists(home_->path() + "/escape.desktop"));
     qputenv("HOME", "");
     QCOMPARE(Q(CreateShortcut(S(program), slDesktop, "", "", "", "Nowhere")), QString());
     QVERIFY(!QFileInfo::exists(QDir::current().filePath("Nowhere.desktop")));

@@ -156,6 +156,11 @@ void Shortcuts() {
              "CreateShortcut to an unnamed desktop");
   SetValue(HKEY_CURRENT_USER, kShellFolders, L"Desktop", desktop);
   Check(!Exists(desktop + "\\Elsewhere.lnk"), "no link without a desktop folder");
+  // A name is a file name, not a way out of the folder.
+  for (const std::string name : {"..\\escape", "sub/escape", "C:escape"})
+    CheckEqual(CreateShortcut(program, slFolder, group, "", "", name), "",
+               "CreateShortcut named \"" + name + "\"");
+  Check(!Exists(group + "\\..\\escape.lnk"), "no link outside the folder");
   Check(DeleteFolder(group) && !Exists(group), "DeleteFolder removes the group with its link");
 }
 
