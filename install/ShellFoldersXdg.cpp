@@ -16,6 +16,8 @@ namespace {
 // Deeper trees are loops or not ours; a group holds a handful of entries.
 constexpr int kMaxDepth = 32;
 constexpr int kMaxGroupEntries = 1000;
+constexpr QFile::Permissions kPlainFile =
+    QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
 
 QString Q(const std::string& text) {
   return QString::fromStdString(text);
@@ -58,8 +60,7 @@ bool WriteGroupMenu(const XdgEnvironment& env, const QString& groupFolder, const
     ids << group + QLatin1Char('-') + entry;
   const QString path = MergeFilePath(env, group);
   return !path.isEmpty() && QDir().mkpath(XdgMenuMergeFolder(env)) &&
-         WriteNewFile(path, MenuMergeText(group, DirectoryFileName(group), ids),
-                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+         WriteNewFile(path, MenuMergeText(group, DirectoryFileName(group), ids), kPlainFile);
 }
 
 bool RemoveTree(const QString& path, int depth) {
@@ -175,8 +176,7 @@ bool CreateProgramGroup(const std::string& programsFolder, const std::string& na
   const QString directoryFile = DirectoryFilePath(env, group);
   return QDir().mkpath(folder) && !directoryFile.isEmpty() &&
          QDir().mkpath(XdgDirectoryEntryFolder(env)) &&
-         WriteNewFile(directoryFile, DirectoryEntryText(group),
-                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther) &&
+         WriteNewFile(directoryFile, DirectoryEntryText(group), kPlainFile) &&
          WriteGroupMenu(env, folder, group);
 }
 
