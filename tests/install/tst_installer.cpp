@@ -142,6 +142,23 @@ class TestInstaller : public QObject {
             .arg(Installed()));
   }
 
+  // Cancel closes the window on either first page, and nothing is written.
+  void cancelWritesNothing_data() {
+    QTest::addColumn<QString>("ownFolder");
+    QTest::newRow("install") << kDelivery;
+    QTest::newRow("uninstall") << QDir::tempPath();
+  }
+  void cancelWritesNothing() {
+    QFETCH(QString, ownFolder);
+    const TTree before = Snapshot(root_);
+    TForm1 form(ownFolder);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    Click(form, "Cancel");
+    QVERIFY(!form.isVisible());
+    QCOMPARE(Snapshot(root_), before);
+  }
+
   // The copy asks before replacing; the shortcuts are written again.
   void installingTwiceAsksBeforeReplacing() {
     Install();
