@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QFile>
+#include <QMap>
+#include <QStringList>
+
+// Reads a Desktop Entry file back as a desktop would: the keys of its
+// [Desktop Entry] group with their string escapes undone, and the Exec line
+// split into the program and its arguments by the quoting rules.
+class TDesktopEntry {
+ public:
+  explicit TDesktopEntry(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return;
+    bool inGroup = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+      if (line.startsWith(QLatin1Char('['))) inGroup = line == QLatin1String("[Desktop Entry]");
+      const qsizetype eq = line.indexOf(QLatin1Char('='));
+      if (inGroup && eq > 0)
+        values_[line.left(eq).trimmed()] = Unescaped(line.mid(eq + 1).trimmed());
+    }
+  }
+
+  QString Value(const QString& key) const { return values_.value(key); }
+  int Lines() const { return static_cast<int>(values_.size()); }
+
+  // The Exec line as a program and its arguments; empty when malformed.
+  QStringList Command() const {
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    bool inWord = false;
+    const QString exec = Value(QStringLiteral("Exec"));
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+      const QChar c = exec[i];
+      if (quoted && c == QLatin1Char('\\') && i + 1 < exec.size()) {
+        word += exec[++i];
+      } else if (c == QLatin1Char('"')) {
+        quoted = !quoted;
+        inWord = true;
+      } else if (c == QLatin1Char('%') && i + 1 < exec.size()) {
+        // "%%" is a percent sign; any other "%x" a field code, empty here.
+        if (exec[++i] == QLatin1Char('%')) word += c;
+        inWord = true;
+      } else if (c == QLatin1Char(' ') && !quoted) {
+        if (inWord) words << word;
+        word.clear();
+        inWord = false;
+      } else {
+        word += c;
+        inWord = true;
+      }
+    }
+    if (quoted) return {};
+    if (inWord) words << word;
+    return words;
+  }
+
+ private:
+  static QString Unescaped(const QString& value) {
+    QString text;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+      if (value[i] != QLatin1Char('\\') || i + 1 == value.size()) {
+        text += value[i];
+        continue;
+      }
+      const QChar next = value[++i];
+      if (next == QLatin1Char('s'))
+        text += QLatin1Char(' ');
+      else if (next == QLatin1Char('n'))
+        text += QLatin1Char('\n');
+      else if (next == QLatin1Char('t'))
+        text += QLatin1Char('\t');
+      else if (next == QLatin1Char('r'))
+        text += QLatin1Char('\r');
+      else
+        text += next;
+    }
+    return text;
+  }
+
+  QMap<QString, QString> values_;
+};
