@@ -236,6 +236,25 @@ class TestRouting : public QObject {
     opened->close();
   }
 
+  // A design that can no longer be read opens no second window, and the
+  // first goes on.
+  void anUnreadableDesignOpensNoWindow() {
+    if (policy_ != QLatin1String("Allow")) {
+      policy_ = QStringLiteral("Allow");
+      cleanup();
+      init();
+    }
+    Load(server_.Url(QStringLiteral("/opener")));
+    folder_->Write(QStringLiteral("Config.KEL"), DesignBytes({"h", "", "Object=Label", "Name=X"}));
+    const int shown = int(ShownWindows().size());
+    window_->Web->page()->runJavaScript(
+        QStringLiteral("window.open('%1')").arg(server_.Url(QStringLiteral("/child"))));
+    QTest::qWait(1500);
+    QCOMPARE(int(ShownWindows().size()), shown);
+    Load(server_.Url(QStringLiteral("/b")));
+    QCOMPARE(window_->Web->title(), QStringLiteral("B page"));
+  }
+
   // A pop-up moves and sizes its window; a page asks for full screen and
   // leaves it again.
   void followsThePagesWindowRequests() {
