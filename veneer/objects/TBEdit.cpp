@@ -122,7 +122,12 @@ QLineEdit* TBEdit::MakeLineEdit(bool remembered) {
   field->setProperty("remembered", remembered);
   if (!remembered) return field;
   connect(field, &QLineEdit::textChanged, this, [this] { SaveEditText(); });
-  connect(field, &QLineEdit::textEdited, this, [this] { TraceText("typed"); });
+  // The field tells of typing before it tells of the change: store first,
+  // then say it was typed.
+  connect(field, &QLineEdit::textEdited, this, [this] {
+    SaveEditText();
+    TraceText("typed");
+  });
   connect(field, &QLineEdit::editingFinished, this, [this] { SaveEditText(); });
   new TEnterKey(field, [this] { SaveEditText(); });
   return field;
