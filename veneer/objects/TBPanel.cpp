@@ -1,9 +1,193 @@
 #include "TBPanel.h"
 
-#include "TDesignLines.h"
+#include <QCursor>
+#include <QEvent>
+#include <QTimer>
+#include <algorithm>
+#include <climits>
 
-TBPanel::TBPanel(TDesignHost& owner) : TBKel(owner) {}
+#include "KUtilities.h"
+#include "TBMainDialog.h"
+#include "TBitmap32.h"
+#include "TDesignHost.h"
+#include "TDesignLines.h"
+#include "Trace.h"
+#include "UKelForm.h"
+#include "WindowMoving.h"
+
+namespace {
+
+const QLatin1String kMenu("Menu");
+const QLatin1String kRelative("Relative");
+const QLatin1String kFree("Free");
+
+// The panel's window belongs to the main window: no task-bar entry of its
+// own, kept above it by the window manager. Without a window it waits in
+// the design's holder.
+QWidget* PanelOwner(TDesignHost& host) {
+  if (QWidget* window = host.MainForm()) return window;
+  return host.ControlHolder();
+}
+
+}  // namespace
+
+TBPanel::TBPanel(TDesignHost& owner)
+    : TBKel(owner), Window(new TKelForm(PanelOwner(owner))), Timer(new QTimer(this)) {
+  Window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+  // The skin is stretched whole to the window, which takes the bitmap's size.
+  Window->Graphic->SetSliced(false);
+  Window->Graphic->SetTransparency(trColorKey);
+  Window->SetRegionThreshold(100);
+  Window->SetShape(skAlpha);
+  Window->installEventFilter(this);
+  Window->OnMouseDown = [this](TZSurface*, Qt::MouseButton button, TShiftState, int, int,
+                               TCustomLayer*) { MovePanelLayer(button); };
+  Timer->setInterval(30);
+  connect(Timer, &QTimer::timeout, this, &TBPanel::TimerTimer);
+}
+
+QWidget* TBPanel::Control() const {
+  return Window;
+}
+
+bool TBPanel::Travels() const {
+  return Style == kMenu || Style == kRelative;
+}
 
 void TBPanel::ApplyLine(const QString& line, TReadMode mode) {
-  if (KeyOf(line) == QLatin1String("Name")) RegisterName(ValueOf(line), mode);
+  const QString key = KeyOf(line);
+  const QString value = ValueOf(line);
+  TKelForm* main = Owner().MainForm();
+  const TBMainDialog& dialog = *Owner().MainDialog;
+  if (key == QLatin1String("Name")) {
+    RegisterName(value, mode);
+  } else if (key == QLatin1String("Top")) {
+    const int top = StrToInt(value);
+    if (Travels())
+      Window->move(Window->x(), top + (main ? main->y() : 0) - dialog.OriginTop);
+    else if (Owner().SetStateMode)
+      Window->move(Window->x(), top);
+    Top = top;
+  } else if (key == QLatin1String("Left")) {
+    const int left = StrToInt(value);
+    Window->move(Travels() ? left + (main ? main->x() : 0) - dialog.OriginLeft : left, Window->y());
+    Left = left;
+  } else if (key == QLatin1String("Alignment")) {
+    Alignment = value;
+    anchors_ = AnchorsFromValue(value);
+  } else if (key == QLatin1String("Bitmap")) {
+    Bitmap = value;
+    Window->Graphic->SetFileName(value);
+    const TBitmap32* skin = GetMedia(MediaList, value);
+    Window->resize(skin->Width(), skin->Height());
+  } else if (key == QLatin1String("Style")) {
+    SetStyle(value);
+  } else if (key == QLatin1String("InvisibleColor")) {
+    Window->Graphic->SetTransparentColor(StrToInt(value));
+  } else if (key == QLatin1String("ZOrder")) {
+    Owner().Orderer.AddControl(Window, StrToInt(value));
+  } else if (key == QLatin1String("Visible")) {
+    Window->setVisible(value == QLatin1String("1") && main);
+  }
+}
+
+void TBPanel::SetStyle(const QString& style) {
+  Style = style;
+  // A handler an earlier style set stays.
+  if (style.contains(kFree)) {
+    dragsItself_ = true;
+    SetStaysOnTop(style != kFree);
+  } else if (style == kRelative) {
+    dragsWindow_ = true;
+    SetStaysOnTop(true);
+  } else if (style == kMenu) {
+    SetStaysOnTop(true);
+  }
+}
+
+void TBPanel::SetStaysOnTop(bool on) {
+  if (Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
+  const bool shown = Window->isVisible();
+  Window->setWindowFlag(Qt::WindowStaysOnTopHint, on);  // hides a shown window
+  if (shown) Window->show();
+}
+
+void TBPanel::StateRecordRead() {
+  Window->Graphic->SetTransparency(trColorKey);
+  Window->SetRegionThreshold(100);
+  Window->SetShape(skAlpha);
+  const TBitmap32* skin = GetMedia(MediaList, Bitmap);
+  Window->resize(skin->Width(), skin->Height());
+  if (Travels()) PlaceRelativePanel();
+}
+
+void TBPanel::PlaceRelativePanel() {
+  TKelForm* main = Owner().MainForm();
+  if (!main) return;
+  const TBMainDialog& dialog = *Owner().MainDialog;
+  const TBitmap32& skin = main->Graphic->GetBitmap();
+  // In 64 bits: designs may hold any integers.
+  qint64 x = qint64(main->x()) + Left - dialog.OriginLeft;
+  qint64 y = qint64(main->y()) + Top - dialog.OriginTop;
+  if (!anchors_.left) x += main->width() - skin.Width();
+  if (!anchors_.top) y += main->height() - skin.Height();
+  Window->move(int(std::clamp<qint64>(x, INT_MIN / 2, INT_MAX / 2)),
+               int(std::clamp<qint64>(y, INT_MIN / 2, INT_MAX / 2)));
+}
+
+void TBPanel::Show() {
+  if (Owner().MainForm()) Window->show();
+}
+
+void TBPanel::Hide() {
+  Window->hide();
+}
+
+bool TBPanel::RunCommand(const QString& command, const QString&) {
+  if (command == QLatin1String("Show"))
+    Show();
+  else if (command == QLatin1String("Hide"))
+    Hide();
+  else
+    return false;  // "Move" and anything else: nothing
+  return true;
+}
+
+bool TBPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Window) {
+    if (event->type() == QEvent::Show) PanelShow();
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
+        event->type() == QEvent::Move)
+      TracePanel();
+  }
+  return TBKel::eventFilter(watched, event);
+}
+
+void TBPanel::PanelShow() {
+  // The window has had no frame since it was made.
+  if (Style == kMenu) Timer->start();
+}
+
+void TBPanel::TimerTimer() {
+  const QRect bounds = Window->frameGeometry();  // right and bottom edges outside
+  if (bounds.contains(QCursor::pos())) return;
+  Timer->stop();
+  Window->hide();
+}
+
+void TBPanel::MovePanelLayer(Qt::MouseButton button) {
+  if (button != Qt::LeftButton) return;
+  if (dragsItself_)
+    StartWindowMove(Window);
+  else if (dragsWindow_)
+    StartWindowMove(Owner().MainForm());
+}
+
+void TBPanel::TracePanel() {
+  Trace("panel", {{"name", Name()},
+                  {"x", QString::number(Window->x())},
+                  {"y", QString::number(Window->y())},
+                  {"w", QString::number(Window->width())},
+                  {"h", QString::number(Window->height())},
+                  {"visible", Window->isVisible() ? "1" : "0"}});
 }

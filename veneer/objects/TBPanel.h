@@ -1,8 +1,15 @@
 #pragma once
 
 #include "TBKel.h"
+#include "ValueForms.h"
 
-// A skinned panel window that holds buttons, labels and edits.
+class QTimer;
+class TKelForm;
+
+// A skinned window of its own that belongs to the main window: a palette
+// the user drags ("Free"), a side window that travels with the main window
+// ("Relative"), or a drop-down menu that hides as soon as the pointer leaves
+// it ("Menu"). Buttons, labels, edits and tool web views sit on it.
 class TBPanel : public TBKel {
   Q_OBJECT
 
@@ -10,4 +17,38 @@ class TBPanel : public TBKel {
   explicit TBPanel(TDesignHost& owner);
 
   void ApplyLine(const QString& line, TReadMode mode) override;
+  QWidget* Control() const override;
+  bool RunCommand(const QString& command, const QString& parameter) override;
+  // Skins and sizes the window anew; menu and relative panels go to their place.
+  void StateRecordRead() override;
+
+  void Show();
+  void Hide();
+  // Puts a menu or relative panel in its place against the main window.
+  void PlaceRelativePanel();
+  // Whether the panel travels with the main window.
+  bool Travels() const;
+
+  TKelForm* Window;  // owned by the main window (or the holder of a headless design)
+  QString Bitmap;
+  QString Style;
+  int Top = 0;
+  int Left = 0;
+  QString Alignment;
+  QTimer* Timer;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void SetStyle(const QString& style);
+  void SetStaysOnTop(bool on);
+  void PanelShow();
+  void TimerTimer();
+  void MovePanelLayer(Qt::MouseButton button);
+  void TracePanel();
+
+  TAnchors anchors_;
+  bool dragsItself_ = false;  // a press drags the panel ("Free")
+  bool dragsWindow_ = false;  // a press drags the main window ("Relative")
 };

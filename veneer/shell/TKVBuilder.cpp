@@ -65,6 +65,9 @@ void TKVBuilder::BuildForm() {
   TAnchoring::Of(this).Anchor(webPanel_, TAnchors{true, true, true, true});
   Web = webPanel_->Web;
   ConnectWeb();
+  OnMouseDown = [this](TZSurface*, Qt::MouseButton button, TShiftState, int, int, TCustomLayer*) {
+    StartMoveItemLayer(button);
+  };
   holder_ = new QWidget(this);
   holder_->setObjectName(QStringLiteral("ControlHolder"));
   holder_->hide();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 #include "TDesignHost.h"
 #include "UKelForm.h"
 
@@ -40,6 +42,9 @@ class TKVBuilder : public TKelForm, public TDesignHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void BuildForm();
@@ -50,6 +55,10 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void EnterState(const QString& text, bool setStateMode);
   void ApplyState(const TBState& state);
   void TraceWindow();
+  // Pressing on the bare skin drags the window.
+  void StartMoveItemLayer(Qt::MouseButton button);
+  // The menu and relative panels back in place against the window.
+  void PlaceTravellingPanels();
   // What the browser reports, routed to the design.
   void ConnectWeb();
   // The browser can go forward or back, or no longer can: the buttons that
@@ -65,4 +74,5 @@ class TKVBuilder : public TKelForm, public TDesignHost {
 
   TWebPanel* webPanel_;
   QWidget* holder_;  // hidden; holds controls until their records place them
+  QList<QPointer<QWidget>> hiddenWithWindow_;  // panels hidden while the window is minimised
 };

@@ -53,9 +53,11 @@ class TPointerFollower : public QObject {
 void Start(QWidget* window, bool resize) {
   if (!window) return;
   if (QWidget* grabber = QWidget::mouseGrabber()) grabber->releaseMouse();
+  // A window manager's move tells the window where it is only when the move
+  // ends, while the panels that travel with a window follow every step: a
+  // window is moved by the pointer here. Sizing is the window manager's.
   QWindow* handle = window->windowHandle();
-  const bool system = handle && (resize ? handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge)
-                                        : handle->startSystemMove());
+  const bool system = resize && handle && handle->startSystemResize(Qt::BottomEdge | Qt::RightEdge);
   if (!system && QApplication::mouseButtons() != Qt::NoButton) new TPointerFollower(window, resize);
 }
 

@@ -2,9 +2,9 @@
 
 class QWidget;
 
-// Hands a window to the window system's interactive move, or its
-// bottom-right corner to the interactive resize; where the window system
-// refuses (no window manager), the window follows the pointer itself until
-// the mouse button is released.
+// Moves a window with the pointer until the mouse button is released, or
+// hands its bottom-right corner to the window system's interactive resize;
+// where the window system refuses (no window manager), the window's corner
+// follows the pointer itself.
 void StartWindowMove(QWidget* window);
 void StartWindowResize(QWidget* window);
