@@ -159,6 +159,30 @@ def glyph_compact(u, v):
     return outer or inner
 
 
+def glyph_menu(u, v):
+    return abs(u) <= 0.42 and any(abs(v - row) <= 0.08 for row in (-0.28, 0.0, 0.28))
+
+
+def glyph_star(u, v):
+    r = math.hypot(u, v)
+    angle = math.atan2(v, u) + math.pi / 2
+    points = 0.5 + 0.5 * math.cos(5 * angle)
+    return r <= 0.2 + 0.26 * points
+
+
+def panel(width, height, face, rim):
+    """A panel window: a rounded plate with a light rim."""
+
+    def pixel(x, y):
+        if not in_round_rect(x, y, 0, 0, width, height, 10):
+            return KEY
+        if not in_round_rect(x, y, 2, 2, width - 2, height - 2, 8):
+            return rim
+        return face
+
+    return pixel
+
+
 def glyph_search(u, v):
     ring = 0.2 <= math.hypot(u + 0.12, v + 0.12) <= 0.36
     handle = abs((u - 0.25) - (v - 0.25)) <= 0.14 and 0.12 <= u <= 0.45 and 0.12 <= v <= 0.45
@@ -213,7 +237,7 @@ BUTTONS = {
     "back": glyph_back, "forward": glyph_forward, "reload": glyph_reload, "home": glyph_home,
     "zoomin": glyph_plus, "zoomout": glyph_minus, "minimize": glyph_minimize,
     "maximize": glyph_maximize, "close": glyph_close, "compact": glyph_compact, "resize": glyph_resize,
-    "search": glyph_search,
+    "search": glyph_search, "menu": glyph_menu, "star": glyph_star,
 }
 
 
@@ -233,6 +257,9 @@ def main():
                       round_button(26, glyph, colours, state == "pressed"))
     for state, colours in STATES.items():
         write_bmp(os.path.join(graphics, f"grip-{state}.bmp"), 170, 20, grip(170, 20, colours, state == "pressed"))
+    for name, (w, h) in {"side": (44, 120), "menu": (150, 76), "palette": (130, 90)}.items():
+        write_bmp(os.path.join(graphics, f"panel-{name}.bmp"), w, h,
+                  panel(w, h, (29, 53, 87), (168, 218, 220)))
     tone(os.path.join(sounds, "start.wav"), [(660, 0.12), (880, 0.18)])
     tone(os.path.join(sounds, "click.wav"), [(1320, 0.03)])
     tone(os.path.join(sounds, "exit.wav"), [(880, 0.1), (587, 0.16)])

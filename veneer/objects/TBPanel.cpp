@@ -87,7 +87,9 @@ void TBPanel::ApplyLine(const QString& line, TReadMode mode) {
   } else if (key == QLatin1String("ZOrder")) {
     Owner().Orderer.AddControl(Window, StrToInt(value));
   } else if (key == QLatin1String("Visible")) {
-    Window->setVisible(value == QLatin1String("1") && main);
+    // A panel comes up with its window, not before it.
+    ShownWithWindow = value == QLatin1String("1");
+    if (main && main->isVisible()) Window->setVisible(ShownWithWindow);
   }
 }
 

@@ -36,6 +36,8 @@ class TBPanel : public TBKel {
   int Left = 0;
   QString Alignment;
   QTimer* Timer;
+  // Shown once the main window is (its "Visible" line as the window last read it).
+  bool ShownWithWindow = false;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

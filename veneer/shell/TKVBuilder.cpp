@@ -13,6 +13,7 @@
 #include "TBEdit.h"
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
+#include "TBPanel.h"
 #include "TEmbeddedWB.h"
 #include "TWebPanel.h"
 #include "Trace.h"
@@ -101,8 +102,10 @@ QWidget* TKVBuilder::FindControl(const QString& name) const {
 }
 
 void TKVBuilder::setVisible(bool visible) {
-  if (visible && !isVisible()) FormShow();
+  const bool showing = visible && !isVisible();
+  if (showing) FormShow();
   TKelForm::setVisible(visible);
+  if (showing) ShowPanels();
 }
 
 void TKVBuilder::closeEvent(QCloseEvent* event) {

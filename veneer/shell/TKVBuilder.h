@@ -57,6 +57,8 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void TraceWindow();
   // Pressing on the bare skin drags the window.
   void StartMoveItemLayer(Qt::MouseButton button);
+  // The panels whose records show them come up with the window.
+  void ShowPanels();
   // The menu and relative panels back in place against the window.
   void PlaceTravellingPanels();
   // What the browser reports, routed to the design.

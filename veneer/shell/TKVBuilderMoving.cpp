@@ -22,6 +22,12 @@ void TKVBuilder::PlaceTravellingPanels() {
       panel->PlaceRelativePanel();
 }
 
+void TKVBuilder::ShowPanels() {
+  for (int i = 0; i < Objects.Count(); ++i)
+    if (auto* panel = qobject_cast<TBPanel*>(Objects.Object(i)); panel && panel->ShownWithWindow)
+      panel->Show();
+}
+
 void TKVBuilder::moveEvent(QMoveEvent* event) {
   TKelForm::moveEvent(event);
   PlaceTravellingPanels();
