@@ -32,6 +32,9 @@ std::unique_ptr<TDesignFolder> Folder(const QStringList& records) {
       records));
   WriteBmp(folder->Path("skin.bmp"), 300, 200, 24, {}, QVector<uint>(300 * 200, qRgb(40, 70, 100)));
   WriteBmp(folder->Path("panel.bmp"), 60, 100, 24, {}, QVector<uint>(60 * 100, qRgb(150, 90, 40)));
+  // Button images come from the program's folder unless their path is full.
+  WriteBmp(QDir::tempPath() + "/veneer-panels-button.bmp", 12, 12, 24, {},
+           QVector<uint>(12 * 12, qRgb(200, 200, 0)));
   QDir::setCurrent(folder->Path());
   return folder;
 }
@@ -118,13 +121,14 @@ class TestPanels : public QObject {
   // Dragging the main window by its skin, on the real pointer: the relative
   // and menu panels keep their offsets at every step, a free one stays.
   void travelsWithTheWindowAsItIsDragged() {
-    auto folder =
-        Folder(Panel("Side", {"Style=Relative", "Left=310", "Top=20", "Visible=1"}) +
-               Panel("Drop", {"Style=Menu", "Left=20", "Top=210"}) +
-               Panel("Palette", {"Style=Free", "Left=600", "Visible=1"}) +
-               QStringList{"Object=Button", "Name=OnSide", "Parent=Side", "Mask=panel.bmp", "end",
-                           "Object=State", "Name=N", "Object=MainDialog", "end", "Object=Panel",
-                           "Name=Palette", "Top=400", "end", "endState"});
+    auto folder = Folder(
+        Panel("Side", {"Style=Relative", "Left=310", "Top=20", "Visible=1"}) +
+        Panel("Drop", {"Style=Menu", "Left=20", "Top=210"}) +
+        Panel("Palette", {"Style=Free", "Left=600", "Visible=1"}) +
+        QStringList{"Object=Button", "Name=OnSide", "Parent=Side",
+                    "Mask=" + QDir::tempPath() + "/veneer-panels-button.bmp", "end", "Object=State",
+                    "Name=N", "Object=MainDialog", "end", "Object=Panel", "Name=Palette", "Top=400",
+                    "end", "Object=Button", "Name=OnSide", "Left=5", "Top=5", "end", "endState"});
     TKVBuilder window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -137,7 +141,10 @@ class TestPanels : public QObject {
     QTRY_COMPARE(window.pos(), QPoint(50, 40));
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    QCOMPARE(window.FindControl(QStringLiteral("OnSide"))->window(), side);
+    QWidget* onSide = window.FindControl(QStringLiteral("OnSide"));
+    QCOMPARE(onSide->window(), side);
+    QTRY_VERIFY(onSide->isVisible());  // shown with its panel
+    QCOMPARE(onSide->geometry(), QRect(5, 5, 12, 12));
     QCOMPARE(palette->pos(), QPoint(600, 400));
     const QPoint start = window.pos();
     const QPoint grip = window.mapToGlobal(QPoint(20, 20));  // bare skin

@@ -1,8 +1,10 @@
 #include "TBEdit.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSettings>
+#include <functional>
 
 #include "DesignControls.h"
 #include "TAddressBox.h"
@@ -63,42 +65,70 @@ QString TBEdit::PlaceholderProperty(const QString& property) const {
   return property == QLatin1String("text") ? EditText() : QString();
 }
 
+namespace {
+
+using TEditKey = std::function<void(TBEdit&, const QString& value, TReadMode mode)>;
+
+// The keys that do more than store a number; those that act on the control
+// read their value even while there is none.
+const QHash<QString, TEditKey>& EditKeys() {
+  using E = TBEdit;
+  using V = const QString&;
+  static const QHash<QString, TEditKey> keys = {
+      {QStringLiteral("Name"), [](E& e, V v, TReadMode m) { e.ReadName(v, m); }},
+      {QStringLiteral("Parent"), [](E& e, V v, TReadMode m) { e.ReadParent(v, m); }},
+      {QStringLiteral("Style"), [](E& e, V v, TReadMode) { e.SetStyle(v); }},
+      {QStringLiteral("Alignment"), [](E& e, V v, TReadMode) { e.SetAlignment(v); }},
+      {QStringLiteral("ZOrder"), [](E& e, V v, TReadMode) { e.SetZOrder(StrToInt(v)); }},
+      {QStringLiteral("Visible"), [](E& e, V v, TReadMode) { e.SetVisible(StrToBool(v)); }},
+      {QStringLiteral("ThreeD"), [](E& e, V v, TReadMode) { e.SetThreeD(StrToBool(v)); }},
+  };
+  return keys;
+}
+
+}  // namespace
+
 void TBEdit::ApplyLine(const QString& line, TReadMode mode) {
+  using E = TBEdit;
+  static const QHash<QString, int E::*> integers = {{QStringLiteral("Top"), &E::Top},
+                                                    {QStringLiteral("Left"), &E::Left},
+                                                    {QStringLiteral("Width"), &E::Width},
+                                                    {QStringLiteral("Height"), &E::Height},
+                                                    {QStringLiteral("Color"), &E::Color}};
   const QString key = KeyOf(line);
   const QString value = ValueOf(line);
-  if (key == QLatin1String("Name")) {
-    RegisterName(value, mode);
-  } else if (key == QLatin1String("Parent")) {
-    if (mode == kModeLoad) SetParentByName(value);
-  } else if (key == QLatin1String("Top")) {
-    Top = StrToInt(value);
-  } else if (key == QLatin1String("Left")) {
-    Left = StrToInt(value);
-  } else if (key == QLatin1String("Width")) {
-    Width = StrToInt(value);
-  } else if (key == QLatin1String("Height")) {
-    Height = StrToInt(value);
-  } else if (key == QLatin1String("Color")) {
-    Color = StrToInt(value);
-  } else if (key == QLatin1String("Style")) {
-    SetStyle(value);
-  } else if (key == QLatin1String("Alignment")) {
-    Alignment = value;
-    anchors_ = AnchorsFromValue(value);
-  } else if (key == QLatin1String("ZOrder")) {
-    const int number = StrToInt(value);
-    if (control_) Owner().Orderer.AddControl(control_, number);
-  } else if (key == QLatin1String("Visible")) {
-    const bool visible = StrToBool(value);
-    if (control_) control_->setVisible(visible);
-  } else if (key == QLatin1String("ThreeD")) {
-    ThreeD = StrToBool(value);
-    ApplyThreeD();
-  } else {
-    // Without a control a font key does nothing, but its value is read all
-    // the same.
+  if (const auto field = integers.value(key))
+    this->*field = StrToInt(value);
+  else if (const auto apply = EditKeys().value(key))
+    apply(*this, value, mode);
+  else
     ApplyFontLine(control_, key, value);
-  }
+}
+
+void TBEdit::ReadName(const QString& name, TReadMode mode) {
+  RegisterName(name, mode);
+}
+
+void TBEdit::ReadParent(const QString& name, TReadMode mode) {
+  if (mode == kModeLoad) SetParentByName(name);
+}
+
+void TBEdit::SetAlignment(const QString& alignment) {
+  Alignment = alignment;
+  anchors_ = AnchorsFromValue(alignment);
+}
+
+void TBEdit::SetZOrder(int number) {
+  if (control_) Owner().Orderer.AddControl(control_, number);
+}
+
+void TBEdit::SetVisible(bool visible) {
+  if (control_) control_->setVisible(visible);
+}
+
+void TBEdit::SetThreeD(bool on) {
+  ThreeD = on;
+  ApplyThreeD();
 }
 
 void TBEdit::SetStyle(const QString& style) {

@@ -32,6 +32,15 @@ class TBEdit : public TBKel {
   // address.
   void FollowAddress(const QString& url);
 
+  // What its record's keys do.
+  void ReadName(const QString& name, TReadMode mode);
+  void ReadParent(const QString& name, TReadMode mode);
+  void SetStyle(const QString& style);
+  void SetAlignment(const QString& alignment);
+  void SetZOrder(int number);
+  void SetVisible(bool visible);
+  void SetThreeD(bool on);
+
   QString Style;
   int Color = 0;
   int Left = 0;
@@ -44,7 +53,6 @@ class TBEdit : public TBKel {
   int Height = 0;
 
  private:
-  void SetStyle(const QString& style);
   // Puts a new control where the old one was, or where a new one goes.
   void TakeControl(QWidget* control);
   QLineEdit* MakeLineEdit(bool remembered);

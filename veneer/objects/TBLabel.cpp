@@ -1,6 +1,8 @@
 #include "TBLabel.h"
 
+#include <QHash>
 #include <QLabel>
+#include <functional>
 
 #include "DesignControls.h"
 #include "TAnchoring.h"
@@ -40,52 +42,88 @@ QString TBLabel::PlaceholderProperty(const QString& property) const {
   return property == QLatin1String("text") ? Caption() : QString();
 }
 
+namespace {
+
+using TLabelKey = std::function<void(TBLabel&, const QString& value, TReadMode mode)>;
+
+// The keys that do more than store a number or a text.
+const QHash<QString, TLabelKey>& LabelKeys() {
+  using L = TBLabel;
+  using V = const QString&;
+  static const QHash<QString, TLabelKey> keys = {
+      {QStringLiteral("Name"), [](L& l, V v, TReadMode m) { l.ReadName(v, m); }},
+      {QStringLiteral("Parent"), [](L& l, V v, TReadMode m) { l.ReadParent(v, m); }},
+      {QStringLiteral("Height"),
+       [](L& l, V v, TReadMode) { l.Label->resize(l.Label->width(), std::max(StrToInt(v), 0)); }},
+      {QStringLiteral("Color"), [](L& l, V v, TReadMode) { l.SetBackground(StrToInt(v)); }},
+      {QStringLiteral("Style"), [](L& l, V v, TReadMode) { l.SetStyle(v); }},
+      {QStringLiteral("Text"), [](L& l, V v, TReadMode) { l.SetText(v); }},
+      {QStringLiteral("Transparent"),
+       [](L& l, V v, TReadMode) { l.Label->setAutoFillBackground(!StrToBool(v)); }},
+      {QStringLiteral("Alignment"), [](L& l, V v, TReadMode) { l.SetAlignment(v); }},
+      {QStringLiteral("ZOrder"),
+       [](L& l, V v, TReadMode) { l.Owner().Orderer.AddControl(l.Label, StrToInt(v)); }},
+      {QStringLiteral("Hint"),
+       [](L& l, V v, TReadMode) {
+         l.Hint = v;
+         l.Label->setToolTip(v);  // shown exactly when there is one
+       }},
+      {QStringLiteral("Visible"), [](L& l, V v, TReadMode) { l.Label->setVisible(StrToBool(v)); }},
+  };
+  return keys;
+}
+
+}  // namespace
+
 void TBLabel::ApplyLine(const QString& line, TReadMode mode) {
+  using L = TBLabel;
+  static const QHash<QString, int L::*> integers = {{QStringLiteral("Top"), &L::Top},
+                                                    {QStringLiteral("Left"), &L::Left},
+                                                    {QStringLiteral("Width"), &L::Width}};
+  static const QHash<QString, QString L::*> texts = {
+      {QStringLiteral("Pressaction"), &L::PressAction},
+      {QStringLiteral("Target"), &L::Target},
+      {QStringLiteral("Navigationtarget"), &L::NavigationTarget}};
   const QString key = KeyOf(line);
   const QString value = ValueOf(line);
-  if (ApplyFontLine(Label, key, value)) return;
-  if (key == QLatin1String("Name")) {
-    RegisterName(value, mode);
-  } else if (key == QLatin1String("Parent")) {
-    if (mode == kModeLoad) SetParentByName(value);
-  } else if (key == QLatin1String("Top")) {
-    Top = StrToInt(value);
-  } else if (key == QLatin1String("Left")) {
-    Left = StrToInt(value);
-  } else if (key == QLatin1String("Width")) {
-    Width = StrToInt(value);
-  } else if (key == QLatin1String("Height")) {
-    Label->resize(Label->width(), std::max(StrToInt(value), 0));
-  } else if (key == QLatin1String("Color")) {
-    QPalette palette = Label->palette();
-    palette.setColor(QPalette::Window, ColorFromDesign(StrToInt(value)));
-    Label->setPalette(palette);
-  } else if (key == QLatin1String("Style")) {
-    Style = value;
-    if (value != kCustomText) SetCaption(value);
-  } else if (key == QLatin1String("Text")) {
-    Text = value;
-    if (Style == kCustomText) SetCaption(value);
-  } else if (key == QLatin1String("Transparent")) {
-    Label->setAutoFillBackground(!StrToBool(value));
-  } else if (key == QLatin1String("Alignment")) {
-    Alignment = value;
-    anchors_ = AnchorsFromValue(value);
-  } else if (key == QLatin1String("ZOrder")) {
-    Owner().Orderer.AddControl(Label, StrToInt(value));
-  } else if (key == QLatin1String("Pressaction")) {
-    PressAction = value;
-  } else if (key == QLatin1String("Target")) {
-    Target = value;
-  } else if (key == QLatin1String("Navigationtarget")) {
-    NavigationTarget = value;
-  } else if (key == QLatin1String("Hint")) {
-    Hint = value;
-    Label->setToolTip(value);  // shown exactly when there is one
-  } else if (key == QLatin1String("Visible")) {
-    Label->setVisible(StrToBool(value));
-  }
+  if (const auto field = integers.value(key))
+    this->*field = StrToInt(value);
+  else if (const auto text = texts.value(key))
+    this->*text = value;
+  else if (const auto apply = LabelKeys().value(key))
+    apply(*this, value, mode);
+  else
+    ApplyFontLine(Label, key, value);
   PlaceOffWindow();
+}
+
+void TBLabel::ReadName(const QString& name, TReadMode mode) {
+  RegisterName(name, mode);
+}
+
+void TBLabel::ReadParent(const QString& name, TReadMode mode) {
+  if (mode == kModeLoad) SetParentByName(name);
+}
+
+void TBLabel::SetBackground(int color) {
+  QPalette palette = Label->palette();
+  palette.setColor(QPalette::Window, ColorFromDesign(color));
+  Label->setPalette(palette);
+}
+
+void TBLabel::SetStyle(const QString& style) {
+  Style = style;
+  if (style != kCustomText) SetCaption(style);
+}
+
+void TBLabel::SetText(const QString& text) {
+  Text = text;
+  if (Style == kCustomText) SetCaption(text);
+}
+
+void TBLabel::SetAlignment(const QString& alignment) {
+  Alignment = alignment;
+  anchors_ = AnchorsFromValue(alignment);
 }
 
 void TBLabel::SetParentByName(const QString& name) {

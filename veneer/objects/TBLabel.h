@@ -25,6 +25,14 @@ class TBLabel : public TBKel {
   // Positions and sizes the label against the main window by its anchors.
   void PlaceLabel();
 
+  // What its record's keys do.
+  void ReadName(const QString& name, TReadMode mode);
+  void ReadParent(const QString& name, TReadMode mode);
+  void SetBackground(int color);
+  void SetStyle(const QString& style);
+  void SetText(const QString& text);
+  void SetAlignment(const QString& alignment);
+
   QLabel* Label;
   QString Style;
   QString Text;

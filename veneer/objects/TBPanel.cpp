@@ -64,13 +64,13 @@ void TBPanel::ApplyLine(const QString& line, TReadMode mode) {
   } else if (key == QLatin1String("Top")) {
     const int top = StrToInt(value);
     if (Travels())
-      Window->move(Window->x(), top + (main ? main->y() : 0) - dialog.OriginTop);
+      MoveWindow({Window->x(), top + (main ? main->y() : 0) - dialog.OriginTop});
     else if (Owner().SetStateMode)
-      Window->move(Window->x(), top);
+      MoveWindow({Window->x(), top});
     Top = top;
   } else if (key == QLatin1String("Left")) {
     const int left = StrToInt(value);
-    Window->move(Travels() ? left + (main ? main->x() : 0) - dialog.OriginLeft : left, Window->y());
+    MoveWindow({Travels() ? left + (main ? main->x() : 0) - dialog.OriginLeft : left, Window->y()});
     Left = left;
   } else if (key == QLatin1String("Alignment")) {
     Alignment = value;
@@ -133,8 +133,13 @@ void TBPanel::PlaceRelativePanel() {
   qint64 y = qint64(main->y()) + Top - dialog.OriginTop;
   if (!anchors_.left) x += main->width() - skin.Width();
   if (!anchors_.top) y += main->height() - skin.Height();
-  Window->move(int(std::clamp<qint64>(x, INT_MIN / 2, INT_MAX / 2)),
-               int(std::clamp<qint64>(y, INT_MIN / 2, INT_MAX / 2)));
+  MoveWindow({int(std::clamp<qint64>(x, INT_MIN / 2, INT_MAX / 2)),
+              int(std::clamp<qint64>(y, INT_MIN / 2, INT_MAX / 2))});
+}
+
+void TBPanel::MoveWindow(const QPoint& place) {
+  placeOnMap_.reset();  // a place of ours comes before the one it was shown at
+  Window->move(place);
 }
 
 void TBPanel::Show() {
@@ -157,7 +162,16 @@ bool TBPanel::RunCommand(const QString& command, const QString&) {
 
 bool TBPanel::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Window) {
-    if (event->type() == QEvent::Show) PanelShow();
+    if (event->type() == QEvent::Show) {
+      // A window manager puts a window it maps where it likes; the panel
+      // goes back to its place once, when the manager has told where.
+      placeOnMap_ = Window->pos();
+      PanelShow();
+    } else if (event->type() == QEvent::Move && placeOnMap_) {
+      const QPoint place = *placeOnMap_;
+      placeOnMap_.reset();
+      if (Window->pos() != place) Window->move(place);
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
         event->type() == QEvent::Move)
       TracePanel();
@@ -178,6 +192,7 @@ void TBPanel::TimerTimer() {
 }
 
 void TBPanel::MovePanelLayer(Qt::MouseButton button) {
+  placeOnMap_.reset();  // the user moves it from here on
   if (button != Qt::LeftButton) return;
   if (dragsItself_)
     StartWindowMove(Window);

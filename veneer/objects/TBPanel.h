@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPoint>
+#include <optional>
+
 #include "TBKel.h"
 #include "ValueForms.h"
 
@@ -45,12 +48,14 @@ class TBPanel : public TBKel {
  private:
   void SetStyle(const QString& style);
   void SetStaysOnTop(bool on);
+  void MoveWindow(const QPoint& place);
   void PanelShow();
   void TimerTimer();
   void MovePanelLayer(Qt::MouseButton button);
   void TracePanel();
 
   TAnchors anchors_;
-  bool dragsItself_ = false;  // a press drags the panel ("Free")
-  bool dragsWindow_ = false;  // a press drags the main window ("Relative")
+  std::optional<QPoint> placeOnMap_;  // where the window goes when it is first moved after showing
+  bool dragsItself_ = false;          // a press drags the panel ("Free")
+  bool dragsWindow_ = false;          // a press drags the main window ("Relative")
 };
