@@ -64,7 +64,7 @@ void LoadDesign(TDesignHost& host, const QString& fileName) {
 void ApplyStateRecords(TDesignHost& host, const TBState& state) {
   const TDesignLines& lines = state.Lines();
   TRecordWalk walk{host.LastLoad.file, lines, state.FirstLine,
-                   QStringLiteral("in state %1: ").arg(state.Name())};
+                   QStringLiteral("in state %1: ").arg(ValueInMessage(state.Name()))};
   walk.Run(0, [&](int& cursor) {
     const TDesignKind* kind = KindOfLine(lines.Line(cursor));
     if (!kind || !kind->stateObject) return;
