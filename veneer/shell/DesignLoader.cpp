@@ -3,6 +3,7 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "DesignKinds.h"
+#include "DesignPaths.h"
 #include "TBState.h"
 #include "TDesignHost.h"
 
@@ -41,6 +42,8 @@ struct TRecordWalk {
 }  // namespace
 
 void LoadDesign(TDesignHost& host, const QString& fileName) {
+  // Folders may have changed since the last load.
+  ForgetFolderListings();
   const TDesignText design = ReadDesignFile(fileName);
   const TDesignLines& lines = design.lines;
   host.LastLoad = {fileName, lines.Count(), design.scrambled, design.modulus};
