@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config clang-format
+  cmake g++ make pkg-config clang-format clang libclang-rt-14-dev
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libgl-dev libjpeg-dev
   libbenchmark-dev
   libxcb-shape0-dev libxcb1-dev

@@ -133,17 +133,33 @@ class TestActions : public QObject {
     QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("text of a")));
   }
 
+  // Each print takes a file of its own, also for a title longer than a file
+  // name may be (in characters, or in bytes for CJK).
+  void printsToAPdfWithoutAPrinter_data() {
+    QTest::addColumn<QString>("title");
+    QTest::newRow("short title") << "a";
+    QTest::newRow("long title") << QString(130, QLatin1Char('t'));
+    QTest::newRow("long CJK title") << QString(130, QChar(0x6F22));
+  }
   void printsToAPdfWithoutAPrinter() {
-    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
-    QSignalSpy printed(Web()->page(), &QWebEnginePage::pdfPrintingFinished);
-    Run("Main Web", "Print", QString(), false);
-    QVERIFY(printed.wait(30000));
-    const QString path = printed.first().at(0).toString();
-    QVERIFY(printed.first().at(1).toBool());
-    QCOMPARE(QFileInfo(path).dir().canonicalPath(),
-             QDir(home_.filePath("Documents")).canonicalPath());
-    QFile pdf(path);
-    QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+    QFETCH(QString, title);
+    folder_->Write(QStringLiteral("titled.html"), kPage.arg(title, QStringLiteral("x")).toUtf8());
+    Load(QUrl::fromLocalFile(folder_->Path("titled.html")).toString());
+    QStringList paths;
+    for (int print = 0; print < 2; ++print) {
+      QSignalSpy printed(Web()->page(), &QWebEnginePage::pdfPrintingFinished);
+      Run("Main Web", "Print", QString(), false);
+      QVERIFY(printed.wait(30000));
+      const QString path = printed.first().at(0).toString();
+      QVERIFY(printed.first().at(1).toBool());
+      QCOMPARE(QFileInfo(path).dir().canonicalPath(),
+               QDir(home_.filePath("Documents")).canonicalPath());
+      QFile pdf(path);
+      QVERIFY(pdf.open(QIODevice::ReadOnly) && pdf.read(5) == "%PDF-");
+      paths << path;
+    }
+    QVERIFY(paths[0] != paths[1]);
+    QVERIFY(QFileInfo(paths[1]).completeBaseName().endsWith(QStringLiteral(" (2)")));
   }
 
   void keepsFavorites() {

@@ -14,6 +14,7 @@
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
 #include "TWebPanel.h"
+#include "ValueForms.h"
 #include "WindowTestMain.h"
 #include "XShape.h"
 
@@ -135,6 +136,8 @@ class TestStates : public QObject {
                                 << "Empty" << QSize(400, 300);
     QTest::newRow("unknown name still sizes") << "Nowhere,800,600"
                                               << "" << QSize(800, 600);
+    QTest::newRow("past what a screen shows") << "Empty,2000000000,300"
+                                              << "Empty" << QSize(kMaxExtent, 300);
   }
   void switchesByNameAndSize() {
     QFETCH(QString, request);

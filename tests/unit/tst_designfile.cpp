@@ -1,6 +1,9 @@
 // Reading a design file: line splitting, the header, scrambling and decoding.
 #include <QRandomGenerator>
 #include <QtTest>
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
@@ -199,6 +202,58 @@ class TestDesignFile : public QObject {
       QCOMPARE(e.Line(), 0);
       QVERIFY(e.Message().startsWith(QStringLiteral("/nonexistent/Config.KEL: cannot open")));
     }
+  }
+
+  // A FIFO would block the open for good, a sparse file of 2 GiB would be
+  // allocated whole: both are refused by the file as a whole.
+  void refusesFilesItCannotTake_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("fifo") << "fifo"
+                          << "not a regular file";
+    QTest::newRow("folder") << "folder"
+                            << "not a regular file";
+    QTest::newRow("just over the limit") << "over"
+                                         << "larger than 64 MB";
+    QTest::newRow("2 GiB") << "2GiB"
+                           << "larger than 64 MB";
+  }
+  void refusesFilesItCannotTake() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Config.KEL"));
+    if (kind == QLatin1String("fifo")) {
+#ifdef Q_OS_UNIX
+      QVERIFY(mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#else
+      QSKIP("no FIFOs here");
+#endif
+    } else if (kind == QLatin1String("folder")) {
+      QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Config.KEL")));
+    } else {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly));
+      QVERIFY(file.resize(kind == QLatin1String("over") ? kMaxDesignBytes + 1
+                                                        : qint64(2) * 1024 * 1024 * 1024));
+    }
+    try {
+      ReadDesignFile(path);
+      QFAIL("no error");
+    } catch (const EDesignError& e) {
+      QCOMPARE(e.Line(), 0);
+      QVERIFY2(e.Message() == path + QStringLiteral(": the design file is ") + reason,
+               qPrintable(e.Message()));
+    }
+  }
+
+  // Files that report a size of 0 are read to their end all the same.
+  void readsAFileThatReportsNoSize() {
+    const QFileInfo info(QStringLiteral("/proc/self/status"));
+    if (!info.exists()) QSKIP("no /proc");
+    QCOMPARE(info.size(), 0);
+    const QByteArray bytes = ReadDesignBytes(info.filePath());
+    QVERIFY(bytes.startsWith("Name:"));
   }
 };
 

@@ -90,6 +90,32 @@ class TestExpand : public QObject {
     const QString grown = design.MainWeb->ExpandParameter(QStringLiteral("<_Grow.text_>"));
     QVERIFY(grown.startsWith(QStringLiteral("aaa")));
   }
+
+  // Large values repeated stop at the length bound with the values
+  // inserted so far.
+  void boundsTheExpandedLength_data() {
+    QTest::addColumn<int>("stateLength");
+    QTest::addColumn<int>("placeholders");
+    QTest::addColumn<int>("inserted");
+    QTest::newRow("1 MB state name a thousand times") << 1024 * 1024 << 1000 << 1;
+    QTest::newRow("700 K state name four times") << 700000 << 4 << 2;
+  }
+  void boundsTheExpandedLength() {
+    QFETCH(int, stateLength);
+    QFETCH(int, placeholders);
+    QFETCH(int, inserted);
+    TDesignModel design;
+    design.CurrentState = QString(stateLength, QLatin1Char('s'));
+    QString text;
+    for (int i = 0; i < placeholders; ++i) text += QStringLiteral("<_state_>");
+    const QString expanded = design.MainWeb->ExpandParameter(text);
+    QVERIFY(expanded.size() <= TBKel::kMaxExpandedLength);
+    // The values inserted, then the placeholder that would pass the bound
+    // gone and those after it left as they stand.
+    QString left;
+    for (int i = inserted + 1; i < placeholders; ++i) left += QStringLiteral("<_state_>");
+    QCOMPARE(expanded, QString(inserted * stateLength, QLatin1Char('s')) + left);
+  }
 };
 
 QTEST_MAIN(TestExpand)

@@ -13,6 +13,29 @@ namespace {
 const QByteArray kRedGif = QByteArray::fromHex(
     "47494638396101000100800000ff000000000021f90400000000002c00000000010001000002024401003b");
 
+// A small JPEG whose header claims width x height; libjpeg pads the missing
+// data, so without a limit it decodes to a full-size image.
+QByteArray JpegClaiming(int width, int height) {
+  QImage small(8, 8, QImage::Format_RGB32);
+  small.fill(qRgb(1, 2, 3));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  small.save(&buffer, "jpg");
+  QByteArray bytes = buffer.data();
+  const qsizetype frame = bytes.indexOf(QByteArray::fromHex("ffc0"));
+  if (frame < 0) return QByteArray();
+  bytes[frame + 5] = char(height >> 8);
+  bytes[frame + 6] = char(height);
+  bytes[frame + 7] = char(width >> 8);
+  bytes[frame + 8] = char(width);
+  return bytes;
+}
+
+QByteArray WithLittleEndian32(QByteArray bytes, int at, quint32 value) {
+  for (int i = 0; i < 4; ++i) bytes[at + i] = char(value >> (8 * i));
+  return bytes;
+}
+
 QRegion NaiveRegion(const TBitmap32& bitmap, int threshold) {
   QRegion region;
   for (int y = 0; y < bitmap.Height(); ++y)
@@ -94,6 +117,32 @@ class TestKUtilities : public QObject {
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     file.close();
     QVERIFY(LoadPicture(Path(name)).isNull());
+  }
+
+  // Every format is held to one size limit, read from the header.
+  void limitsTheImageSize_data() {
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("loads");
+    QVERIFY(WriteBmp(Path("pixel.bmp"), 1, 1, 24, {}, {qRgb(1, 2, 3)}));
+    QFile pixel(Path("pixel.bmp"));
+    QVERIFY(pixel.open(QIODevice::ReadOnly));
+    const QByteArray bmp = pixel.readAll();
+    QTest::newRow("jpeg 16000 x 16000") << "jpg" << JpegClaiming(16000, 16000) << false;
+    QTest::newRow("jpeg one side over") << "jpeg" << JpegClaiming(kMaxImageSide + 1, 1) << false;
+    QTest::newRow("jpeg area over") << "jpg" << JpegClaiming(8192, 4097) << false;
+    QTest::newRow("jpeg at the side limit") << "jpg" << JpegClaiming(kMaxImageSide, 2) << true;
+    QTest::newRow("bmp 1 x 33554432") << "bmp" << WithLittleEndian32(bmp, 22, 33554432) << false;
+    QTest::newRow("gif screen 20000 wide")
+        << "gif" << kRedGif.left(6) + QByteArray::fromHex("204e0100") + kRedGif.mid(10) << false;
+  }
+  void limitsTheImageSize() {
+    QFETCH(QString, extension);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, loads);
+    QVERIFY(!bytes.isEmpty());
+    const QImage image = DecodePicture(bytes, extension);
+    QCOMPARE(!image.isNull(), loads);
   }
 
   void cachesEachNameOnceWhateverItsCase() {

@@ -16,6 +16,7 @@
 #include "TBState.h"
 #include "TBToolWeb.h"
 #include "TDesignModel.h"
+#include "ValueForms.h"
 
 namespace {
 
@@ -275,6 +276,65 @@ class TestLoader : public QObject {
       QCOMPARE(e.Line(), line);
       QVERIFY2(e.Reason().contains(reason), qPrintable(e.Reason()));
       QVERIFY(e.Message().contains(QStringLiteral("Config.KEL:%1: ").arg(line)));
+    }
+  }
+
+  // Places and sizes at the integer limits are held to what a screen shows,
+  // so that no window, skin or sum of them can grow past it.
+  void holdsPlacesAndSizesToTheScreen_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("held");
+    QTest::newRow("huge width") << "Width=2000000000" << kMaxExtent;
+    QTest::newRow("lowest integer") << "Width=-2147483648" << -kMaxExtent;
+    QTest::newRow("highest integer") << "Width=2147483647" << kMaxExtent;
+    QTest::newRow("within") << "Width=16000" << 16000;
+  }
+  void holdsPlacesAndSizesToTheScreen() {
+    QFETCH(QString, line);
+    QFETCH(int, held);
+    const QString value = ValueOf(line);
+    TDesignModel design;
+    Load(design, {"h", "", "Object=MainDialog", line, "ILeft=" + value, "IBottom=" + value, "end",
+                  "Object=Web", "Left=" + value, "Height=" + value, "end", "Object=Button",
+                  "Name=B", "Top=" + value, "end"});
+    const auto* button = qobject_cast<TBButton*>(design.FindObject(QStringLiteral("B")));
+    QVERIFY(button);
+    const QList<int> values = {design.MainDialog->Width,       design.MainDialog->InnerLeft,
+                               design.MainDialog->InnerBottom, design.MainWeb->Left,
+                               design.MainWeb->Height,         button->Top};
+    for (int v : values) QCOMPARE(v, held);
+  }
+
+  // A value of 10 MB gives a message of a line: the line number and the
+  // start of the value, never the whole of it.
+  void shortensHugeValuesInMessages_data() {
+    const QString huge = QStringLiteral("7x") + QString(10 * 1024 * 1024, QLatin1Char('y'));
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("integer value")
+        << QStringList{"h", "", "Object=MainDialog", "Width=" + huge, "end"} << QString() << 4
+        << "'7xyyy";
+    QTest::newRow("state name") << QStringList{"h",          "",      "Object=State", huge,
+                                               "Object=Web", "Top=x", "end",          "endState"}
+                                << huge << 6 << "in state 7xyyy";
+  }
+  void shortensHugeValuesInMessages() {
+    QFETCH(QStringList, lines);
+    QFETCH(QString, state);
+    QFETCH(int, line);
+    QFETCH(QString, start);
+    TDesignModel design;
+    try {
+      Load(design, lines);
+      if (!state.isEmpty()) design.SetState(state);
+      QFAIL("no error");
+    } catch (const EDesignError& e) {
+      QCOMPARE(e.Line(), line);
+      QVERIFY2(e.Message().size() < 200, qPrintable(e.Message().left(200)));
+      QVERIFY(e.Message().contains(QStringLiteral("Config.KEL:%1: ").arg(line)));
+      QVERIFY2(e.Reason().contains(start), qPrintable(e.Reason()));
     }
   }
 };

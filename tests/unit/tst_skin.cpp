@@ -7,6 +7,9 @@
 #include "Regions.h"
 #include "UKelForm.h"
 #include "UKelFrame.h"
+#include "ValueForms.h"
+
+Q_DECLARE_METATYPE(TRect)
 
 namespace {
 
@@ -70,6 +73,34 @@ class TestSkin : public QObject {
     QCOMPARE(SourceOf(dst.Pixel(1, 1)),
              QPoint(4, 4));  // the bottom-right corner lies over the others
     QCOMPARE(SourceOf(dst.Pixel(2, 2)), QPoint(5, 5));
+  }
+
+  // Edges and sizes at the integer limits: the target is held to what a
+  // screen shows and every pixel still comes from the source or is empty.
+  void holdsSlicesAtTheIntegerLimits_data() {
+    constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    QTest::addColumn<TRect>("slice");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("built");
+    QTest::newRow("edges at the limits") << TRect{lo, lo, hi, hi} << QSize(8, 8) << QSize(8, 8);
+    QTest::newRow("edges reversed") << TRect{hi, hi, lo, lo} << QSize(8, 8) << QSize(8, 8);
+    QTest::newRow("wider than a screen")
+        << TRect{1, 1, 3, 3} << QSize(kMaxExtent + 1, 1) << QSize(kMaxExtent, 1);
+    QTest::newRow("negative size") << TRect{1, 1, 3, 3} << QSize(lo, 4) << QSize(0, 0);
+  }
+  void holdsSlicesAtTheIntegerLimits() {
+    QFETCH(TRect, slice);
+    QFETCH(QSize, size);
+    QFETCH(QSize, built);
+    TBitmap32 src, dst;
+    NumberedSource(src, 4, 4);
+    BuildNineSlice(dst, src, slice, size.width(), size.height());
+    QCOMPARE(QSize(dst.Width(), dst.Height()), built);
+    for (int y = 0; y < dst.Height(); ++y)
+      for (int x = 0; x < std::min(dst.Width(), 64); ++x) {
+        const QRgb p = dst.Pixel(x, y);
+        QVERIFY(p == 0 || (qBlue(p) == 7 && qRed(p) < 4 && qGreen(p) < 4));
+      }
   }
 
   void cutsTheWindowToTheKeyedSkin() {

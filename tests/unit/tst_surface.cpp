@@ -60,6 +60,18 @@ class TestSurface : public QObject {
     QCOMPARE(rect.Left + rect.Top, 0);  // always at the top-left corner
   }
 
+  // Thousands of buttons are resized before they have an image; none of
+  // them may hold a buffer before it is painted.
+  void makesTheBufferOnlyToPaint() {
+    TZForm form;
+    form.resize(320, 240);
+    QResizeEvent resized(QSize(320, 240), QSize(10, 10));
+    QCoreApplication::sendEvent(&form, &resized);
+    QVERIFY(form.Buffer.Empty());
+    form.grab();  // paints it
+    QCOMPARE(form.Buffer.Size(), QSize(360, 280));
+  }
+
   void growsTheBufferWithSlack() {
     TZForm form;
     QVERIFY(form.Buffer.Empty());

@@ -11,6 +11,14 @@ QString EDesignError::Message() const {
   return QStringLiteral("%1:%2: %3").arg(file_).arg(line_).arg(reason_);
 }
 
+QString ValueInMessage(const QString& value) {
+  constexpr qsizetype kShown = 60;
+  if (value.size() <= kShown) return value;
+  qsizetype cut = kShown;
+  if (value.at(cut - 1).isHighSurrogate()) --cut;  // never half a character
+  return value.left(cut) + QStringLiteral("... (%1 characters)").arg(value.size());
+}
+
 EConvertError::EConvertError(const QString& reason) : std::runtime_error(reason.toStdString()) {}
 
 EListError::EListError(int index)

@@ -21,6 +21,10 @@ class EDesignError : public std::runtime_error {
   QString reason_;
 };
 
+// A design value as it stands in a message: its start, and "..." with its
+// length when it is longer, so that a huge value gives a short message.
+QString ValueInMessage(const QString& value);
+
 // A value that a record reader cannot convert (an integer key with a non-integer
 // value). The reader that catches it knows the line.
 class EConvertError : public std::runtime_error {

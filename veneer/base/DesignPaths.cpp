@@ -2,6 +2,42 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// The entries of a folder by their case-folded names; the first entry of the
+// listing wins among names that differ only in case.
+using TListing = QHash<QString, QString>;
+
+// At most this many folders are kept; past it the cache starts again.
+constexpr int kMaxListings = 1024;
+
+QHash<QString, TListing>& Listings() {
+  static QHash<QString, TListing> listings;
+  return listings;
+}
+
+const TListing& ListingOf(const QDir& dir) {
+  QHash<QString, TListing>& listings = Listings();
+  const QString key = dir.absolutePath();
+  auto it = listings.find(key);
+  if (it != listings.end()) return *it;
+  if (listings.size() >= kMaxListings) listings.clear();
+  TListing listing;
+  const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+  for (const QString& entry : entries) {
+    const QString folded = entry.toCaseFolded();
+    if (!listing.contains(folded)) listing.insert(folded, entry);
+  }
+  return *listings.insert(key, std::move(listing));
+}
+
+}  // namespace
+
+void ForgetFolderListings() {
+  Listings().clear();
+}
 
 QString ResolveDesignPath(const QString& name) {
 #ifdef Q_OS_WIN
@@ -20,12 +56,7 @@ QString ResolveDesignPath(const QString& name) {
     if (part == QLatin1String(".") || part == QLatin1String("..") || dir.exists(part)) {
       found = part;
     } else {
-      const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
-      for (const QString& entry : entries)
-        if (QString::compare(entry, part, Qt::CaseInsensitive) == 0) {
-          found = entry;
-          break;
-        }
+      found = ListingOf(dir).value(part.toCaseFolded());
     }
     if (found.isEmpty()) return path;
     if (i + 1 == parts.size()) return dir.filePath(found);

@@ -6,4 +6,8 @@
 // separators, and letter case may differ from the files on a case-sensitive
 // file system. Returns the path of the existing file it names, or the name
 // with its separators converted when there is none.
+// Folder listings are kept from one call to the next, so that thousands of
+// names in one folder list it once; ForgetFolderListings drops them (each
+// design load starts with it).
 QString ResolveDesignPath(const QString& name);
+void ForgetFolderListings();

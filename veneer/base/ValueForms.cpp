@@ -2,13 +2,15 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 #include <limits>
 
 #include "DesignErrors.h"
 
 int StrToInt(const QString& value) {
   const auto fail = [&] {
-    throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(value));
+    throw EConvertError(
+        QStringLiteral("'%1' is not a valid integer value").arg(ValueInMessage(value)));
   };
   qsizetype i = 0;
   bool negative = false;
@@ -27,6 +29,10 @@ int StrToInt(const QString& value) {
   const qint64 result = negative ? -magnitude : magnitude;
   if (result > std::numeric_limits<int>::max()) fail();
   return int(result);
+}
+
+int StrToExtent(const QString& value) {
+  return std::clamp(StrToInt(value), -kMaxExtent, kMaxExtent);
 }
 
 bool StrToBool(const QString& value) {

@@ -9,6 +9,14 @@
 // anything else raises EConvertError.
 int StrToInt(const QString& value);
 
+// The most pixels a window, a skin or a place on it may measure, on each
+// side and either way from the origin: more than any screen shows, and small
+// enough that sums of a few never overflow.
+inline constexpr int kMaxExtent = 16384;
+
+// A position or a size: StrToInt held to [-kMaxExtent, kMaxExtent].
+int StrToExtent(const QString& value);
+
 // Only "1" is true.
 bool StrToBool(const QString& value);
 

@@ -7,7 +7,11 @@
 TKVBitmaps::TKVBitmaps(QObject* owner) : QObject(owner) {}
 
 void TKVBitmaps::AddBitmap(const QString& name) {
-  if (!Names.contains(name, Qt::CaseInsensitive)) Names.append(name);
+  const QString folded = name.toCaseFolded();
+  if (!folded_.contains(folded)) {
+    folded_.insert(folded);
+    Names.append(name);
+  }
   GetMedia(MediaList, name);
 }
 

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
@@ -17,6 +18,9 @@ class TKVBitmaps : public QObject {
   void AddBitmap(const QString& name);
 
   QStringList Names;
+
+ private:
+  QSet<QString> folded_;  // Names case-folded: each name once
 };
 
 // Stacks the controls whose records give a "ZOrder" number: a higher number

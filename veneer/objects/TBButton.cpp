@@ -55,9 +55,9 @@ void TBButton::ApplyLine(const QString& line, TReadMode mode) {
   } else if (key == QLatin1String("Parent")) {
     if (mode == kModeLoad) SetParentByName(value);
   } else if (key == QLatin1String("Top")) {
-    Top = StrToInt(value);
+    Top = StrToExtent(value);
   } else if (key == QLatin1String("Left")) {
-    Left = StrToInt(value);
+    Left = StrToExtent(value);
   } else if (key == QLatin1String("Mask")) {
     NormalImage = Button->ImageNormal = value;
   } else if (key == QLatin1String("Touched")) {

@@ -4,6 +4,7 @@
 
 #include "TDesignHost.h"
 #include "TDesignLines.h"
+#include "Trace.h"
 
 namespace {
 
@@ -55,7 +56,11 @@ bool TBKel::RunCommand(const QString&, const QString&) {
 
 QString TBKel::ExpandParameter(const QString& text) const {
   QString result = text;
-  for (int replacements = 0; replacements < kMaxReplacements; ++replacements) {
+  for (int replacements = 0;; ++replacements) {
+    if (replacements == kMaxReplacements) {
+      TraceError("expand", QStringLiteral("more than %1 placeholders").arg(kMaxReplacements));
+      return result;
+    }
     const qsizetype open = result.indexOf(kOpenMark);
     if (open < 0) return result;
     const qsizetype close = result.indexOf(kCloseMark);
@@ -75,7 +80,11 @@ QString TBKel::ExpandParameter(const QString& text) const {
     } else if (const TBKel* object = owner_.FindObject(token.left(dot))) {
       value = object->PlaceholderProperty(token.mid(dot + 1).toLower());
     }
+    if (result.size() + value.size() > kMaxExpandedLength) {
+      TraceError("expand",
+                 QStringLiteral("the text would grow past %1 characters").arg(kMaxExpandedLength));
+      return result;
+    }
     result.insert(open, value);
   }
-  return result;
 }

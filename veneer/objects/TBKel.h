@@ -29,8 +29,11 @@ class TBKel : public QObject {
   virtual void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode);
   virtual void ApplyLine(const QString& line, TReadMode mode);
 
-  // Expands "<_token_>" placeholders against the owner.
+  // Expands "<_token_>" placeholders against the owner. The expanded text
+  // stays within kMaxExpandedLength characters: where the next value would
+  // pass it, the text so far is the result (and the stop is traced).
   QString ExpandParameter(const QString& text) const;
+  static constexpr qsizetype kMaxExpandedLength = 2 * 1024 * 1024;
 
   // What a placeholder "<_name.property_>" gives for this object (property in
   // small letters: "text" or "url"); nothing unless the kind has it.

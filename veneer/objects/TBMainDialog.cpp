@@ -47,7 +47,7 @@ void TBMainDialog::ApplyLine(const QString& line, TReadMode mode) {
   const QString key = KeyOf(line);
   const QString value = ValueOf(line);
   if (const auto field = integers.value(key))
-    this->*field = StrToInt(value);
+    this->*field = StrToExtent(value);
   else if (const auto text = texts.value(key))
     this->*text = value;
   else if (key == QLatin1String("AlwaysOnTop"))

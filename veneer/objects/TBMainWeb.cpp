@@ -23,13 +23,13 @@ void TBMainWeb::ApplyLine(const QString& line, TReadMode) {
   const QString key = KeyOf(line);
   const QString value = ValueOf(line);
   if (key == QLatin1String("Top"))
-    Top = StrToInt(value);
+    Top = StrToExtent(value);
   else if (key == QLatin1String("Left"))
-    Left = StrToInt(value);
+    Left = StrToExtent(value);
   else if (key == QLatin1String("Width"))
-    Width = StrToInt(value);
+    Width = StrToExtent(value);
   else if (key == QLatin1String("Height"))
-    Height = StrToInt(value);
+    Height = StrToExtent(value);
   else if (key == QLatin1String("Startpage"))
     StartPage = value;
   else if (key == QLatin1String("UserAgent"))

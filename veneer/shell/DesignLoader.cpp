@@ -3,6 +3,7 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "DesignKinds.h"
+#include "DesignPaths.h"
 #include "TBState.h"
 #include "TDesignHost.h"
 
@@ -41,6 +42,8 @@ struct TRecordWalk {
 }  // namespace
 
 void LoadDesign(TDesignHost& host, const QString& fileName) {
+  // Folders may have changed since the last load.
+  ForgetFolderListings();
   const TDesignText design = ReadDesignFile(fileName);
   const TDesignLines& lines = design.lines;
   host.LastLoad = {fileName, lines.Count(), design.scrambled, design.modulus};
@@ -64,7 +67,7 @@ void LoadDesign(TDesignHost& host, const QString& fileName) {
 void ApplyStateRecords(TDesignHost& host, const TBState& state) {
   const TDesignLines& lines = state.Lines();
   TRecordWalk walk{host.LastLoad.file, lines, state.FirstLine,
-                   QStringLiteral("in state %1: ").arg(state.Name())};
+                   QStringLiteral("in state %1: ").arg(ValueInMessage(state.Name()))};
   walk.Run(0, [&](int& cursor) {
     const TDesignKind* kind = KindOfLine(lines.Line(cursor));
     if (!kind || !kind->stateObject) return;

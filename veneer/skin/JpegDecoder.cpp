@@ -2,9 +2,10 @@
 
 #include <jpeglib.h>
 
-#include <QFile>
 #include <csetjmp>
 #include <cstdio>
+
+#include "PictureLoader.h"
 
 namespace {
 
@@ -38,6 +39,11 @@ bool Decode(const QByteArray& bytes, QImage& image) {
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
+  // The header's size is all a hostile file needs to ask for gigabytes.
+  if (!ImageSizeAllowed(info.image_width, info.image_height)) {
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
   info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
   jpeg_start_decompress(&info);
@@ -70,10 +76,7 @@ bool Decode(const QByteArray& bytes, QImage& image) {
 
 }  // namespace
 
-QImage DecodeJpeg(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QImage();
-  const QByteArray bytes = file.readAll();
+QImage DecodeJpeg(const QByteArray& bytes) {
   QImage image;
   if (!Decode(bytes, image)) return QImage();
   return image;

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
-#include <QString>
 
-// Decodes a JPEG file with libjpeg; a null image when the file cannot be
-// read or decoded.
-QImage DecodeJpeg(const QString& path);
+// Decodes the bytes of a JPEG file with libjpeg; a null image when they
+// cannot be decoded or the image is above the size limit.
+QImage DecodeJpeg(const QByteArray& bytes);

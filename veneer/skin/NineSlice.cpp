@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Sse2.h"
+#include "ValueForms.h"
 
 namespace {
 
@@ -65,9 +66,14 @@ inline void FillPixels(QRgb* out, int count, QRgb pixel) {
 
 void BuildNineSlice(TBitmap32& dst, const TBitmap32& src, const TRect& slice, int width,
                     int height) {
-  const std::vector<int> columns = AxisMap(width, src.Width(), slice.Left, slice.Right);
+  // Sizes and edges held to what a screen shows, so that the band sums of
+  // the axis maps cannot overflow.
+  const auto held = [](int v) { return std::clamp(v, -kMaxExtent, kMaxExtent); };
+  width = std::clamp(width, 0, kMaxExtent);
+  height = std::clamp(height, 0, kMaxExtent);
+  const std::vector<int> columns = AxisMap(width, src.Width(), held(slice.Left), held(slice.Right));
   const std::vector<TColumnRun> runs = ColumnRuns(columns);
-  const std::vector<int> rows = AxisMap(height, src.Height(), slice.Top, slice.Bottom);
+  const std::vector<int> rows = AxisMap(height, src.Height(), held(slice.Top), held(slice.Bottom));
   const bool everyColumn = std::find(columns.begin(), columns.end(), -1) == columns.end();
   const bool everyRow = std::find(rows.begin(), rows.end(), -1) == rows.end();
   // Every pixel is written below unless a band drew nothing.

@@ -4,10 +4,13 @@
 
 #include "NineSlice.h"
 #include "TZSurface.h"
+#include "ValueForms.h"
 
 TKelSkinned::TKelSkinned(TZSurface& surface, TKind kind)
     : Graphic(new KGraphic(&surface)), surface_(surface), kind_(kind) {
   Graphic->SetOnChange([this](KGraphic*) { GraphicChanged(); });
+  // The skin is rebuilt at the surface's size: no larger than a screen shows.
+  surface_.setMaximumSize(kMaxExtent, kMaxExtent);
 }
 
 void TKelSkinned::FollowSlicing() {

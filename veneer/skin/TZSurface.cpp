@@ -269,8 +269,9 @@ void TZSurface::BitmapResized() {
 }
 
 void TZSurface::Resize() {
+  // The buffer follows at the next paint: a control that is never painted
+  // (a button that has no image yet, thousands of them) holds none.
   InvalidateCache();
-  ResizeBuffer();
   BufferValid = false;
 }
 

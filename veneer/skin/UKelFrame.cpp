@@ -46,9 +46,13 @@ void TKelButton::ShowImage(TButtonImage kind) {
   const QString* names[] = {&ImageNormal, &ImageOver, &ImagePressed, &ImageDisabled};
   const QString& name = *names[kind];
   if (name.isEmpty() || name == Graphic->FileName()) return;
-  Graphic->SetFileName(ImagePath(name));
-  const TBitmap32& image = Graphic->GetBitmap();
-  SetBounds(x(), y(), image.Width(), image.Height());
+  // The button takes the image's size before it shows the image, so that the
+  // skin is built once, at that size, and not first at the frame's old size
+  // (320 x 240 for a button that had no image yet).
+  const QString path = ImagePath(name);
+  const TBitmap32* image = GetMedia(MediaList, path);
+  SetBounds(x(), y(), image->Width(), image->Height());
+  Graphic->SetFileName(path);
 }
 
 void TKelButton::BEnter(TZSurface*) {

@@ -20,7 +20,7 @@ TPagePrinter::TPagePrinter(QWidget* window, TEmbeddedWB* browser)
       layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait,
               QMarginsF(19.05, 19.05, 19.05, 19.05), QPageLayout::Millimeter) {
   connect(browser_->page(), &QWebEnginePage::pdfPrintingFinished, this,
-          [this](const QString& path, bool ok) {
+          [](const QString& path, bool ok) {
             Trace("print", {{"file", path}, {"ok", ok ? "1" : "0"}});
           });
 }
@@ -34,8 +34,11 @@ TPagePrinter& TPagePrinter::Of(QWidget* window, TEmbeddedWB* browser) {
 QString TPagePrinter::PdfPath() const {
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   QDir().mkpath(folder);
-  return FreeFileName(folder, CleanFileName(browser_->title(), QStringLiteral("Page")),
-                      QStringLiteral(".pdf"));
+  // The name is made ours before the engine writes to it, so that no file
+  // or link already there is overwritten or followed.
+  QFile file;
+  return CreateFreeFile(file, folder, CleanFileName(browser_->title(), QStringLiteral("Page")),
+                        QStringLiteral(".pdf"));
 }
 
 void TPagePrinter::PrintTo(QPrinter* printer) {

@@ -34,13 +34,12 @@ QList<TFavorite> List(const QString& folder) {
 
 QString Add(const QString& folder, const QString& title, const QString& url) {
   if (!QDir().mkpath(folder)) return QString();
-  const QString path =
-      FreeFileName(folder, CleanFileName(title, QStringLiteral("Untitled")), QStringLiteral(".url"),
-                   [&url](const QString& existing) { return ReadUrl(existing) == url; });
+  QFile file;
+  const QString path = CreateFreeFile(
+      file, folder, CleanFileName(title, QStringLiteral("Untitled")), QStringLiteral(".url"),
+      [&url](const QString& existing) { return ReadUrl(existing) == url; });
   if (path.isEmpty()) return QString();
-  if (QFile::exists(path)) return path;  // already there
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) return QString();
+  if (!file.isOpen()) return path;  // already there
   file.write(QByteArray("[InternetShortcut]\r\nURL=") + url.toUtf8() + "\r\n");
   return file.error() == QFile::NoError ? path : QString();
 }

@@ -1,0 +1,205 @@
+#!/usr/bin/env python3
+"""The hostile designs, images and files the browser must survive, each run
+in the real program under /usr/bin/time -v: prints how each run ended, how
+long it took and its peak memory (the program's maximum resident set).
+
+    xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/hostile.py build
+"""
+import os
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from make_design import ROOT
+
+MAIN = ["Object=MainDialog", "Width=400", "Height=300", "NormalState=Normal", "end"]
+
+
+def button(name, top, target, command, parameter, left="0"):
+    return ["Object=Button", f"Name={name}", "Parent=Main Dialog", "Mask=Graphics\\b.bmp",
+            "Alignment=left,top", f"Left={left}", f"Top={top}", "ZOrder=99", "Sound=<NoSound>",
+            "Object=Action", f"Target={target}", f"Command={command}",
+            f"Parameter={parameter}", "end", "end"]
+
+
+def bmp(width, height, rows=b""):
+    return (b"BM" + struct.pack("<IHHI", 54 + len(rows), 0, 0, 54) +
+            struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(rows), 2835, 2835, 0,
+                        0) + rows)
+
+
+def jpeg_claiming(folder, width, height):
+    small = os.path.join(folder, "small.jpg")
+    subprocess.run(["convert", "-size", "8x8", "xc:#102030", small], check=True)
+    data = bytearray(open(small, "rb").read())
+    frame = data.index(b"\xff\xc0")
+    data[frame + 5:frame + 9] = struct.pack(">HH", height, width)
+    return bytes(data)
+
+
+def write(folder, lines=None, files=None):
+    os.makedirs(os.path.join(folder, "Graphics"), exist_ok=True)
+    # A 26 x 26 button image and a 400 x 300 skin.
+    with open(os.path.join(folder, "Graphics", "b.bmp"), "wb") as f:
+        f.write(bmp(26, 26, b"\x80" * (26 * 3 + 2) * 26))
+    with open(os.path.join(folder, "Graphics", "skin.bmp"), "wb") as f:
+        f.write(bmp(400, 300, b"\x40" * 1200 * 300))
+    for name, data in (files or {}).items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    if lines is not None:
+        with open(os.path.join(folder, "Config.KEL"), "wb") as f:
+            f.write("\r\n".join(["h", ""] + lines).encode("cp1252") + b"\r\n")
+
+
+BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+# A design that cannot be read is reported on this line (and in a message
+# box that waits for the user).
+REPORTED = "Config.KEL:"
+
+
+def run(name, folder, until, clicks=(), count=1, seconds=120):
+    """Runs the browser in folder until `count` lines of its standard error
+    start with `until`, clicking the buttons at the given tops once the
+    window is shown."""
+    env = dict(os.environ, VENEER_TRACE="1", HOME=folder, XDG_DATA_HOME=folder)
+    start = time.monotonic()
+    timed = subprocess.Popen(["/usr/bin/time", "-v", os.path.join(BUILD, "veneer")],
+                             cwd=folder, env=env, stderr=subprocess.PIPE, text=True,
+                             errors="replace")
+    lines, seen, window, matched = [], [0], [], []
+
+    def read():
+        for line in timed.stderr:
+            lines.append(line)
+            if line.startswith("veneer: window ") and not window:
+                fields = dict(f.split("=", 1) for f in line.split()[2:])
+                window.append((int(fields["x"]), int(fields["y"])))
+            if line.startswith(until):
+                seen[0] += 1
+                matched.append(line.strip())
+
+    reader = threading.Thread(target=read, daemon=True)
+    reader.start()
+    ended = "ended by itself"
+    try:
+        if clicks:
+            while not window and time.monotonic() - start < seconds and timed.poll() is None:
+                time.sleep(0.05)
+            time.sleep(1)
+            for top in clicks:
+                x, y = window[0]
+                subprocess.run(["xdotool", "mousemove", str(x + 13), str(y + top + 13), "click",
+                                "1"], check=True)
+                time.sleep(1)
+        while seen[0] < count and timed.poll() is None:
+            if time.monotonic() - start > seconds:
+                ended = "timed out"
+                break
+            time.sleep(0.05)
+        elapsed = time.monotonic() - start
+        if seen[0] >= count:
+            ended = f"reached '{until.strip()}'"
+    finally:
+        children = subprocess.run(["pgrep", "-P", str(timed.pid)], capture_output=True,
+                                  text=True).stdout.split()
+        for pid in children:
+            subprocess.run(["kill", pid])
+        timed.wait()
+        reader.join(5)
+    text = "".join(lines)
+    peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
+    message = [l.strip() for l in lines if "Config.KEL" in l and not l.startswith("veneer:")]
+    print(f"{name}: {ended} after {elapsed:.1f} s, peak {peak / 1024:.0f} MiB"
+          + (f"; message of {len(message[0])} characters: {message[0][:90]}" if message else ""))
+    if until.startswith("veneer: print"):
+        for line in matched:
+            print("   ", line[:60] + " ... " + line[-30:])
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="veneer-hostile-")
+    try:
+        def folder(name):
+            path = os.path.join(work, name)
+            os.makedirs(path)
+            return path
+
+        f = folder("print")
+        title = "\u6f22" * 130
+        write(f, MAIN + ["Object=Web", f"Startpage={f}/long.html", "Left=40", "Top=0",
+                         "Width=300", "Height=200", "end"] +
+              button("P", 100, "Main Web", "Print", "") + ["Object=State", "Normal", "endState"],
+              {"long.html": f"<html><head><title>{title}</title></head><body>x</body></html>"
+               .encode()})
+        run("1 second print of a long CJK title", f, "veneer: print ", clicks=(100, 100),
+            count=2)
+
+        for index, (name, data) in enumerate((("2 JPEG claiming 16000 x 16000 as the skin",
+                            jpeg_claiming(work, 16000, 16000)),
+                           ("2 JPEG claiming 65500 x 65500 as the skin",
+                            jpeg_claiming(work, 65500, 65500)),
+                           ("2 BMP 1 x 33554432 as the skin", bmp(1, 33554432, b"\0" * 6)))):
+            f = folder(f"image{index}")
+            extension = "jpg" if data.startswith(b"\xff\xd8") else "bmp"
+            write(f, ["Object=Bitmaps", f"Graphics\\hostile.{extension}", "end"] + MAIN +
+                  ["Object=State", "Normal", "Object=MainDialog",
+                   f"Bitmap=Graphics\\hostile.{extension}", "end", "endState"],
+                  {f"Graphics/hostile.{extension}": data})
+            run(name + f" ({len(data)} bytes)", f, "veneer: window ")
+
+        f = folder("sizes")
+        lo, hi = "-2147483648", "2147483647"
+        write(f, ["Object=MainDialog", "Width=2000000000", "Height=2000000000",
+                  "NormalState=Normal,2000000000,2000000000", "end",
+                  "Object=Web", f"Left={lo}", f"Top={hi}", f"Width={hi}", f"Height={hi}", "end"] +
+              button("B", 0, "Main Web", "Back", "", left=hi) +
+              ["Object=State", "Normal", "Object=MainDialog", "Bitmap=Graphics\\skin.bmp",
+               f"ILeft={lo}", f"ITop={lo}", f"IRight={hi}", f"IBottom={hi}", "end", "endState"])
+        run("3 sizes at the integer limits", f, "veneer: window ")
+
+        f = folder("expand")
+        state = "s" * (1024 * 1024)
+        write(f, ["Object=MainDialog", "Width=400", "Height=300", f"NormalState={state}", "end"] +
+              button("E", 100, "Main Web", "Navigate to Target", "<_state_>" * 1000) +
+              ["Object=State", state, "endState"])
+        run("4 a 1 MB state name expanded 1,000 times", f, "veneer: error where=expand",
+            clicks=(100,))
+
+        f = folder("fifo")
+        os.mkfifo(os.path.join(f, "Config.KEL"))
+        run("5 a FIFO named Config.KEL", f, REPORTED, seconds=30)
+        f = folder("huge")
+        with open(os.path.join(f, "Config.KEL"), "wb") as big:
+            big.truncate(2 * 1024 ** 3)
+        run("5 a sparse design of 2 GiB", f, REPORTED, seconds=30)
+        f = folder("proc")
+        os.symlink("/proc/self/status", os.path.join(f, "Config.KEL"))
+        run("5 a design the system reports as 0 bytes (/proc)", f, "veneer: window ")
+
+        for name, args in (("6 20,000 bitmap entries, folder present",
+                            ["--bitmaps", "20000", "--bitmap-folder", "Pictures"]),
+                           ("6 20,000 bitmap entries, folder missing", ["--bitmaps", "20000"]),
+                           ("6 8,000 buttons, placed by the normal state",
+                            ["--buttons", "8000"]),
+                           ("6 8,000 buttons that no state places", ["--buttons", "8000",
+                                                                     "--unplaced"])):
+            f = os.path.join(work, name[2:].replace(" ", "-").replace(",", ""))
+            subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_design.py"), f,
+                            *args], check=True)
+            run(name, f, "veneer: window ", seconds=300)
+
+        f = folder("message")
+        write(f, ["Object=MainDialog", "Width=7" + "x" * (10 * 1024 * 1024), "end"])
+        run("7 a 10 MB bad value", f, REPORTED, seconds=60)
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Runs each fuzz target over its whole committed corpus, then for a fixed
+# time on new inputs (FUZZ_SECONDS, 60 by default). A crash, a sanitizer
+# report, a slow input or running out of memory fails. Needs the build of
+# scripts/sanitize.sh.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build="$top/build-sanitize"
+seconds=${FUZZ_SECONDS:-60}
+export ASAN_OPTIONS=detect_leaks=0
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Inputs that fail are kept here; new inputs go to a scratch corpus.
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for name in design image; do
+  target="$build/tests/fuzz/fuzz_$name"
+  corpus="$top/tests/fuzz/corpus/$name"
+  options=(-dict="$top/tests/fuzz/$name.dict" -timeout=10 -rss_limit_mb=2048
+           -max_len=65536 -artifact_prefix="$artifacts/")
+  echo "fuzz_$name: the corpus" >&2
+  "$target" "${options[@]}" -runs=0 "$corpus"
+  # The committed corpus is read, never written.
+  mkdir -p "$work/$name"
+  echo "fuzz_$name: ${seconds} s" >&2
+  "$target" "${options[@]}" -max_total_time="$seconds" -print_final_stats=1 \
+    "$work/$name" "$corpus"
+done
