@@ -259,6 +259,9 @@ class TestLoader : public QObject {
     QTest::newRow("integer key with text")
         << QStringList{"h", "", "Object=MainDialog", "Width=800", "Height=6OO", "end"} << 5
         << "'6OO' is not a valid integer value";
+    QTest::newRow("tool web reload with text")
+        << QStringList{"h", "", "Object=Toolweb", "Name=T", "Reload=3O", "end"} << 5
+        << "'3O' is not a valid integer value";
     QTest::newRow("integer in a state's main web view is not read at load")
         << QStringList{"h",   "",         "Object=State", "N",       "Object=Web", "Top=x",
                        "end", "endState", "Object=Web",   "Left= 4", "end"}
@@ -294,14 +297,37 @@ class TestLoader : public QObject {
     QFETCH(int, held);
     const QString value = ValueOf(line);
     TDesignModel design;
-    Load(design, {"h", "", "Object=MainDialog", line, "ILeft=" + value, "IBottom=" + value, "end",
-                  "Object=Web", "Left=" + value, "Height=" + value, "end", "Object=Button",
-                  "Name=B", "Top=" + value, "end"});
+    Load(design, {"h",
+                  "",
+                  "Object=MainDialog",
+                  line,
+                  "ILeft=" + value,
+                  "IBottom=" + value,
+                  "end",
+                  "Object=Web",
+                  "Left=" + value,
+                  "Height=" + value,
+                  "end",
+                  "Object=Button",
+                  "Name=B",
+                  "Top=" + value,
+                  "end",
+                  "Object=Toolweb",
+                  "Name=T",
+                  "Left=" + value,
+                  "Height=" + value,
+                  "end"});
     const auto* button = qobject_cast<TBButton*>(design.FindObject(QStringLiteral("B")));
-    QVERIFY(button);
-    const QList<int> values = {design.MainDialog->Width,       design.MainDialog->InnerLeft,
-                               design.MainDialog->InnerBottom, design.MainWeb->Left,
-                               design.MainWeb->Height,         button->Top};
+    const auto* tool = qobject_cast<TBToolWeb*>(design.FindObject(QStringLiteral("T")));
+    QVERIFY(button && tool);
+    const QList<int> values = {design.MainDialog->Width,
+                               design.MainDialog->InnerLeft,
+                               design.MainDialog->InnerBottom,
+                               design.MainWeb->Left,
+                               design.MainWeb->Height,
+                               button->Top,
+                               tool->Left,
+                               tool->Height};
     for (int v : values) QCOMPARE(v, held);
   }
 

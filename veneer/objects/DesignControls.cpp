@@ -18,15 +18,19 @@ namespace {
 // Heights beyond this are no text size; they are clamped.
 constexpr int kLargestFontHeight = 2000;
 
-// left ÷ designed width × width, in extended precision, to the nearest
+// position ÷ designed extent × extent, in extended precision, to the nearest
 // integer with halves to the even neighbour.
-int ProportionalLeft(int left, int designedWidth, int width) {
-  const long double share = static_cast<long double>(left) / designedWidth * width;
+int ProportionalPosition(int position, int designed, int current) {
+  const long double share = static_cast<long double>(position) / designed * current;
   const int mode = std::fegetround();
   std::fesetround(FE_TONEAREST);
   const long double rounded = std::nearbyintl(share);
   std::fesetround(mode);
   return int(std::clamp<long double>(rounded, INT_MIN, INT_MAX));
+}
+
+int AddClamped(int a, int b) {
+  return int(std::clamp<qint64>(qint64(a) + b, INT_MIN, INT_MAX));
 }
 
 }  // namespace
@@ -75,6 +79,15 @@ bool ApplyFontLine(QWidget* control, const QString& key, const QString& value) {
   return true;
 }
 
+TSpan PlaceOnAxis(bool nearEnd, bool farEnd, int position, int size, int grow, int designed,
+                  int current) {
+  if (nearEnd && farEnd) return {position, std::max(AddClamped(size, grow), 0)};
+  if (farEnd) return {AddClamped(position, grow), std::max(size, 0)};
+  // A designed extent of 0 gives no share: the designed position stays.
+  if (!nearEnd && designed > 0) position = ProportionalPosition(position, designed, current);
+  return {position, std::max(size, 0)};
+}
+
 QRect PlaceAgainstWindow(TDesignHost& host, const TAnchors& anchors, int left, int top, int width,
                          int height) {
   TKelForm* window = host.MainForm();
@@ -82,15 +95,20 @@ QRect PlaceAgainstWindow(TDesignHost& host, const TAnchors& anchors, int left, i
   const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap);
   const int dx = window->width() - skin->Width();
   const int dy = window->height() - skin->Height();
-  const int designedWidth = host.MainDialog->Width;
-  int x = left;
-  int w = width;
-  if (anchors.left && anchors.right)
-    w = width + dx;
-  else if (anchors.right)
-    x = left + dx;
-  else if (!anchors.left && designedWidth > 0)
-    x = ProportionalLeft(left, designedWidth, window->width());
-  // A designed width of 0 gives no share: the designed left stays.
-  return {x, anchors.top ? top : top + dy, std::max(w, 0), height};
+  const TSpan x = PlaceOnAxis(anchors.left, anchors.right, left, width, dx, host.MainDialog->Width,
+                              window->width());
+  return {x.position, anchors.top ? top : AddClamped(top, dy), x.size, height};
+}
+
+QRect PlaceBothAxes(TDesignHost& host, const TAnchors& anchors, const QRect& designed) {
+  TKelForm* window = host.MainForm();
+  if (!window) return designed;
+  const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap);
+  const TSpan x =
+      PlaceOnAxis(anchors.left, anchors.right, designed.x(), designed.width(),
+                  window->width() - skin->Width(), host.MainDialog->Width, window->width());
+  const TSpan y =
+      PlaceOnAxis(anchors.top, anchors.bottom, designed.y(), designed.height(),
+                  window->height() - skin->Height(), host.MainDialog->Height, window->height());
+  return {x.position, y.position, x.size, y.size};
 }

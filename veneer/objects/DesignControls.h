@@ -23,9 +23,26 @@ bool ApplyFontLine(QWidget* control, const QString& key, const QString& value);
 // of font.
 int PixelSizeOfHeight(const QFont& font, int height);
 
+// One axis of a placement by anchors, against a window grown by grow pixels
+// beyond its skin: anchored at both ends the control stretches, at the far
+// end alone it moves, at the near end alone it stays, and at neither it
+// keeps its share of the designed extent (in extended precision, halves to
+// the even neighbour); with no designed extent it stays. Sums saturate, and
+// sizes are never negative.
+struct TSpan {
+  int position;
+  int size;
+};
+TSpan PlaceOnAxis(bool nearEnd, bool farEnd, int position, int size, int grow, int designed,
+                  int current);
+
 // Where a control with designed left, top and width goes on the main window
 // as it is now: stretched, moved with the right or bottom edge, or at the
 // same share of the width (halves to even) by its anchors. The height is
 // the caller's.
 QRect PlaceAgainstWindow(TDesignHost& host, const TAnchors& anchors, int left, int top, int width,
                          int height);
+
+// Where a control with designed bounds goes on the main window as it is
+// now, both axes by its anchors against the main dialog's designed size.
+QRect PlaceBothAxes(TDesignHost& host, const TAnchors& anchors, const QRect& designed);

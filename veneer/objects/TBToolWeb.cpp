@@ -1,14 +1,189 @@
 #include "TBToolWeb.h"
 
-#include "TBHooks.h"
-#include "TDesignLines.h"
+#include <QHash>
+#include <QTimer>
+#include <QWebEngineSettings>
+#include <algorithm>
+#include <climits>
+#include <functional>
 
-TBToolWeb::TBToolWeb(TDesignHost& owner) : TBKel(owner), Hooks(new TBHooks(owner)) {}
+#include "BrowserCommands.h"
+#include "DesignControls.h"
+#include "TAnchoring.h"
+#include "TBHooks.h"
+#include "TBMainWeb.h"
+#include "TDesignHost.h"
+#include "TDesignLines.h"
+#include "TEmbeddedWB.h"
+#include "Trace.h"
+#include "UKelForm.h"
+#include "WebRouting.h"
+
+TBToolWeb::TBToolWeb(TDesignHost& owner)
+    : TBKel(owner),
+      ReloadTimer(new QTimer(this)),
+      Hooks(new TBHooks(owner)),
+      Browser(owner.CreateBrowser()) {
+  connect(ReloadTimer, &QTimer::timeout, this, [this] {
+    if (Browser) Browser->Refresh();
+  });
+  if (Browser) ConnectBrowser();
+}
+
+void TBToolWeb::ConnectBrowser() {
+  // Scripts get no window of their own accord (window.open gives null); what
+  // still asks, a link into a new window, is refused below.
+  Browser->page()->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  connect(Browser, &TEmbeddedWB::BeforeNavigate2, this, &TBToolWeb::WebBeforeNavigate2);
+  connect(Browser, &QWebEngineView::titleChanged, this, &TBToolWeb::WebTitleChange);
+  connect(Browser, &TEmbeddedWB::StatusTextChange, this, &TBToolWeb::WebStatusChange);
+  connect(Browser, &TEmbeddedWB::CommandStateChange, this, &TBToolWeb::WebCommandStateChange);
+  connect(Browser, &TEmbeddedWB::NewWindow2, this, &TBToolWeb::WebNewWindow2);
+}
 
 void TBToolWeb::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
   ReadLines(lines, cursor, mode, QStringLiteral("Object=Hooks"), Hooks);
 }
 
+namespace {
+
+using TToolWebKey = std::function<void(TBToolWeb&, const QString& value, TReadMode mode)>;
+
+// The keys that do more than store a value.
+const QHash<QString, TToolWebKey>& ToolWebKeys() {
+  using T = TBToolWeb;
+  using V = const QString&;
+  static const QHash<QString, TToolWebKey> keys = {
+      {QStringLiteral("Name"), [](T& t, V v, TReadMode m) { t.ReadName(v, m); }},
+      {QStringLiteral("Parent"), [](T& t, V v, TReadMode m) { t.ReadParent(v, m); }},
+      {QStringLiteral("Reload"), [](T& t, V v, TReadMode) { t.SetReload(StrToInt(v)); }},
+      {QStringLiteral("ZOrder"), [](T& t, V v, TReadMode) { t.SetZOrder(StrToInt(v)); }},
+      {QStringLiteral("Forward"), [](T& t, V v, TReadMode) { t.Forward = StrToBool(v); }},
+      {QStringLiteral("Alignment"), [](T& t, V v, TReadMode) { t.SetAlignment(v); }},
+      {QStringLiteral("Visible"), [](T& t, V v, TReadMode) { t.SetVisible(StrToBool(v)); }},
+      {QStringLiteral("ScrollBars"), [](T& t, V v, TReadMode) { t.SetScrollBars(StrToBool(v)); }},
+  };
+  return keys;
+}
+
+}  // namespace
+
 void TBToolWeb::ApplyLine(const QString& line, TReadMode mode) {
-  if (KeyOf(line) == QLatin1String("Name")) RegisterName(ValueOf(line), mode);
+  using T = TBToolWeb;
+  static const QHash<QString, int T::*> bounds = {{QStringLiteral("Top"), &T::Top},
+                                                  {QStringLiteral("Left"), &T::Left},
+                                                  {QStringLiteral("Width"), &T::Width},
+                                                  {QStringLiteral("Height"), &T::Height}};
+  const QString key = KeyOf(line);
+  const QString value = ValueOf(line);
+  if (const auto bound = bounds.value(key))
+    this->*bound = StrToExtent(value);
+  else if (key == QLatin1String("Startpage"))
+    StartPage = value;
+  else if (const auto apply = ToolWebKeys().value(key))
+    apply(*this, value, mode);
+}
+
+void TBToolWeb::ReadName(const QString& name, TReadMode mode) {
+  RegisterName(name, mode);
+  if (Browser && mode == kModeLoad) Browser->SetBrowserName(name);
+}
+
+void TBToolWeb::ReadParent(const QString& name, TReadMode mode) {
+  if (mode != kModeLoad || !Browser) return;
+  // A name that gives no control leaves the browser where nobody sees it.
+  QWidget* parent = Owner().FindControl(name);
+  if (parent && parent != Browser) Browser->setParent(parent);
+}
+
+void TBToolWeb::SetReload(int seconds) {
+  if (seconds <= 0) {
+    ReloadTimer->stop();
+    return;
+  }
+  ReloadTimer->start(std::min(seconds, INT_MAX / 1000) * 1000);
+}
+
+void TBToolWeb::SetZOrder(int number) {
+  if (Browser) Owner().Orderer.AddControl(Browser, number);
+}
+
+void TBToolWeb::SetAlignment(const QString& alignment) {
+  Alignment = alignment;
+  anchors_ = AnchorsFromValue(alignment);
+}
+
+void TBToolWeb::SetVisible(bool visible) {
+  Visible = visible;
+  if (Browser) Browser->setVisible(visible);
+}
+
+void TBToolWeb::SetScrollBars(bool on) {
+  ScrollBars = on;
+  if (Browser) Browser->SetScrollBars(on);
+}
+
+QWidget* TBToolWeb::Control() const {
+  return Browser;
+}
+
+QString TBToolWeb::PlaceholderProperty(const QString& property) const {
+  if (property == QLatin1String("url") && Browser) return Browser->LocationURL();
+  return QString();
+}
+
+QString TBToolWeb::StartPageUrl() const {
+  return ExpandParameter(StartPage);
+}
+
+void TBToolWeb::StateRecordRead() {
+  if (!Browser) return;
+  QWidget* parent = Browser->parentWidget();
+  if (!parent || parent == Owner().ControlHolder()) return;
+  if (parent == Owner().MainForm())
+    PlaceToolWeb();
+  else
+    Browser->setGeometry(Left, Top, std::max(Width, 0), std::max(Height, 0));
+  // From here on the browser keeps its distances as its parent changes size.
+  TAnchoring::Of(parent).Anchor(Browser, anchors_);
+}
+
+void TBToolWeb::PlaceToolWeb() {
+  if (Browser) Browser->setGeometry(PlaceBothAxes(Owner(), anchors_, {Left, Top, Width, Height}));
+}
+
+bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
+  return Browser && RunBrowserCommand(*Browser, Browser->window(), command, parameter);
+}
+
+void TBToolWeb::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel) {
+  const QString address = url.toString();
+  Hooks->FireUrlHooks(Name(), address, *cancel);
+  // A frame's navigation stays in the view; so does the start page.
+  if (!frame.isEmpty() || *cancel) return;
+  TEmbeddedWB* main = Owner().MainWeb ? Owner().MainWeb->Browser : nullptr;
+  if (Forward && !SkipForward && main) {
+    Trace("forward", {{"browser", Name()}, {"url", address}});
+    *cancel = true;
+    main->Navigate(url);
+  }
+  SkipForward = false;
+  if (!*cancel) RouteAddress(Owner(), Browser, address);
+}
+
+void TBToolWeb::WebTitleChange(const QString& title) {
+  RouteTitle({Owner(), Name(), *Hooks, LastTitle, LastStatusText}, title);
+}
+
+void TBToolWeb::WebStatusChange(const QString& text) {
+  RouteStatusText({Owner(), Name(), *Hooks, LastTitle, LastStatusText}, text);
+}
+
+void TBToolWeb::WebCommandStateChange(int command, bool enable) {
+  RouteCommandState({Owner(), Name(), *Hooks, LastTitle, LastStatusText}, command, enable);
+}
+
+void TBToolWeb::WebNewWindow2() {
+  // A page in a tool web view never opens a window: the request gets nothing.
+  Trace("window-request", {{"browser", Name()}, {"kind", "new"}, {"outcome", "cancel"}});
 }

@@ -1,10 +1,17 @@
 #pragma once
 
 #include "TBKel.h"
+#include "ValueForms.h"
 
+class QTimer;
+class QUrl;
 class TBHooks;
+class TEmbeddedWB;
 
-// A tool web view: a further browser with its own hooks.
+// A tool web view: a further browser of its own on the skin or on a panel
+// (a news ticker, a side bar of links). It receives its browser's events
+// itself, can reload at a fixed interval, refuses every new window, and can
+// pass the pages its user opens on to the main web view.
 class TBToolWeb : public TBKel {
   Q_OBJECT
 
@@ -13,6 +20,53 @@ class TBToolWeb : public TBKel {
 
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
   void ApplyLine(const QString& line, TReadMode mode) override;
+  QString PlaceholderProperty(const QString& property) const override;
+  QWidget* Control() const override;
+  TEmbeddedWB* WebBrowser() const override { return Browser; }
+  // On the main window placed by its anchors; elsewhere at its designed bounds.
+  void StateRecordRead() override;
+  bool RunCommand(const QString& command, const QString& parameter) override;
 
+  // The start page after placeholder expansion.
+  QString StartPageUrl() const;
+  // Places the browser against the main window by its anchors.
+  void PlaceToolWeb();
+
+  // What its record's keys do.
+  void ReadName(const QString& name, TReadMode mode);
+  void ReadParent(const QString& name, TReadMode mode);
+  void SetReload(int seconds);
+  void SetZOrder(int number);
+  void SetAlignment(const QString& alignment);
+  void SetVisible(bool visible);
+  void SetScrollBars(bool on);
+
+  QString StartPage;
+  bool Forward = false;
+  QTimer* ReloadTimer;
+  // Set just before the start page is opened, so that it stays in the view;
+  // cleared by the next page that is not cancelled.
+  bool SkipForward = false;
+  int Top = 0;
+  int Left = 0;
+  int Height = 0;
+  int Width = 0;
+  QString Alignment;
+  bool ScrollBars = true;
+  bool Visible = true;
   TBHooks* Hooks;
+  QString LastStatusText;
+  QString LastTitle;
+  // Made by the owner; null where the design has no engine.
+  TEmbeddedWB* Browser;
+
+ private:
+  void ConnectBrowser();
+  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
+  void WebTitleChange(const QString& title);
+  void WebStatusChange(const QString& text);
+  void WebCommandStateChange(int command, bool enable);
+  void WebNewWindow2();
+
+  TAnchors anchors_;
 };

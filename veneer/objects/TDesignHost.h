@@ -33,6 +33,9 @@ class TDesignHost {
   virtual TWebPanel* WebPanel() { return nullptr; }
   // The control that shows a named object on screen.
   virtual QWidget* FindControl(const QString& name) const;
+  // A new browser control in the control holder for a tool web view, or
+  // null where the design has no engine (checking designs, tests).
+  virtual TEmbeddedWB* CreateBrowser() { return nullptr; }
 
   // Switch to a state by name, optionally followed by ",width,height";
   // SetState leaves SetStateMode on, ChangeState off. An error in the
@@ -41,6 +44,12 @@ class TDesignHost {
   virtual void ChangeState(const QString& text) = 0;
 
   TBKel* FindObject(const QString& name) const { return Objects.Find(name); }
+  // Calls f with every object of class T in the object list, in list order.
+  template <class T, class F>
+  void ForEachObject(F f) const {
+    for (int i = 0; i < Objects.Count(); ++i)
+      if (auto* object = qobject_cast<T*>(Objects.Object(i))) f(*object);
+  }
 
   TNamedList<TBKel> Objects;
   TNamedList<TBState> States;

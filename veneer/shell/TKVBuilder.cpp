@@ -14,6 +14,7 @@
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
 #include "TBPanel.h"
+#include "TBToolWeb.h"
 #include "TEmbeddedWB.h"
 #include "TWebPanel.h"
 #include "Trace.h"
@@ -95,6 +96,10 @@ void TKVBuilder::Loaded() {
   if (found) Web->SetUserAgent(userAgent);
 }
 
+TEmbeddedWB* TKVBuilder::CreateBrowser() {
+  return new TEmbeddedWB(holder_);
+}
+
 QWidget* TKVBuilder::FindControl(const QString& name) const {
   if (name == QLatin1String("Main Dialog")) return const_cast<TKVBuilder*>(this);
   if (name == QLatin1String("Main Web")) return Web;
@@ -127,6 +132,7 @@ void TKVBuilder::FormShow() {
   // Only the first window of the process opens the start page; a window
   // opened for a page gets its page from the browser that asked for it.
   if (BuilderCount == 1) OpenStartPage();
+  OpenToolWebStartPages();
   // A design without a size keeps the window's own; a window of no size
   // could not be seen or reached.
   if (MainDialog->Width > 0 && MainDialog->Height > 0)
@@ -145,10 +151,9 @@ void TKVBuilder::FormShow() {
 
 void TKVBuilder::FormClose() {
   // Remembered texts are written once more as the window goes.
-  for (int i = 0; i < Objects.Count(); ++i)
-    if (auto* edit = qobject_cast<TBEdit*>(Objects.Object(i));
-        edit && edit->Style == QLatin1String("Registry Buffered"))
-      edit->SaveEditText();
+  ForEachObject<TBEdit>([](TBEdit& edit) {
+    if (edit.Style == QLatin1String("Registry Buffered")) edit.SaveEditText();
+  });
   if (EndSound->WaveName != kNoSound) EndSound->Play();
 }
 
@@ -163,6 +168,15 @@ void TKVBuilder::OpenStartPage() {
     Web->GoHome();
   else
     Web->Navigate(startPage);
+}
+
+void TKVBuilder::OpenToolWebStartPages() {
+  ForEachObject<TBToolWeb>([](TBToolWeb& view) {
+    const QString startPage = view.StartPageUrl();
+    if (!view.Browser || TrimmedOfControls(startPage).isEmpty()) return;
+    view.SkipForward = true;
+    view.Browser->Navigate(startPage);
+  });
 }
 
 void TKVBuilder::TraceWindow() {

@@ -25,6 +25,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TKelForm* MainForm() override { return this; }
   TWebPanel* WebPanel() override { return webPanel_; }
   QWidget* FindControl(const QString& name) const override;
+  TEmbeddedWB* CreateBrowser() override;
 
   void SetState(const QString& text) override;
   void ChangeState(const QString& text) override;
@@ -52,6 +53,8 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void FormShow();
   void FormClose();
   void OpenStartPage();
+  // Every tool web view opens its start page, which stays in the view.
+  void OpenToolWebStartPages();
   void EnterState(const QString& text, bool setStateMode);
   void ApplyState(const TBState& state);
   void TraceWindow();

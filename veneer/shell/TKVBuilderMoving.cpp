@@ -17,15 +17,15 @@ void TKVBuilder::StartMoveItemLayer(Qt::MouseButton button) {
 void TKVBuilder::PlaceTravellingPanels() {
   // Nothing before the design has its objects.
   if (!MainDialog) return;
-  for (int i = 0; i < Objects.Count(); ++i)
-    if (auto* panel = qobject_cast<TBPanel*>(Objects.Object(i)); panel && panel->Travels())
-      panel->PlaceRelativePanel();
+  ForEachObject<TBPanel>([](TBPanel& panel) {
+    if (panel.Travels()) panel.PlaceRelativePanel();
+  });
 }
 
 void TKVBuilder::ShowPanels() {
-  for (int i = 0; i < Objects.Count(); ++i)
-    if (auto* panel = qobject_cast<TBPanel*>(Objects.Object(i)); panel && panel->ShownWithWindow)
-      panel->Show();
+  ForEachObject<TBPanel>([](TBPanel& panel) {
+    if (panel.ShownWithWindow) panel.Show();
+  });
 }
 
 void TKVBuilder::moveEvent(QMoveEvent* event) {
@@ -42,12 +42,11 @@ void TKVBuilder::changeEvent(QEvent* event) {
   TKelForm::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || !MainDialog) return;
   if (isMinimized()) {
-    for (int i = 0; i < Objects.Count(); ++i)
-      if (auto* panel = qobject_cast<TBPanel*>(Objects.Object(i));
-          panel && panel->Window->isVisible()) {
-        hiddenWithWindow_ << panel->Window;
-        panel->Window->hide();
-      }
+    ForEachObject<TBPanel>([this](TBPanel& panel) {
+      if (!panel.Window->isVisible()) return;
+      hiddenWithWindow_ << panel.Window;
+      panel.Window->hide();
+    });
   } else {
     for (const QPointer<QWidget>& window : std::as_const(hiddenWithWindow_))
       if (window) window->show();

@@ -13,7 +13,7 @@
 #include "Trace.h"
 
 TPagePrinter::TPagePrinter(QWidget* window, TEmbeddedWB* browser)
-    : QObject(window),
+    : QObject(browser),
       window_(window),
       browser_(browser),
       // Portrait with margins of 19.05 mm, as the browser has always printed.
@@ -26,7 +26,7 @@ TPagePrinter::TPagePrinter(QWidget* window, TEmbeddedWB* browser)
 }
 
 TPagePrinter& TPagePrinter::Of(QWidget* window, TEmbeddedWB* browser) {
-  if (auto* printer = window->findChild<TPagePrinter*>(QString(), Qt::FindDirectChildrenOnly))
+  if (auto* printer = browser->findChild<TPagePrinter*>(QString(), Qt::FindDirectChildrenOnly))
     return *printer;
   return *new TPagePrinter(window, browser);
 }

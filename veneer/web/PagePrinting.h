@@ -14,7 +14,7 @@ class TPagePrinter : public QObject {
   Q_OBJECT
 
  public:
-  // The printer of a window, made on first use.
+  // The printer of a browser, made on first use; window owns its dialogs.
   static TPagePrinter& Of(QWidget* window, TEmbeddedWB* browser);
 
   void Print();

@@ -104,14 +104,14 @@ QString TEmbeddedWB::HomePage() {
 }
 
 void TEmbeddedWB::Navigate(const QString& address) {
-  NavigateTo(UrlFromAddress(address));
+  Navigate(UrlFromAddress(address));
 }
 
 void TEmbeddedWB::GoHome() {
   Navigate(HomePage());
 }
 
-void TEmbeddedWB::NavigateTo(const QUrl& url) {
+void TEmbeddedWB::Navigate(const QUrl& url) {
   Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}});
   load(url);
 }

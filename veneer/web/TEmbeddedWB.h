@@ -21,6 +21,7 @@ class TEmbeddedWB : public QWebEngineView {
   const QString& BrowserName() const { return browserName_; }
 
   void Navigate(const QString& address);
+  void Navigate(const QUrl& url);
   void GoHome();
   void GoBack() { back(); }
   void GoForward() { forward(); }
@@ -58,7 +59,6 @@ class TEmbeddedWB : public QWebEngineView {
   void WindowSetGeometry(const QRect& geometry);
 
  private:
-  void NavigateTo(const QUrl& url);
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
 
   QString browserName_;
