@@ -257,7 +257,8 @@ def main():
                       round_button(26, glyph, colours, state == "pressed"))
     for state, colours in STATES.items():
         write_bmp(os.path.join(graphics, f"grip-{state}.bmp"), 170, 20, grip(170, 20, colours, state == "pressed"))
-    for name, (w, h) in {"side": (44, 120), "menu": (150, 76), "palette": (130, 90)}.items():
+    for name, (w, h) in {"side": (44, 120), "menu": (150, 76), "palette": (130, 90),
+                         "links": (200, 260)}.items():
         write_bmp(os.path.join(graphics, f"panel-{name}.bmp"), w, h,
                   panel(w, h, (29, 53, 87), (168, 218, 220)))
     tone(os.path.join(sounds, "start.wav"), [(660, 0.12), (880, 0.18)])
