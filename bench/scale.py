@@ -19,6 +19,7 @@ import tempfile
 import time
 
 from make_design import ROOT
+from startup import demo_lines, without_tool_webs
 
 DEMO = os.path.join(ROOT, "demo")
 
@@ -30,7 +31,11 @@ def package(build, folder, *design_args):
         subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_design.py"), folder,
                         *design_args], check=True)
     else:
+        # The demo's own, less its tool web views, which load pages of their
+        # own (bench/toolweb.py measures them).
         shutil.copytree(DEMO, folder)
+        with open(os.path.join(folder, "Config.KEL"), "w", newline="\n") as f:
+            f.write("\n".join(without_tool_webs(demo_lines())))
     shutil.copy(os.path.join(build, "veneer"), folder)
     return folder
 

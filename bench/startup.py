@@ -10,9 +10,11 @@ server (xvfb-run); prints the medians and their ratios.
     xvfb-run -a python3 bench/startup.py build [pairs]
 """
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -46,36 +48,81 @@ def pss_kib(pids):
     return total
 
 
-def run(command, cwd):
+def run(command, cwd, loads=1):
+    """Starts the command and waits for loads of its "veneer: loaded" lines;
+    gives the time to the last of them, and the PSS and the number of
+    processes of the process tree then."""
     env = dict(os.environ, VENEER_TRACE="1")
     start = time.monotonic()
     process = subprocess.Popen(command, cwd=cwd, env=env, stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
     try:
+        seen = 0
         for line in process.stderr:
             if line.startswith("veneer: loaded "):
-                elapsed = time.monotonic() - start
                 if " ok=1" not in line:
                     raise RuntimeError("page did not load: " + line.strip())
+                seen += 1
+                if seen < loads:
+                    continue
+                elapsed = time.monotonic() - start
                 time.sleep(0.3)  # let the helpers settle before counting memory
-                return elapsed, pss_kib(tree(process.pid))
+                pids = tree(process.pid)
+                return elapsed, pss_kib(pids), len(pids)
         raise RuntimeError(f"{command[0]} ended without loading")
     finally:
         process.kill()
         process.wait()
 
 
+def without_tool_webs(lines):
+    """A design's lines without its tool web records, at load and in states."""
+    kept, skipping = [], False
+    for line in lines:
+        if line == "Object=Toolweb":
+            skipping = True
+        elif skipping and line == "end":
+            skipping = False
+        elif not skipping:
+            kept.append(line)
+    return kept
+
+
+def design_folder(lines, pages=()):
+    """A copy of the demo folder with the given design lines and extra
+    (name, html) pages; the caller removes it."""
+    folder = tempfile.mkdtemp(prefix="veneer-bench-")
+    shutil.rmtree(folder)
+    shutil.copytree(os.path.join(ROOT, "demo"), folder)
+    with open(os.path.join(folder, "Config.KEL"), "w", newline="\n") as f:
+        f.write("\n".join(lines))
+    for name, html in pages:
+        with open(os.path.join(folder, "pages", name), "w") as f:
+            f.write(html)
+    return folder
+
+
+def demo_lines():
+    with open(os.path.join(ROOT, "demo", "Config.KEL")) as f:
+        return f.read().split("\n")
+
+
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build")
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
     pairs = int(sys.argv[2]) if len(sys.argv) > 2 else 10
-    demo = os.environ.get("VENEER_BENCH_DEMO", os.path.join(ROOT, "demo"))
+    # One page against one page: the demo's tool web views load pages of
+    # their own, which bench/toolweb.py measures.
+    demo = design_folder(without_tool_webs(demo_lines()))
     page = os.path.join(demo, "pages", "start.html")
     veneer = [os.path.join(build, "veneer")]
     bare = [os.path.join(build, "bench", "bare_view"), page]
     results = {"veneer": [], "bare": []}
-    run(bare, demo)  # warm the file cache for both
-    for _ in range(pairs):
-        results["bare"].append(run(bare, demo))
-        results["veneer"].append(run(veneer, demo))
+    try:
+        run(bare, demo)  # warm the file cache for both
+        for _ in range(pairs):
+            results["bare"].append(run(bare, demo))
+            results["veneer"].append(run(veneer, demo))
+    finally:
+        shutil.rmtree(demo, ignore_errors=True)
     t_bare = statistics.median(r[0] for r in results["bare"])
     t_veneer = statistics.median(r[0] for r in results["veneer"])
     m_bare = statistics.median(r[1] for r in results["bare"])
