@@ -93,7 +93,9 @@ void TBToolWeb::ReadParent(const QString& name, TReadMode mode) {
   if (mode != kModeLoad || !Browser) return;
   // A name that gives no control leaves the browser where nobody sees it.
   QWidget* parent = Owner().FindControl(name);
-  if (parent && parent != Browser) Browser->setParent(parent);
+  if (!parent || parent == Browser) return;
+  Browser->setParent(parent);
+  Browser->setVisible(Visible);  // a new parent hides a widget until it is shown again
 }
 
 void TBToolWeb::SetReload(int seconds) {
