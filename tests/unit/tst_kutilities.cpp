@@ -221,6 +221,48 @@ class TestKUtilities : public QObject {
     QCOMPARE(qAlpha(graphic.GetBitmap().Pixel(1, 0)), 255);
   }
 
+  void keepsSharedKeyedCopiesWithinBounds() {
+    constexpr QRgb kMagenta = 0xFF00FF;
+    TKeyedImages keyed;
+    QImage small(2, 1, QImage::Format_ARGB32);
+    small.setPixel(0, 0, qRgb(255, 0, 255));
+    small.setPixel(1, 0, qRgba(1, 2, 3, 9));
+    const QImage first = keyed.Keyed(small, kMagenta);
+    QCOMPARE(first.pixel(0, 0), qRgba(255, 0, 255, 0));
+    QCOMPARE(first.pixel(1, 0), qRgba(1, 2, 3, 255));
+    QCOMPARE(keyed.Keyed(small, kMagenta).constBits(), first.constBits());  // handed out again
+    const QImage unkeyed = keyed.Keyed(small, std::nullopt);
+    QCOMPARE(unkeyed.pixel(0, 0), qRgba(255, 0, 255, 255));
+    QCOMPARE(small.pixel(0, 0), qRgb(255, 0, 255));  // the source untouched
+
+    // Many images: the count stays bounded, and a copy in use all along stays.
+    std::vector<QImage> sources;  // alive, so that each keeps its own cache key
+    for (int i = 0; i < 2 * TKeyedImages::kMaxKept; ++i) {
+      sources.emplace_back(1, 1, QImage::Format_ARGB32);
+      sources.back().fill(uint(i));
+      keyed.Keyed(sources.back(), std::nullopt);
+      keyed.Keyed(small, kMagenta);
+    }
+    QCOMPARE(keyed.Count(), TKeyedImages::kMaxKept);
+    QCOMPARE(keyed.Keyed(small, kMagenta).constBits(), first.constBits());
+
+    // Large images: the bytes stay bounded; one above the share limit is
+    // keyed for the caller alone.
+    for (int i = 0; i < 9; ++i) {
+      sources.emplace_back(512, 512, QImage::Format_ARGB32);  // 1 MiB each
+      sources.back().fill(uint(i));
+      keyed.Keyed(sources.back(), std::nullopt);
+      QVERIFY(keyed.Bytes() <= TKeyedImages::kMaxKeptBytes);
+    }
+    const int count = keyed.Count();
+    QImage large(1024, 512, QImage::Format_ARGB32);
+    large.fill(qRgb(255, 0, 255));
+    const QImage copy = keyed.Keyed(large, kMagenta);
+    QCOMPARE(copy.pixel(5, 5), qRgba(255, 0, 255, 0));
+    QVERIFY(keyed.Keyed(large, kMagenta).constBits() != copy.constBits());
+    QCOMPARE(keyed.Count(), count);
+  }
+
   void buildsRegionsFromAlpha_data() {
     QTest::addColumn<QVector<int>>("alphas");
     QTest::addColumn<int>("threshold");

@@ -199,6 +199,67 @@ class TestSkin : public QObject {
     QVERIFY(SameArea(form.mask(), QRegion(0, 0, 40, 40)));  // keyed with black: nothing is cut
   }
 
+  void cutsForTheSameShapeAgainOnlyAfterASkippedResize() {
+    TKelForm form;
+    form.resize(20, 20);
+    form.SetShape(skAlpha);
+    const QRegion marker(1, 1, 2, 2);
+    form.setMask(marker);
+    form.SetShape(skAlpha);  // the cut is current: nothing to do
+    QCOMPARE(form.mask(), marker);
+    form.resize(30, 30);
+    form.Resize();  // no file name: the alpha shape is not cut for the new size
+    QCOMPARE(form.mask(), marker);
+    form.SetShape(skAlpha);  // so the same shape cuts it now, no skin: all of it
+    QVERIFY(SameArea(form.mask(), QRegion(0, 0, 30, 30)));
+  }
+
+  void holdsRebuildsAndCutsToTheEndOfAnUpdate() {
+    // The same changes made one by one and inside brackets end the same.
+    const auto change = [&](TKelFrame& frame) {
+      frame.Graphic->SetTransparentColor(int(kKey));
+      frame.Graphic->SetTransparency(trColorKey);
+      frame.SetRegionThreshold(100);
+      frame.SetShape(skAlpha);
+      frame.resize(12, 8);
+      frame.Resize();
+      frame.Graphic->SetFileName(dir_.filePath("skin.bmp"));
+    };
+    TKelFrame direct;
+    TKelFrame held;
+    change(direct);
+    {
+      const TSkinUpdate outer(held);
+      {
+        const TSkinUpdate inner(held);
+        change(held);
+      }
+      QVERIFY(held.mask().isEmpty());  // not cut yet
+    }
+    QVERIFY(SameArea(held.mask(), QRegion(2, 2, 8, 4)));
+    QCOMPARE(held.mask(), direct.mask());
+    QCOMPARE(held.Bitmap.Image(), direct.Bitmap.Image());
+  }
+
+  void sharesOneKeyedCopyBetweenButtonsOfOneImage() {
+    // A button at its image's size holds the keyed copy itself, so that a
+    // thousand buttons of one image hold one copy.
+    TKelButton a;
+    TKelButton b;
+    for (TKelButton* button : {&a, &b}) {
+      button->Graphic->SetTransparentColor(int(kKey));
+      button->Graphic->SetTransparency(trColorKey);
+      button->SetRegionThreshold(100);
+      button->SetShape(skAlpha);
+      button->ImageNormal = dir_.filePath("skin.bmp");
+      button->SetEnabled(true);
+    }
+    QCOMPARE(a.Bitmap.Image().constBits(), b.Bitmap.Image().constBits());
+    QCOMPARE(a.Bitmap.Size(), QSize(6, 4));
+    QCOMPARE(qAlpha(a.Bitmap.Pixel(0, 0)), 0);
+    QVERIFY(SameArea(b.mask(), QRegion(1, 1, 4, 2)));
+  }
+
  private:
   QTemporaryDir dir_;
 };

@@ -35,6 +35,8 @@ QWidget* TBButton::Control() const {
 }
 
 void TBButton::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
+  // The skin is rebuilt once for all the record's lines.
+  const TSkinUpdate update(*Button);
   ReadLines(lines, cursor, mode, QStringLiteral("Object=Action"), Action);
   Wire();
 }
@@ -115,10 +117,14 @@ void TBButton::MouseDown() {
 }
 
 void TBButton::StateRecordRead() {
-  Button->Graphic->SetTransparency(trColorKey);
-  Button->SetRegionThreshold(100);
-  Button->SetShape(skAlpha);
-  Button->SetEnabled(true);
+  {
+    // One rebuild and one cut, at the image the button ends with.
+    const TSkinUpdate update(*Button);
+    Button->Graphic->SetTransparency(trColorKey);
+    Button->SetRegionThreshold(100);
+    Button->SetShape(skAlpha);
+    Button->SetEnabled(true);
+  }
   Button->update();
   PlaceButton();
 }

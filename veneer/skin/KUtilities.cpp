@@ -55,7 +55,7 @@ void KGraphic::Changed() {
 void KGraphic::SetFileName(const QString& name) {
   if (name == fileName_) return;
   fileName_ = name;
-  pending_ = pdAll;
+  stale_ = true;
   Changed();
 }
 
@@ -68,42 +68,27 @@ void KGraphic::SetSliced(bool value) {
 void KGraphic::SetTransparency(TTransparency value) {
   if (value == transparency_) return;
   transparency_ = value;
-  pending_ = pdAll;
+  stale_ = true;
   Changed();
 }
 
 void KGraphic::SetTransparentColor(int value) {
   if (value == transparentColor_) return;
   transparentColor_ = value;
-  if (transparency_ == trColorKey) pending_ = pdAll;
+  if (transparency_ == trColorKey) stale_ = true;
   Changed();
 }
 
-TBitmap32& KGraphic::GetBitmap() {
+const TBitmap32& KGraphic::GetBitmap() {
+  if (stale_) {
+    std::optional<QRgb> key;
+    if (transparency_ == trColorKey) key = ColorFromDesign(transparentColor_).rgb() & 0xFFFFFFu;
+    // The old copy goes first, so that a large skin is not held twice.
+    bitmap_.Assign(QImage());
+    bitmap_.Assign(MediaList.Keyed.Keyed(GetMedia(MediaList, fileName_)->Image(), key));
+    stale_ = false;
+  }
   bitmap_.DrawMode = dmOpaque;
-  if (pending_ & pdReload) {
-    bitmap_.Assign(*GetMedia(MediaList, fileName_));
-    bitmap_.DrawMode = dmOpaque;
-    pending_ &= ~pdReload;
-  }
-  if (pending_ & pdKey) {
-    // Every pixel opaque, and with a colour key the pixels of that colour
-    // transparent, keeping their RGB. The order of the visit shows nowhere.
-    const QRgb key =
-        transparency_ == trColorKey ? ColorFromDesign(transparentColor_).rgb() & 0xFFFFFFu : 0;
-    const bool keyed = transparency_ == trColorKey;
-    bitmap_.BeginUpdate();
-    for (int y = 0; y < bitmap_.Height(); ++y) {
-      QRgb* p = bitmap_.ScanLine(y);
-      for (int x = 0; x < bitmap_.Width(); ++x) {
-        const QRgb rgb = p[x] & 0xFFFFFFu;
-        p[x] = keyed && rgb == key ? rgb : rgb | 0xFF000000u;
-      }
-    }
-    bitmap_.EndUpdate();
-    if (keyed) bitmap_.Changed();
-    pending_ &= ~pdKey;
-  }
   return bitmap_;
 }
 

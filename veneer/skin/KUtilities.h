@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "KeyedImages.h"
 #include "TBitmap32.h"
 #include "TNamedList.h"
 
@@ -14,14 +15,17 @@
 extern const QString StartDir;
 
 // Every image file loaded once per run, by name (letter case ignored, the
-// name used as given). A file that cannot be loaded is bound to the
-// placeholder image for the rest of the run.
+// name used as given), and the keyed copies the skins show of them. A file
+// that cannot be loaded is bound to the placeholder image for the rest of
+// the run.
 class KMediaList {
  public:
   TBitmap32* Find(const QString& name) const { return names_.Find(name); }
   void Add(const QString& name, TBitmap32* bitmap) { names_.Add(name, bitmap); }
   TBitmap32* Keep(std::unique_ptr<TBitmap32> bitmap);
   int Count() const { return names_.Count(); }
+
+  TKeyedImages Keyed;
 
  private:
   TNamedList<TBitmap32> names_;
@@ -54,8 +58,9 @@ class KGraphic : public QObject {
   void SetTransparency(TTransparency value);
   // A design colour (0x00BBGGRR, or a system colour by index).
   void SetTransparentColor(int value);
-  // The private copy, keyed, after the pending work.
-  TBitmap32& GetBitmap();
+  // The keyed copy of the image, made when it is first asked for after a
+  // change (shared with other graphics of the same image and key).
+  const TBitmap32& GetBitmap();
 
   const QString& FileName() const { return fileName_; }
   bool Sliced() const { return sliced_; }
@@ -65,12 +70,10 @@ class KGraphic : public QObject {
   TRect SliceRect{10, 10, 30, 30};
 
  private:
-  enum TPending { pdReload = 1, pdKey = 2, pdAll = 3 };
-
   QString fileName_;
   bool sliced_ = false;
   TBitmap32 bitmap_;
-  int pending_ = pdAll;
+  bool stale_ = true;  // the image, the key or the colour changed since the copy
   TTransparency transparency_ = trNone;
   std::function<void(KGraphic*)> onChange_;
   int transparentColor_ = 0;

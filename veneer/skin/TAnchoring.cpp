@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -39,12 +40,30 @@ TAnchoring& TAnchoring::Of(QWidget* parent) {
 }
 
 void TAnchoring::Anchor(QWidget* child, TAnchors anchors) {
-  Release(child);
-  entries_.append({child, anchors, child->geometry(), parent_->size()});
+  TEntry entry{child, anchors, child->geometry(), parent_->size()};
+  // An address in the index may be that of a child destroyed since.
+  const auto at = index_.constFind(child);
+  if (at != index_.cend() && entries_[*at].child == child) {
+    entries_[*at] = std::move(entry);
+    return;
+  }
+  index_.insert(child, entries_.size());
+  entries_.append(std::move(entry));
+  if (entries_.size() > 2 * compacted_ + 16) Compact();
 }
 
 void TAnchoring::Release(QWidget* child) {
-  entries_.removeIf([child](const TEntry& e) { return e.child.isNull() || e.child == child; });
+  const auto at = index_.constFind(child);
+  if (at == index_.cend()) return;
+  if (entries_[*at].child == child) entries_[*at].child = nullptr;
+  index_.erase(at);
+}
+
+void TAnchoring::Compact() {
+  entries_.removeIf([](const TEntry& e) { return e.child.isNull(); });
+  index_.clear();
+  for (qsizetype i = 0; i < entries_.size(); ++i) index_.insert(entries_[i].child.data(), i);
+  compacted_ = entries_.size();
 }
 
 bool TAnchoring::eventFilter(QObject* watched, QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -30,6 +31,10 @@ class TAnchoring : public QObject {
  private:
   explicit TAnchoring(QWidget* parent);
   void Follow(const QSize& size);
+  // Drops the entries of released and destroyed children, once they are
+  // as many as the rest, so that a window of thousands of buttons
+  // re-anchored at every state does not search or shift its whole list.
+  void Compact();
 
   struct TEntry {
     QPointer<QWidget> child;
@@ -39,4 +44,6 @@ class TAnchoring : public QObject {
   };
   QWidget* parent_;
   QList<TEntry> entries_;
+  QHash<const QWidget*, qsizetype> index_;  // where a child's entry is
+  qsizetype compacted_ = 0;                 // the entries left by the last compaction
 };

@@ -1,10 +1,32 @@
 #include "TKelSkinned.h"
 
 #include <QPainterPath>
+#include <utility>
 
 #include "NineSlice.h"
 #include "TZSurface.h"
 #include "ValueForms.h"
+
+namespace {
+
+// The alpha region of a skin. Buttons that show one image share its keyed
+// copy, so they come one after another with the same pixels: the last
+// region made is kept for them. An image's cache key changes with any write
+// into its pixels.
+QRegion SkinAlphaRegion(const TBitmap32& skin, int threshold) {
+  static qint64 lastImage = 0;
+  static int lastThreshold = 0;
+  static QRegion last;
+  const qint64 image = skin.Image().cacheKey();
+  if (image != lastImage || threshold != lastThreshold) {
+    last = RegionFromAlpha(skin, threshold);
+    lastImage = image;
+    lastThreshold = threshold;
+  }
+  return last;
+}
+
+}  // namespace
 
 TKelSkinned::TKelSkinned(TZSurface& surface, TKind kind)
     : Graphic(new KGraphic(&surface)), surface_(surface), kind_(kind) {
@@ -18,23 +40,39 @@ void TKelSkinned::FollowSlicing() {
 }
 
 void TKelSkinned::SetShape(TSkinShape value) {
+  // The skin follows every change that it depends on, and so does the cut,
+  // except after a size change that an alpha shape with no image skips.
+  if (value == Shape && surface_.size() == skinSize_) return;
   Shape = value;
   FollowSlicing();
-  RebuildSkin();
-  ApplyRegion();
+  Refresh(true, true);
 }
 
 void TKelSkinned::SetRegionThreshold(int value) {
   if (value == RegionThreshold) return;
   RegionThreshold = value;
-  if (Shape == skUnshaped || Shape == skAlpha) ApplyRegion();
+  if (Shape == skUnshaped || Shape == skAlpha) Refresh(false, true);
 }
 
 void TKelSkinned::GraphicChanged() {
   if (surface_.Bitmap.Empty()) surface_.Bitmap.Assign(Graphic->GetBitmap());
   FollowSlicing();
-  RebuildSkin();
-  ApplyRegion();
+  Refresh(true, true);
+}
+
+void TKelSkinned::Refresh(bool rebuild, bool cut) {
+  rebuildHeld_ = rebuildHeld_ || rebuild;
+  cutHeld_ = cutHeld_ || cut;
+  if (skinUpdates_ > 0) return;
+  // Cleared first: a rebuild that changes the size comes back here.
+  const bool rebuildNow = std::exchange(rebuildHeld_, false);
+  const bool cutNow = std::exchange(cutHeld_, false);
+  if (rebuildNow) RebuildSkin();
+  if (cutNow) ApplyRegion();
+}
+
+void TKelSkinned::EndSkinUpdate() {
+  if (--skinUpdates_ == 0) Refresh(false, false);
 }
 
 void TKelSkinned::RebuildSkin() {
@@ -50,9 +88,14 @@ void TKelSkinned::RebuildSkin() {
     // The display stretches it to the window.
     bitmap.Assign(src);
   } else if (kind_ == kFrame || Shape == skAlpha) {
-    // At window size, so that an alpha region fits the window.
-    bitmap.SetSize(w, h, false);
-    bitmap.StretchDraw(QRect(0, 0, w, h), src.BoundsRect(), src);
+    // At window size, so that an alpha region fits the window; a skin of
+    // that size already is taken as it is, shared.
+    if (src.Size() == QSize(w, h)) {
+      bitmap.Assign(src);
+    } else {
+      bitmap.SetSize(w, h, false);
+      bitmap.StretchDraw(QRect(0, 0, w, h), src.BoundsRect(), src);
+    }
   }
   bitmap.EndUpdate();
   bitmap.Changed();
@@ -71,7 +114,7 @@ QRegion TKelSkinned::ShapeRegion() const {
     }
     case skAlpha:
       return surface_.Bitmap.Empty() ? QRegion(rect)
-                                     : RegionFromAlpha(surface_.Bitmap, RegionThreshold);
+                                     : SkinAlphaRegion(surface_.Bitmap, RegionThreshold);
     default:
       return QRegion(rect);
   }
@@ -92,12 +135,7 @@ void TKelSkinned::ApplyRegion() {
 
 void TKelSkinned::ResizeSkin() {
   if (surface_.size() == skinSize_) return;
-  if (Shape == skAlpha) {
-    if (Graphic->FileName().isEmpty()) return;
-    RebuildSkin();
-    ApplyRegion();
-    return;
-  }
-  if (!Graphic->FileName().isEmpty()) RebuildSkin();
-  ApplyRegion();
+  const bool file = !Graphic->FileName().isEmpty();
+  if (Shape == skAlpha && !file) return;
+  Refresh(file, true);
 }

@@ -31,6 +31,12 @@ class TKelSkinned {
   virtual void RebuildSkin();
   virtual void ApplyRegion();
 
+  // Between these the skin is not rebuilt nor the window cut: what the
+  // changes in between call for is done once, at the end, for the state
+  // they leave. Brackets nest.
+  void BeginSkinUpdate() { ++skinUpdates_; }
+  void EndSkinUpdate();
+
   TSkinShape Shape = skRectangle;
   KGraphic* Graphic;
   int RegionThreshold = 0;
@@ -46,6 +52,8 @@ class TKelSkinned {
 
  private:
   void FollowSlicing();
+  // Rebuilds and cuts now, or at the end of the open bracket.
+  void Refresh(bool rebuild, bool cut);
 
   TZSurface& surface_;
   TKind kind_;
@@ -53,4 +61,19 @@ class TKelSkinned {
   // for that same size (Qt delivers the one it held back while the window
   // was hidden) changes nothing.
   QSize skinSize_;
+  int skinUpdates_ = 0;
+  bool rebuildHeld_ = false;
+  bool cutHeld_ = false;
+};
+
+// A bracket of BeginSkinUpdate and EndSkinUpdate for a scope.
+class TSkinUpdate {
+ public:
+  explicit TSkinUpdate(TKelSkinned& skinned) : skinned_(skinned) { skinned_.BeginSkinUpdate(); }
+  ~TSkinUpdate() { skinned_.EndSkinUpdate(); }
+  TSkinUpdate(const TSkinUpdate&) = delete;
+  TSkinUpdate& operator=(const TSkinUpdate&) = delete;
+
+ private:
+  TKelSkinned& skinned_;
 };
