@@ -77,7 +77,7 @@ class Trace:
         for line in process.stderr:
             if line.startswith("veneer: state ") and "found=1" in line:
                 self.states += 1
-            elif line.startswith("veneer: loaded "):
+            elif line.startswith('veneer: loaded browser="Main Web" '):  # not the tool web views' pages
                 self.loaded += 1
             elif line.startswith("veneer: window ") and self.window is None:
                 fields = dict(f.split("=") for f in line.split()[2:])

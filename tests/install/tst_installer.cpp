@@ -137,7 +137,7 @@ class TestInstaller : public QObject {
     TProgramRun run(command.first(), entry.Value("Path"), command.mid(1));
     QVERIFY(run.WaitForLine("veneer: design ").startsWith("veneer: design file=Config.KEL"));
     QCOMPARE(
-        run.WaitForLine("veneer: loaded "),
+        run.WaitForLine("veneer: loaded browser=\"Main Web\""),
         QStringLiteral("veneer: loaded browser=\"Main Web\" url=file://%1/pages/start.html ok=1")
             .arg(Installed()));
   }
