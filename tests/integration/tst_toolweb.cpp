@@ -10,6 +10,7 @@
 #include "DesignFixture.h"
 #include "ExecuteAction.h"
 #include "LocalServer.h"
+#include "ProgramRun.h"
 #include "TAddressBox.h"
 #include "TBAction.h"
 #include "TBButton.h"
@@ -154,7 +155,9 @@ class TestToolWeb : public QObject {
   }
 
   void init() {
-    if (QTest::currentTestFunction() == QLatin1String("placesByAnchors")) return;  // its own
+    // These make designs of their own.
+    for (const char* own : {"placesByAnchors", "tracesTheViewByName"})
+      if (qstrcmp(QTest::currentTestFunction(), own) == 0) return;
     folder_ = Folder(Design(server_));
     window_ = std::make_unique<TKVBuilder>();
     window_->move(0, 0);
@@ -296,6 +299,19 @@ class TestToolWeb : public QObject {
     }
     const QStringList pdfs = QDir(home_.filePath("Documents")).entryList({"*.pdf"}, QDir::Files);
     QCOMPARE(pdfs, QStringList({"Main.pdf", "Ticker.pdf"}));
+  }
+
+  // The program's trace names the view whose browser navigates and loads,
+  // and says where a page was passed on to.
+  void tracesTheViewByName() {
+    TDesignFolder folder(DesignBytes({"h", "", "Object=Toolweb", "Name=Side bar", "Forward=1",
+                                      "Startpage=" + server_.Url("/side"), "end"}));
+    TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path());
+    const QString side = server_.Url("/side");
+    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: navigate browser=\"Side bar\"")),
+             QStringLiteral("veneer: navigate browser=\"Side bar\" url=%1").arg(side));
+    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: loaded browser=\"Side bar\"")),
+             QStringLiteral("veneer: loaded browser=\"Side bar\" url=%1 ok=1").arg(side));
   }
 
   // W x H 550 x 450 against a 500 x 400 skin; a design of 500 x 400, or of
