@@ -170,6 +170,29 @@ class TestProgram : public QObject {
              QStringLiteral("veneer: window x=224 y=149 w=640 h=480"));
   }
 
+  // A placeholder expansion that meets one of its bounds stops there, goes
+  // on with the text so far, and says so in the trace.
+  void tracesAnExpansionStoppedAtItsBound_data() {
+    QTest::addColumn<QByteArray>("design");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("placeholders") << DesignWithStartPage(QStringLiteral("<_x_>").repeated(1001))
+                                  << "more than 1000 placeholders";
+    // Three copies of a label's text of a million characters.
+    const QString text(1024 * 1024, QLatin1Char('t'));
+    QTest::newRow("length") << DesignBytes({"h", "", "Object=Label", "Name=L", "Style=Custom Text",
+                                            "Text=" + text, "end", "Object=Web",
+                                            "Startpage=<_L.text_><_L.text_><_L.text_>", "end"})
+                            << "the text would grow past 2097152 characters";
+  }
+  void tracesAnExpansionStoppedAtItsBound() {
+    QFETCH(QByteArray, design);
+    QFETCH(QString, reason);
+    TDesignFolder folder(design);
+    TProgramRun run(kVeneer, folder.Path());
+    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: error ")),
+             QStringLiteral("veneer: error where=expand reason=\"%1\"").arg(reason));
+  }
+
   void tracesTheLoadedPage() {
     TDesignFolder folder(DesignWithStartPage("<_currentdir_>/start.html"));
     folder.Write(QStringLiteral("start.html"), "<title>start</title>");
