@@ -13,6 +13,7 @@ void MakeBitmap(TBitmap32& bitmap, int w, int h, QRgb color) {
 }
 
 constexpr QRgb kInk = 0xFF102030u;
+constexpr QRgb kStageInk = 0xFF405060u;
 
 }  // namespace
 
@@ -70,6 +71,55 @@ class TestSurface : public QObject {
     QVERIFY(form.Buffer.Empty());
     form.grab();  // paints it
     QCOMPARE(form.Buffer.Size(), QSize(360, 280));
+  }
+
+  // A skin built at the surface's size is shown as it is, without a copy
+  // in a buffer; whatever the stages do beyond that copy still goes
+  // through the buffer.
+  void showsAnOpaqueBitmapWithoutABuffer_data() {
+    QTest::addColumn<QSize>("bitmap");
+    QTest::addColumn<int>("drawMode");
+    QTest::addColumn<int>("scaleMode");
+    QTest::addColumn<bool>("customStage");
+    QTest::addColumn<bool>("buffered");
+    QTest::addColumn<QRgb>("pixel");  // at (6, 4)
+    const QRgb fill = 0xFFAABBCCu;
+    QTest::newRow("the surface's size")
+        << QSize(8, 6) << int(dmOpaque) << int(smNormal) << false << false << kInk;
+    QTest::newRow("larger, cut") << QSize(20, 20) << int(dmOpaque) << int(smNormal) << false
+                                 << false << kInk;
+    QTest::newRow("smaller, filled")
+        << QSize(5, 4) << int(dmOpaque) << int(smNormal) << false << true << fill;
+    QTest::newRow("stretched") << QSize(2, 2) << int(dmOpaque) << int(smStretch) << false << true
+                               << kInk;
+    QTest::newRow("blended") << QSize(8, 6) << int(dmBlend) << int(smNormal) << false << true
+                             << kInk;
+    QTest::newRow("a stage of its own")
+        << QSize(8, 6) << int(dmOpaque) << int(smNormal) << true << true << kStageInk;
+  }
+  void showsAnOpaqueBitmapWithoutABuffer() {
+    QFETCH(QSize, bitmap);
+    QFETCH(int, drawMode);
+    QFETCH(int, scaleMode);
+    QFETCH(bool, customStage);
+    QFETCH(bool, buffered);
+    QFETCH(QRgb, pixel);
+    TZForm form;
+    form.resize(8, 6);
+    form.Color = QColor(0xAA, 0xBB, 0xCC);
+    form.SetScaleMode(TScaleMode(scaleMode));
+    // A buffer from an earlier paint goes once it is no longer needed.
+    form.grab();
+    QVERIFY(!form.Buffer.Empty());
+    MakeBitmap(form.Bitmap, bitmap.width(), bitmap.height(), kInk);
+    form.Bitmap.DrawMode = TDrawMode(drawMode);
+    if (customStage) {
+      form.Stages.append({false, true, stCustom, 0});
+      form.OnPaintStage = [](TZSurface*, TBitmap32& dest, unsigned) { dest.Clear(kStageInk); };
+    }
+    const QImage shown = form.grab().toImage();
+    QCOMPARE(!form.Buffer.Empty(), buffered);
+    QCOMPARE(shown.pixel(6, 4), pixel);
   }
 
   void growsTheBufferWithSlack() {

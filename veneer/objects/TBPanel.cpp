@@ -50,6 +50,13 @@ QWidget* TBPanel::Control() const {
   return Window;
 }
 
+void TBPanel::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
+  // The skin is rebuilt once for all the record's lines, at the size and key
+  // they leave it with, not at the window's first size.
+  const TSkinUpdate update(*Window);
+  TBKel::ReadRecord(lines, cursor, mode);
+}
+
 bool TBPanel::Travels() const {
   return Style == kMenu || Style == kRelative;
 }

@@ -19,6 +19,7 @@ class TBPanel : public TBKel {
  public:
   explicit TBPanel(TDesignHost& owner);
 
+  void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
   void ApplyLine(const QString& line, TReadMode mode) override;
   QWidget* Control() const override;
   bool RunCommand(const QString& command, const QString& parameter) override;

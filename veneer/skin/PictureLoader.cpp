@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 
 #include "JpegDecoder.h"
 
@@ -12,16 +13,18 @@ bool ImageSizeAllowed(qint64 width, qint64 height) {
          width * height <= kMaxImagePixels;
 }
 
-QImage DecodePicture(const QByteArray& bytes, const QString& extension) {
-  if (extension == QLatin1String("jpg") || extension == QLatin1String("jpeg"))
-    return DecodeJpeg(bytes);
+namespace {
+
+bool IsJpeg(const QString& extension) {
+  return extension == QLatin1String("jpg") || extension == QLatin1String("jpeg");
+}
+
+// Reads an image of one of the formats Qt decodes from the device.
+QImage ReadPicture(QIODevice& device, const QString& extension) {
   if (extension != QLatin1String("bmp") && extension != QLatin1String("ico") &&
       extension != QLatin1String("gif") && extension != QLatin1String("png"))
     return QImage();
-  QBuffer buffer;
-  buffer.setData(bytes);
-  buffer.open(QIODevice::ReadOnly);
-  QImageReader reader(&buffer, extension.toLatin1());
+  QImageReader reader(&device, extension.toLatin1());
   // The header's size first; the allocation limit also catches a reader
   // that reports no size, or frames larger than the header says.
   const QSize size = reader.size();
@@ -32,6 +35,26 @@ QImage DecodePicture(const QByteArray& bytes, const QString& extension) {
   return image;
 }
 
+// The whole of a file that held `expected` bytes when it was looked at,
+// including whatever it has grown by since, up to one byte past the limit:
+// the buffer is the file's size, not the limit.
+QByteArray ReadWhole(QFile& file, qint64 expected) {
+  QByteArray bytes = file.read(std::min(expected, kMaxImageFileBytes) + 1);
+  if (bytes.size() > expected && bytes.size() <= kMaxImageFileBytes)
+    bytes += file.read(kMaxImageFileBytes + 1 - bytes.size());
+  return bytes;
+}
+
+}  // namespace
+
+QImage DecodePicture(const QByteArray& bytes, const QString& extension) {
+  if (IsJpeg(extension)) return DecodeJpeg(bytes);
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  return ReadPicture(buffer, extension);
+}
+
 QImage LoadPicture(const QString& path) {
   // Only a plain file: a FIFO or a device named as an image would block or
   // never end.
@@ -39,7 +62,11 @@ QImage LoadPicture(const QString& path) {
   QFile file(path);
   if (!info.isFile() || info.size() > kMaxImageFileBytes || !file.open(QIODevice::ReadOnly))
     return QImage();
-  const QByteArray bytes = file.read(kMaxImageFileBytes + 1);
+  const QString extension = info.suffix().toLower();
+  // Qt's readers take what they need from the file as they go; the JPEG
+  // decoder wants the file in memory.
+  if (!IsJpeg(extension)) return ReadPicture(file, extension);
+  const QByteArray bytes = ReadWhole(file, info.size());
   if (bytes.size() > kMaxImageFileBytes) return QImage();
-  return DecodePicture(bytes, info.suffix().toLower());
+  return DecodeJpeg(bytes);
 }

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -280,14 +281,35 @@ void TZSurface::resizeEvent(QResizeEvent* event) {
   Resize();
 }
 
+bool TZSurface::ShowsBitmapAsIs() const {
+  if (Bitmap.Empty() || Bitmap.DrawMode != dmOpaque) return false;
+  const TRect r = BitmapRectCache;
+  const QRect viewport = GetViewportRect();
+  if (r.Left != 0 || r.Top != 0 || r.Right != Bitmap.Width() || r.Bottom != Bitmap.Height() ||
+      r.Right < viewport.width() || r.Bottom < viewport.height())
+    return false;
+  return std::all_of(Stages.cbegin(), Stages.cend(), [](const TPaintStage& stage) {
+    return !stage.RunTime || stage.Kind == stClearBackground || stage.Kind == stDrawBitmap ||
+           stage.Kind == stDrawLayers;
+  });
+}
+
 void TZSurface::paintEvent(QPaintEvent*) {
-  ResizeBuffer();
-  if (!BufferValid) PaintBuffer();
+  UpdateCache();
+  const TBitmap32* shown = &Bitmap;
+  if (!ShowsBitmapAsIs()) {
+    ResizeBuffer();
+    if (!BufferValid) PaintBuffer();
+    shown = &Buffer;
+  } else if (!Buffer.Empty()) {
+    Buffer.SetSize(0, 0);
+    BufferValid = false;
+  }
   const QRect r = GetViewportRect();
-  if (Buffer.Empty() || r.isEmpty()) return;
+  if (shown->Empty() || r.isEmpty()) return;
   // The same bits as an image without alpha: the screen ignores alpha, and
   // Qt copies such an image as fast as memory allows.
-  const QImage& image = Buffer.Image();
+  const QImage& image = shown->Image();
   const QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
                     QImage::Format_RGB32);
   QPainter painter(this);

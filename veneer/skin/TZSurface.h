@@ -36,6 +36,9 @@ struct TShiftState {
 // A window or child control whose whole area is painted from a 32-bit bitmap
 // through a back buffer, rendered by an ordered list of paint stages and
 // kept until something invalidates it; one copy to the screen per paint.
+// When the stages would only copy an opaque bitmap that covers the surface
+// at its own size (a skin built at the window's size), the bitmap is shown
+// as it is and no buffer is held.
 // Top-level windows (TZForm) and child frames (TZFrame) differ only in what
 // they are on screen.
 class TZSurface : public QWidget {
@@ -106,6 +109,10 @@ class TZSurface : public QWidget {
 
   void ResizeBuffer();
   void UpdateCache();
+  // Whether the buffer would hold nothing but the bitmap: drawn opaque, at
+  // its own size, over the whole viewport, by no other stage than the
+  // default ones (for the cached placement).
+  bool ShowsBitmapAsIs() const;
   void InvalidateCache() { CacheValid = false; }
   // Marks the rendering stale and asks for a repaint.
   void Invalidate();
