@@ -173,16 +173,20 @@ void TBToolWeb::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* 
   if (!*cancel) RouteAddress(Owner(), Browser, address);
 }
 
+TWebRoute TBToolWeb::Route() {
+  return {Owner(), Name(), *Hooks, LastTitle, LastStatusText};
+}
+
 void TBToolWeb::WebTitleChange(const QString& title) {
-  RouteTitle({Owner(), Name(), *Hooks, LastTitle, LastStatusText}, title);
+  RouteTitle(Route(), title);
 }
 
 void TBToolWeb::WebStatusChange(const QString& text) {
-  RouteStatusText({Owner(), Name(), *Hooks, LastTitle, LastStatusText}, text);
+  RouteStatusText(Route(), text);
 }
 
 void TBToolWeb::WebCommandStateChange(int command, bool enable) {
-  RouteCommandState({Owner(), Name(), *Hooks, LastTitle, LastStatusText}, command, enable);
+  RouteCommandState(Route(), command, enable);
 }
 
 void TBToolWeb::WebNewWindow2() {

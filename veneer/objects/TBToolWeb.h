@@ -7,6 +7,7 @@ class QTimer;
 class QUrl;
 class TBHooks;
 class TEmbeddedWB;
+struct TWebRoute;
 
 // A tool web view: a further browser of its own on the skin or on a panel
 // (a news ticker, a side bar of links). It receives its browser's events
@@ -62,6 +63,8 @@ class TBToolWeb : public TBKel {
 
  private:
   void ConnectBrowser();
+  // What this view's events are routed with: its name, hooks and last texts.
+  TWebRoute Route();
   void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
   void WebTitleChange(const QString& title);
   void WebStatusChange(const QString& text);
