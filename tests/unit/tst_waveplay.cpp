@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QMediaDevices>
 #include <QtTest>
+#include <cstdio>
+#include <cstdlib>
 
 #include "WavePlay.h"
 
@@ -103,5 +105,15 @@ class TestWavePlay : public QObject {
   }
 };
 
-QTEST_GUILESS_MAIN(TestWavePlay)
+// The audio system's client thread can abort while the process tears it
+// down after the last test (a race inside the sound server's client
+// library, not in our code); the result is known by then, so the process
+// ends without the teardown.
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  TestWavePlay test;
+  const int result = QTest::qExec(&test, argc, argv);
+  std::fflush(nullptr);
+  std::_Exit(result);
+}
 #include "tst_waveplay.moc"
