@@ -5,6 +5,7 @@ scale benchmarks, the soak run and the reproducers of hostile designs.
 
     python3 bench/make_design.py FOLDER [--buttons N] [--states S]
         [--records R] [--bitmaps B] [--bitmap-folder NAME] [--unplaced]
+        [--no-tool-webs]
 
 Buttons sit in rows on the demo's skin and show the demo's button images:
 the demo's normal state places them (holds a record of each), as a design
@@ -13,6 +14,9 @@ control that has no image yet.
 State i (named "S<i>") holds R button records that move buttons; the normal
 state is the demo's, and a state "Empty" holds no records. The bitmap block names B files that do not exist, in a
 folder NAME that does (created empty) or not (when NAME is "missing").
+With --no-tool-webs the demo's tool web views are left out, at load and in
+its states, so that the design loads one page as the demo less its tool web
+views does.
 """
 import argparse
 import os
@@ -20,6 +24,19 @@ import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DEMO = os.path.join(ROOT, "demo")
+
+
+def without_tool_webs(lines):
+    """A design's lines without its tool web records, at load and in states."""
+    kept, skipping = [], False
+    for line in lines:
+        if line == "Object=Toolweb":
+            skipping = True
+        elif skipping and line == "end":
+            skipping = False
+        elif not skipping:
+            kept.append(line)
+    return kept
 
 
 def button(i, out):
@@ -72,6 +89,7 @@ def main():
     parser.add_argument("--bitmaps", type=int, default=0)
     parser.add_argument("--bitmap-folder", default="missing")
     parser.add_argument("--unplaced", action="store_true")
+    parser.add_argument("--no-tool-webs", action="store_true")
     args = parser.parse_args()
 
     os.makedirs(args.folder, exist_ok=True)
@@ -81,6 +99,8 @@ def main():
             shutil.copytree(os.path.join(DEMO, part), target)
     with open(os.path.join(DEMO, "Config.KEL"), encoding="cp1252") as f:
         demo = f.read().splitlines()
+    if args.no_tool_webs:
+        demo = without_tool_webs(demo)
 
     out = []
     if args.bitmaps:

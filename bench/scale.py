@@ -18,8 +18,8 @@ import sys
 import tempfile
 import time
 
-from make_design import ROOT
-from startup import demo_lines, without_tool_webs
+from make_design import ROOT, without_tool_webs
+from startup import demo_lines
 
 DEMO = os.path.join(ROOT, "demo")
 
@@ -68,8 +68,9 @@ def main():
     work = tempfile.mkdtemp(prefix="veneer-scale-")
     try:
         demo = package(build, os.path.join(work, "demo"))
+        # Both without the demo's tool web views: one page each.
         big = package(build, os.path.join(work, "big"), "--buttons", "1000", "--states", "50",
-                      "--records", "100")
+                      "--records", "100", "--no-tool-webs")
         time_to_window(demo)
         time_to_window(big)  # the file cache warm for both
         times = {"demo": [], "big": []}

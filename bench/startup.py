@@ -17,7 +17,7 @@ import sys
 import tempfile
 import time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+from make_design import ROOT, without_tool_webs
 
 
 def tree(pid):
@@ -72,19 +72,6 @@ def run(command, cwd, loads=1):
     finally:
         process.kill()
         process.wait()
-
-
-def without_tool_webs(lines):
-    """A design's lines without its tool web records, at load and in states."""
-    kept, skipping = [], False
-    for line in lines:
-        if line == "Object=Toolweb":
-            skipping = True
-        elif skipping and line == "end":
-            skipping = False
-        elif not skipping:
-            kept.append(line)
-    return kept
 
 
 def design_folder(lines, pages=()):
