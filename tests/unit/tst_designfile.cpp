@@ -88,6 +88,30 @@ class TestDesignFile : public QObject {
     QCOMPARE(LinesOf(TDesignLines::Split(text)), lines);
   }
 
+  // One key found in the raw text must be the line Split would give.
+  void findsTheLastLineWithAPrefix_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QByteArray>("rest");  // "-" for no such line
+    QTest::newRow("first line") << QByteArray("UA=one\r\nx") << QByteArray("one");
+    QTest::newRow("the last wins") << QByteArray("UA=one\nUA=two\r\n") << QByteArray("two");
+    QTest::newRow("after a lone CR") << QByteArray("x\rUA=cr") << QByteArray("cr");
+    QTest::newRow("empty value") << QByteArray("x\nUA=\r\nUAX=y") << QByteArray("");
+    QTest::newRow("inside a line") << QByteArray("x UA=no\nxUA=no") << QByteArray("-");
+    QTest::newRow("behind a NUL") << QByteArray("UA=yes\n\0UA=no", 13) << QByteArray("yes");
+    QTest::newRow("cut by a NUL") << QByteArray("UA=ab\0c", 7) << QByteArray("ab");
+    QTest::newRow("none") << QByteArray("a\nb") << QByteArray("-");
+  }
+  void findsTheLastLineWithAPrefix() {
+    QFETCH(QByteArray, text);
+    QFETCH(QByteArray, rest);
+    const std::optional<QByteArrayView> found = LastLineStartingWith(text, "UA=");
+    QCOMPARE(found ? found->toByteArray() : QByteArray("-"), rest);
+    QString last = "-";
+    for (const QString& line : LinesOf(TDesignLines::Split(text)))
+      if (line.startsWith("UA=")) last = line.mid(3);
+    QCOMPARE(QString::fromLatin1(rest), last);
+  }
+
   void keepsBreaksForAByteExactJoin() {
     const QByteArray text =
         QByteArray("head\r\na\rb\n\nc\r\n") + QByteArray(100, 'q') + QByteArray("\0x\r", 3);
@@ -96,6 +120,23 @@ class TestDesignFile : public QObject {
     QCOMPARE(lines.Break(0).toByteArray(), QByteArray("\r\n"));
     QCOMPARE(lines.Break(1).toByteArray(), QByteArray("\r"));
     QCOMPARE(lines.Break(lines.Count() - 1).toByteArray(), QByteArray("\r"));
+  }
+
+  void slicesLinesAsTheyWere_data() {
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("count");
+    QTest::newRow("inner lines, every kind of break") << 1 << 3;
+    QTest::newRow("to the last line") << 3 << 2;
+    QTest::newRow("all") << 0 << 5;
+    QTest::newRow("none") << 2 << 0;
+  }
+  void slicesLinesAsTheyWere() {
+    QFETCH(int, first);
+    QFETCH(int, count);
+    const TDesignLines lines = TDesignLines::Split("a\r\nbb\rc\n\r\nlast");
+    const TDesignLines part = lines.Slice(first, count);
+    QCOMPARE(LinesOf(part), LinesOf(lines).mid(first, count));
+    QVERIFY_THROWS_EXCEPTION(EListError, part.Line(count));
   }
 
   void readsPastTheLastLineAsAnError() {

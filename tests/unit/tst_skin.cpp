@@ -241,6 +241,25 @@ class TestSkin : public QObject {
     QCOMPARE(held.Bitmap.Image(), direct.Bitmap.Image());
   }
 
+  void takesFullImagePathsAsTheyStand_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("full");
+    QTest::newRow("drive letter") << "c:\\Skins\\a.bmp" << true;
+    QTest::newRow("network prefix") << "\\\\server\\a.bmp" << true;
+    QTest::newRow("leading slash") << "/opt/a.bmp" << true;
+    QTest::newRow("relative") << "Graphics\\a.bmp" << false;
+    QTest::newRow("digit before the colon") << "1:a.bmp" << false;
+    QTest::newRow("one backslash") << "\\a.bmp" << false;
+    QTest::newRow("letter and colon later") << "ab:c.bmp" << false;
+  }
+  void takesFullImagePathsAsTheyStand() {
+    QFETCH(QString, name);
+    QFETCH(bool, full);
+    const QString inProgramFolder =
+        QCoreApplication::applicationDirPath() + QDir::separator() + name;
+    QCOMPARE(TKelButton::ImagePath(name), full ? name : inProgramFolder);
+  }
+
   void sharesOneKeyedCopyBetweenButtonsOfOneImage() {
     // A button at its image's size holds the keyed copy itself, so that a
     // thousand buttons of one image hold one copy.

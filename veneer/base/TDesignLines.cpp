@@ -159,10 +159,31 @@ QByteArrayView TDesignLines::Break(int index) const {
   return QByteArrayView(text_.constData() + end, NextStart(index) - end);
 }
 
-void TDesignLines::Append(QByteArrayView line) {
-  starts_.push_back(int(text_.size()));
-  text_.append(line);
-  textEnd_ = int(text_.size());
+std::optional<QByteArrayView> LastLineStartingWith(QByteArrayView text, QByteArrayView prefix) {
+  const qsizetype nul = text.indexOf('\0');
+  if (nul >= 0) text = text.first(nul);
+  std::optional<QByteArrayView> found;
+  for (qsizetype at = text.indexOf(prefix); at >= 0; at = text.indexOf(prefix, at + 1)) {
+    if (at > 0 && text[at - 1] != '\n' && text[at - 1] != '\r') continue;
+    const QByteArrayView rest = text.sliced(at + prefix.size());
+    qsizetype end = 0;
+    while (end < rest.size() && rest[end] != '\n' && rest[end] != '\r') ++end;
+    found = rest.first(end);
+  }
+  return found;
+}
+
+TDesignLines TDesignLines::Slice(int first, int count) const {
+  TDesignLines part;
+  if (count <= 0) return part;
+  CheckIndex(first);
+  CheckIndex(first + count - 1);
+  const int from = starts_[first];
+  part.text_ = text_.mid(from, EndOf(first + count - 1) - from);
+  part.starts_.reserve(count);
+  for (int i = first; i < first + count; ++i) part.starts_.push_back(starts_[i] - from);
+  part.textEnd_ = int(part.text_.size());
+  return part;
 }
 
 QString KeyOf(const QString& line) {

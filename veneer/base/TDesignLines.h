@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <optional>
 #include <vector>
 
 class TLineRotation;
@@ -27,7 +28,8 @@ class TDesignLines {
   // Applies a rotation to every line from line 1 on, in place.
   void Rotate(const TLineRotation& rotation);
 
-  void Append(QByteArrayView line);
+  // Lines first to first + count - 1 as lines of their own, in one copy.
+  TDesignLines Slice(int first, int count) const;
   // The text the lines came from, breaks and all.
   QByteArray Join() const { return text_.left(textEnd_); }
 
@@ -42,6 +44,10 @@ class TDesignLines {
   std::vector<int> starts_;
   int textEnd_ = 0;  // where the text ends: its size, or a NUL
 };
+
+// The rest of the last line of text that starts with prefix, the lines taken
+// as Split takes them; found without splitting, for one key in a large text.
+std::optional<QByteArrayView> LastLineStartingWith(QByteArrayView text, QByteArrayView prefix);
 
 // The split of a design line at its first "=" into key and value.
 QString KeyOf(const QString& line);

@@ -4,6 +4,8 @@ TBState::TBState(TDesignHost& owner) : TBKel(owner) {}
 
 void TBState::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode) {
   FirstLine = cursor + 2;
-  for (++cursor; lines.Bytes(cursor) != QByteArrayView("endState"); ++cursor)
-    lines_.Append(lines.Bytes(cursor));
+  const int first = cursor + 1;
+  for (++cursor; lines.Bytes(cursor) != QByteArrayView("endState"); ++cursor) {
+  }
+  lines_ = lines.Slice(first, cursor - first);
 }

@@ -26,6 +26,9 @@ QByteArray ReadDesignBytes(const QString& fileName) {
   // Read to the end rather than to the reported size: some files report 0
   // (/proc) and a file may grow while it is read.
   QByteArray bytes;
+  // The reported size is where most files end; one buffer of it spares the
+  // copies of growing into it.
+  bytes.reserve(qsizetype(file.size()) + 1);
   char chunk[65536];
   for (;;) {
     const qint64 got = file.read(chunk, sizeof chunk);

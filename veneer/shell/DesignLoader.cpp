@@ -42,9 +42,13 @@ struct TRecordWalk {
 }  // namespace
 
 void LoadDesign(TDesignHost& host, const QString& fileName) {
+  LoadDesign(host, fileName, ReadDesignBytes(fileName));
+}
+
+void LoadDesign(TDesignHost& host, const QString& fileName, QByteArray bytes) {
   // Folders may have changed since the last load.
   ForgetFolderListings();
-  const TDesignText design = ReadDesignFile(fileName);
+  const TDesignText design = ParseDesignText(std::move(bytes), fileName);
   const TDesignLines& lines = design.lines;
   host.LastLoad = {fileName, lines.Count(), design.scrambled, design.modulus};
   if (lines.Count() < 2)

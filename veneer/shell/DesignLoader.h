@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class TDesignHost;
@@ -9,6 +10,8 @@ class TBState;
 // of the kind table. Errors leave as EDesignError with the file, the line and
 // the reason.
 void LoadDesign(TDesignHost& host, const QString& fileName);
+// The same on the file's bytes, read already.
+void LoadDesign(TDesignHost& host, const QString& fileName, QByteArray bytes);
 
 // Re-reads a state's records on the objects they name, and lets each object
 // bring itself up to date. Errors leave as EDesignError; what was applied

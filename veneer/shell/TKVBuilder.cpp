@@ -20,6 +20,7 @@
 #include "Trace.h"
 #include "UKelFrame.h"
 #include "WavePlay.h"
+#include "Windows1252.h"
 
 int TKVBuilder::BuilderCount = 0;
 
@@ -40,11 +41,13 @@ QString TrimmedOfControls(const QString& text) {
 
 TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
   BuildForm();
-  Loaded();
+  // Read once: the user-agent line and the records come from the same bytes.
+  QByteArray design = ReadDesignBytes(kDesignFile);
+  Loaded(design);
   ++BuilderCount;
   CreateDesignParts(Web);
   Web->SetBrowserName(MainWeb->Name());
-  LoadDesign(*this, kDesignFile);
+  LoadDesign(*this, kDesignFile, std::move(design));
   Trace("design", {{"file", LastLoad.file},
                    {"lines", QString::number(LastLoad.lines)},
                    {"scrambled", QString::number(LastLoad.scrambled ? 1 : 0)},
@@ -79,21 +82,12 @@ void TKVBuilder::BuildForm() {
   EndSound = new TPlayerWave(this);
 }
 
-void TKVBuilder::Loaded() {
+void TKVBuilder::Loaded(const QByteArray& design) {
   if (BuilderCount != 0) return;
   // The user-agent line is taken as it stands in the file, before any
   // unscrambling; the last one wins.
-  const TDesignLines raw = TDesignLines::Split(ReadDesignBytes(kDesignFile));
-  QString userAgent;
-  bool found = false;
-  for (int i = 0; i < raw.Count(); ++i) {
-    const QString line = raw.Line(i);
-    if (KeyOf(line) == QLatin1String("UserAgent")) {
-      userAgent = ValueOf(line);
-      found = true;
-    }
-  }
-  if (found) Web->SetUserAgent(userAgent);
+  const std::optional<QByteArrayView> userAgent = LastLineStartingWith(design, "UserAgent=");
+  if (userAgent) Web->SetUserAgent(DecodeWindows1252(*userAgent));
 }
 
 TEmbeddedWB* TKVBuilder::CreateBrowser() {

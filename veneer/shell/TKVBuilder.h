@@ -49,7 +49,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
 
  private:
   void BuildForm();
-  void Loaded();
+  void Loaded(const QByteArray& design);
   void FormShow();
   void FormClose();
   void OpenStartPage();

@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QMouseEvent>
-#include <QRegularExpression>
 
 TKelFrame::TKelFrame(QWidget* parent) : TZFrame(parent), TKelSkinned(*this, kFrame) {}
 
@@ -37,8 +36,10 @@ TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
 
 QString TKelButton::ImagePath(const QString& name) {
   // A drive letter, a network prefix or (here) a leading "/" make a full path.
-  static const QRegularExpression kFull(QStringLiteral("^([A-Za-z]:|\\\\\\\\|/)"));
-  if (kFull.match(name).hasMatch()) return name;
+  const bool driveLetter = name.size() >= 2 && name[1] == QLatin1Char(':') &&
+                           name[0].unicode() < 0x80 && name[0].isLetter();
+  if (driveLetter || name.startsWith(QLatin1String("\\\\")) || name.startsWith(QLatin1Char('/')))
+    return name;
   return QCoreApplication::applicationDirPath() + QDir::separator() + name;
 }
 

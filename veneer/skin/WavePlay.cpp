@@ -2,6 +2,7 @@
 
 #include <QAudioDevice>
 #include <QAudioSink>
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -85,7 +86,7 @@ void TPlayerWave::Stop() {
     sink_->stop();
     sink_.reset();
   }
-  buffer_.close();
+  buffer_.reset();
 }
 
 bool TPlayerWave::Play() {
@@ -95,16 +96,17 @@ bool TPlayerWave::Play() {
   const QAudioDevice device = QMediaDevices::defaultAudioOutput();
   if (device.isNull() || !device.isFormatSupported(wave.format)) return false;
   samples_ = wave.samples;
-  buffer_.setData(samples_);
-  buffer_.open(QIODevice::ReadOnly);
+  buffer_ = std::make_unique<QBuffer>();
+  buffer_->setData(samples_);
+  buffer_->open(QIODevice::ReadOnly);
   sink_ = std::make_unique<QAudioSink>(device, wave.format);
   connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
     if (state == QAudio::IdleState && Loop && sink_) {
-      buffer_.seek(0);
-      sink_->start(&buffer_);
+      buffer_->seek(0);
+      sink_->start(buffer_.get());
     }
   });
-  sink_->start(&buffer_);
+  sink_->start(buffer_.get());
   if (sink_->error() != QAudio::NoError) {
     Stop();
     return false;

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <QAudioFormat>
-#include <QBuffer>
 #include <QObject>
 #include <memory>
 
 class QAudioSink;
+class QBuffer;
 
 enum TWhereWave { wwInFile, wwInResource, wwInRAM };
 
@@ -46,6 +46,7 @@ class TPlayerWave : public QObject {
   void WaitForEnd(qint64 durationMs);
 
   std::unique_ptr<QAudioSink> sink_;
-  QBuffer buffer_;
+  // Made for each sound played: most players (one per button) never play.
+  std::unique_ptr<QBuffer> buffer_;
   QByteArray samples_;
 };
