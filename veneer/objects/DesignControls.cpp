@@ -33,6 +33,12 @@ int AddClamped(int a, int b) {
   return int(std::clamp<qint64>(qint64(a) + b, INT_MIN, INT_MAX));
 }
 
+// How much larger the main window is now than the skin it was designed on.
+QSize GrowthBeyondSkin(TDesignHost& host, const QWidget& window) {
+  const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap);
+  return {window.width() - skin->Width(), window.height() - skin->Height()};
+}
+
 }  // namespace
 
 int PixelSizeOfHeight(const QFont& font, int height) {
@@ -92,23 +98,19 @@ QRect PlaceAgainstWindow(TDesignHost& host, const TAnchors& anchors, int left, i
                          int height) {
   TKelForm* window = host.MainForm();
   if (!window) return {left, top, width, height};
-  const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap);
-  const int dx = window->width() - skin->Width();
-  const int dy = window->height() - skin->Height();
-  const TSpan x = PlaceOnAxis(anchors.left, anchors.right, left, width, dx, host.MainDialog->Width,
-                              window->width());
-  return {x.position, anchors.top ? top : AddClamped(top, dy), x.size, height};
+  const QSize grow = GrowthBeyondSkin(host, *window);
+  const TSpan x = PlaceOnAxis(anchors.left, anchors.right, left, width, grow.width(),
+                              host.MainDialog->Width, window->width());
+  return {x.position, anchors.top ? top : AddClamped(top, grow.height()), x.size, height};
 }
 
 QRect PlaceBothAxes(TDesignHost& host, const TAnchors& anchors, const QRect& designed) {
   TKelForm* window = host.MainForm();
   if (!window) return designed;
-  const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap);
-  const TSpan x =
-      PlaceOnAxis(anchors.left, anchors.right, designed.x(), designed.width(),
-                  window->width() - skin->Width(), host.MainDialog->Width, window->width());
-  const TSpan y =
-      PlaceOnAxis(anchors.top, anchors.bottom, designed.y(), designed.height(),
-                  window->height() - skin->Height(), host.MainDialog->Height, window->height());
+  const QSize grow = GrowthBeyondSkin(host, *window);
+  const TSpan x = PlaceOnAxis(anchors.left, anchors.right, designed.x(), designed.width(),
+                              grow.width(), host.MainDialog->Width, window->width());
+  const TSpan y = PlaceOnAxis(anchors.top, anchors.bottom, designed.y(), designed.height(),
+                              grow.height(), host.MainDialog->Height, window->height());
   return {x.position, y.position, x.size, y.size};
 }

@@ -4,8 +4,7 @@ TBState::TBState(TDesignHost& owner) : TBKel(owner) {}
 
 void TBState::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode) {
   FirstLine = cursor + 2;
-  const int first = cursor + 1;
-  for (++cursor; lines.Bytes(cursor) != QByteArrayView("endState"); ++cursor) {
-  }
+  const int first = ++cursor;
+  while (lines.Bytes(cursor) != QByteArrayView("endState")) ++cursor;
   lines_ = lines.Slice(first, cursor - first);
 }

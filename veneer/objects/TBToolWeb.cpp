@@ -49,13 +49,18 @@ namespace {
 
 using TToolWebKey = std::function<void(TBToolWeb&, const QString& value, TReadMode mode)>;
 
-// The keys that do more than store a value.
+// What each key of the record does.
 const QHash<QString, TToolWebKey>& ToolWebKeys() {
   using T = TBToolWeb;
   using V = const QString&;
   static const QHash<QString, TToolWebKey> keys = {
       {QStringLiteral("Name"), [](T& t, V v, TReadMode m) { t.ReadName(v, m); }},
       {QStringLiteral("Parent"), [](T& t, V v, TReadMode m) { t.ReadParent(v, m); }},
+      {QStringLiteral("Top"), [](T& t, V v, TReadMode) { t.Top = StrToExtent(v); }},
+      {QStringLiteral("Left"), [](T& t, V v, TReadMode) { t.Left = StrToExtent(v); }},
+      {QStringLiteral("Width"), [](T& t, V v, TReadMode) { t.Width = StrToExtent(v); }},
+      {QStringLiteral("Height"), [](T& t, V v, TReadMode) { t.Height = StrToExtent(v); }},
+      {QStringLiteral("Startpage"), [](T& t, V v, TReadMode) { t.StartPage = v; }},
       {QStringLiteral("Reload"), [](T& t, V v, TReadMode) { t.SetReload(StrToInt(v)); }},
       {QStringLiteral("ZOrder"), [](T& t, V v, TReadMode) { t.SetZOrder(StrToInt(v)); }},
       {QStringLiteral("Forward"), [](T& t, V v, TReadMode) { t.Forward = StrToBool(v); }},
@@ -69,19 +74,7 @@ const QHash<QString, TToolWebKey>& ToolWebKeys() {
 }  // namespace
 
 void TBToolWeb::ApplyLine(const QString& line, TReadMode mode) {
-  using T = TBToolWeb;
-  static const QHash<QString, int T::*> bounds = {{QStringLiteral("Top"), &T::Top},
-                                                  {QStringLiteral("Left"), &T::Left},
-                                                  {QStringLiteral("Width"), &T::Width},
-                                                  {QStringLiteral("Height"), &T::Height}};
-  const QString key = KeyOf(line);
-  const QString value = ValueOf(line);
-  if (const auto bound = bounds.value(key))
-    this->*bound = StrToExtent(value);
-  else if (key == QLatin1String("Startpage"))
-    StartPage = value;
-  else if (const auto apply = ToolWebKeys().value(key))
-    apply(*this, value, mode);
+  if (const auto apply = ToolWebKeys().value(KeyOf(line))) apply(*this, ValueOf(line), mode);
 }
 
 void TBToolWeb::ReadName(const QString& name, TReadMode mode) {

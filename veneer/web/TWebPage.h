@@ -2,9 +2,9 @@
 
 #include <QWebEnginePage>
 
-// The page of a browser control: reports every navigation but a reload before it starts
-// (so that the design can cancel or follow it), its requests for new
-// windows, and its script errors, which are shown nowhere.
+// The page of a browser control: reports every navigation but a reload
+// before it starts (so that the design can cancel or follow it), its requests
+// for new windows, and its script errors, which are shown nowhere.
 class TWebPage : public QWebEnginePage {
   Q_OBJECT
 
