@@ -11,6 +11,8 @@
 #include "LocalServer.h"
 #include "ProgramRun.h"
 #include "TAddressBox.h"
+#include "TBEdit.h"
+#include "TBHooks.h"
 #include "TBLabel.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
@@ -20,7 +22,8 @@
 namespace {
 
 // The design: a status and a title label, an address box, a URL hook that
-// cancels "blocked", one that goes round in a circle, and a silent status hook.
+// cancels "blocked", one that goes round in a circle, a silent status hook, a
+// title hook that reloads its page, and URL hooks that log into "Log".
 QStringList Design(const QString& policy, const QString& loop) {
   return {"h",
           "",
@@ -53,6 +56,30 @@ QStringList Design(const QString& policy, const QString& loop) {
           "Source=Silent Status",
           "Fuzzy=1",
           "end",
+          "Hook=Spinning",
+          "",
+          "Target=Main Web",
+          "Command=Refresh",
+          "Source=Title Change",
+          "Fuzzy=1",
+          "end",
+          "Hook=#part",
+          "",
+          "Target=Log",
+          "Command=Set Text",
+          "Parameter=<_Log.text_>P",
+          "Source=URL and Cancel",
+          "Fuzzy=1",
+          "Cancel=1",
+          "end",
+          "Hook=landing",
+          "",
+          "Target=Log",
+          "Command=Set Text",
+          "Parameter=<_Log.text_>R",
+          "Source=URL",
+          "Fuzzy=1",
+          "end",
           "end",
           "end",
           "Object=Label",
@@ -64,6 +91,11 @@ QStringList Design(const QString& policy, const QString& loop) {
           "Name=Title",
           "Parent=Main Dialog",
           "Style=Page Title",
+          "end",
+          "Object=Edit",
+          "Name=Log",
+          "Style=Simple",
+          "Parent=Main Dialog",
           "end",
           "Object=Edit",
           "Name=Address",
@@ -86,6 +118,17 @@ QStringList Design(const QString& policy, const QString& loop) {
 
 QString Caption(TKVBuilder& window, const char* label) {
   return qobject_cast<TBLabel*>(window.FindObject(QLatin1String(label)))->Caption();
+}
+
+QString Log(TKVBuilder& window) {
+  return qobject_cast<TBEdit*>(window.FindObject(QStringLiteral("Log")))->EditText();
+}
+
+// How many navigations to path the browser was asked to make.
+int Asked(const QSignalSpy& before, const QString& path) {
+  int asked = 0;
+  for (const QList<QVariant>& call : before) asked += call.at(0).toUrl().path() == path;
+  return asked;
 }
 
 QString Address(TKVBuilder& window) {
@@ -115,6 +158,18 @@ class TestRouting : public QObject {
     server_.Page("/opener", "<title>Opener</title><a id=blank href='/child' target=_blank>x</a>");
     server_.Page("/child", "<title>Child</title>");
     server_.Page("/circle", "<title>Circle</title>");
+    server_.Page("/retry",
+                 "<title>Retry</title><script>let n = 0; const t = setInterval(() => {"
+                 " location.href = '/blocked'; if (++n == 40) { clearInterval(t);"
+                 " document.title = 'tried'; } }, 60);</script>");
+    server_.Page("/spin",
+                 "<title>Spinning</title><script>document.title = 'Spinning ' + Math.random()"
+                 "</script>");
+    server_.Page("/long",
+                 "<title>Long</title><a id=in href='#part'>in</a>"
+                 "<div style='height:3000px'></div><p id=part>part</p>");
+    server_.Redirect("/moved", server_.Url("/landing"));
+    server_.Page("/landing", "<title>Landing</title>");
   }
 
   void init() {
@@ -172,12 +227,65 @@ class TestRouting : public QObject {
     QCOMPARE(Address(*window_), server_.Url(QStringLiteral("/framed")));
   }
 
-  // A hook that cancels its address and goes there again comes to rest; the
-  // page then loads.
+  // A page that retries a blocked address as often as it likes never gets it.
+  void aBlockedAddressStaysBlockedHoweverOftenAPageRetries() {
+    QSignalSpy before(window_->Web, &TEmbeddedWB::BeforeNavigate2);
+    Load(server_.Url(QStringLiteral("/retry")));
+    QTRY_COMPARE_WITH_TIMEOUT(window_->Web->title(), QStringLiteral("tried"), 30000);
+    QTest::qWait(500);
+    QVERIFY2(Asked(before, QStringLiteral("/blocked")) > TBHooks::kMaxChainSteps,
+             qPrintable(QString::number(Asked(before, QStringLiteral("/blocked")))));
+    QVERIFY(!server_.Requests().contains(QStringLiteral("/blocked")));
+  }
+
+  // A hook that cancels its address and goes there again comes to rest, and
+  // its address still never loads.
   void aHookGoingRoundInACircleEnds() {
+    QSignalSpy before(window_->Web, &TEmbeddedWB::BeforeNavigate2);
     window_->Web->Navigate(server_.Url(QStringLiteral("/circle")));
-    QTRY_VERIFY_WITH_TIMEOUT(server_.Requests().contains(QStringLiteral("/circle")), 30000);
-    QTRY_COMPARE(window_->Web->title(), QStringLiteral("Circle"));
+    QTRY_VERIFY_WITH_TIMEOUT(Asked(before, QStringLiteral("/circle")) > 1, 30000);
+    QTest::qWait(2000);
+    const int asked = Asked(before, QStringLiteral("/circle"));
+    QVERIFY2(asked <= TBHooks::kMaxChainSteps + 1, qPrintable(QString::number(asked)));
+    QTest::qWait(1000);
+    QCOMPARE(Asked(before, QStringLiteral("/circle")), asked);
+    QVERIFY(!server_.Requests().contains(QStringLiteral("/circle")));
+    Load(server_.Url(QStringLiteral("/b")));
+    QCOMPARE(window_->Web->title(), QStringLiteral("B page"));
+  }
+
+  // A title hook that reloads a page whose title changes with every load
+  // comes to rest too.
+  void aHookReloadingItsChangingPageEnds() {
+    Load(server_.Url(QStringLiteral("/spin")));
+    const auto spins = [this] { return int(server_.Requests().count(QStringLiteral("/spin"))); };
+    QTRY_VERIFY_WITH_TIMEOUT(spins() > 2, 30000);
+    QTest::qWait(3000);
+    const int rested = spins();
+    QTest::qWait(2000);
+    QCOMPARE(spins(), rested);
+    QVERIFY2(rested <= 2 * (TBHooks::kMaxChainSteps + 1), qPrintable(QString::number(rested)));
+  }
+
+  // A server's redirect is part of the navigation already decided: the
+  // hooks and the address boxes hear of it once.
+  void aRedirectIsNoNewNavigation() {
+    QSignalSpy before(window_->Web, &TEmbeddedWB::BeforeNavigate2);
+    Load(server_.Url(QStringLiteral("/moved")));
+    QTRY_COMPARE(window_->Web->title(), QStringLiteral("Landing"));
+    QCOMPARE(Asked(before, QStringLiteral("/moved")), 1);
+    QCOMPARE(Asked(before, QStringLiteral("/landing")), 0);
+    QCOMPARE(Log(*window_), QString());
+  }
+
+  // A link within the page reaches the URL hooks and the address box; the
+  // hook's cancel cannot stop it.
+  void reportsMovesWithinThePage() {
+    Load(server_.Url(QStringLiteral("/long")));
+    window_->Web->page()->runJavaScript(QStringLiteral("document.getElementById('in').click()"));
+    QTRY_COMPARE(Address(*window_), server_.Url(QStringLiteral("/long#part")));
+    QCOMPARE(Log(*window_), QStringLiteral("P"));
+    QCOMPARE(window_->Web->url().fragment(), QStringLiteral("part"));
   }
 
   void opensNewWindowsByPolicy_data() {

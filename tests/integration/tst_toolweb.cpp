@@ -156,7 +156,8 @@ class TestToolWeb : public QObject {
 
   void init() {
     // These make designs of their own.
-    for (const char* own : {"placesByAnchors", "tracesTheViewByName"})
+    for (const char* own :
+         {"placesByAnchors", "tracesTheViewByName", "aRedirectedStartPageStaysInItsView"})
       if (qstrcmp(QTest::currentTestFunction(), own) == 0) return;
     folder_ = Folder(Design(server_));
     window_ = std::make_unique<TKVBuilder>();
@@ -191,6 +192,25 @@ class TestToolWeb : public QObject {
     QVERIFY(Run("Side", "Refresh"));
     QCOMPARE(side->Browser->url().path(), QStringLiteral("/side"));
     QCOMPARE(window_->Web->url().path(), QStringLiteral("/second"));
+    // The page's own script navigates the view, not the main view.
+    side->Browser->page()->runJavaScript(QStringLiteral("location.href = '/b'"));
+    QTRY_COMPARE_WITH_TIMEOUT(side->Browser->url().path(), QStringLiteral("/b"), 30000);
+    QCOMPARE(window_->Web->url().path(), QStringLiteral("/second"));
+  }
+
+  // A start page that the server redirects is still the start page: it
+  // shows in the view, and the main view keeps its own.
+  void aRedirectedStartPageStaysInItsView() {
+    window_.reset();
+    server_.Redirect(QStringLiteral("/side-folder"), server_.Url("/side"));
+    folder_ = Folder({"Object=Web", "end", "Object=Toolweb", "Name=Side", "Parent=Main Dialog",
+                      "Forward=1", "Startpage=" + server_.Url("/side-folder"), "end"});
+    window_ = std::make_unique<TKVBuilder>();
+    window_->show();
+    TBToolWeb* side = View("Side");
+    QTRY_COMPARE_WITH_TIMEOUT(side->Browser->title(), QStringLiteral("Side"), 30000);
+    QTest::qWait(500);
+    QVERIFY(!window_->Web->url().path().startsWith(QLatin1String("/side")));
   }
 
   // The view's URL hook cancels before forwarding is thought of, and the
@@ -381,10 +401,24 @@ class TestToolWeb : public QObject {
     return qobject_cast<TBLabel*>(window_->FindObject(QLatin1String(label)))->Caption();
   }
 
-  // Clicks a link of a view's page as the user does.
+  // Clicks a link of a view's page as the user does: a press and a release
+  // on the widget that takes the engine's input.
   void Click(TBToolWeb* view, const char* id) {
+    QVariant box;
+    bool done = false;
     view->Browser->page()->runJavaScript(
-        QStringLiteral("document.getElementById('%1').click()").arg(QLatin1String(id)));
+        QStringLiteral("(() => { const r = document.getElementById('%1').getBoundingClientRect();"
+                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
+            .arg(QLatin1String(id)),
+        [&](const QVariant& v) {
+          box = v;
+          done = true;
+        });
+    QTRY_VERIFY(done);
+    const QVariantList xy = box.toList();
+    QWidget* input = view->Browser->focusProxy();
+    QVERIFY(input);
+    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(xy.value(0).toInt(), xy.value(1).toInt()));
   }
 
   // Runs an action; true when a page of the target's browser then loaded

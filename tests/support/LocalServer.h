@@ -18,6 +18,8 @@ class TLocalServer : public QTcpServer {
   }
 
   void Page(const QString& path, const QByteArray& html) { pages_[path] = html; }
+  // Answers path with a permanent redirect to location.
+  void Redirect(const QString& path, const QString& location) { redirects_[path] = location; }
   QString Url(const QString& path) const {
     return QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
   }
@@ -36,6 +38,13 @@ class TLocalServer : public QTcpServer {
       requests_ << path;
       buffers_.remove(socket);
       const QString page = path.section(QLatin1Char('?'), 0, 0);
+      if (redirects_.contains(page)) {
+        socket->write(
+            "HTTP/1.1 301 Moved Permanently\r\nLocation: " + redirects_.value(page).toUtf8() +
+            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        socket->disconnectFromHost();
+        return;
+      }
       const bool found = pages_.contains(page);
       const QByteArray body = found ? pages_.value(page) : QByteArray("not here");
       socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
@@ -46,6 +55,7 @@ class TLocalServer : public QTcpServer {
   }
 
   QMap<QString, QByteArray> pages_;
+  QMap<QString, QString> redirects_;
   QMap<QTcpSocket*, QByteArray> buffers_;
   QStringList requests_;
 };

@@ -102,6 +102,7 @@ class TestClients : public QObject {
     QVERIFY(!design.MainDialog->ShowClient(QStringLiteral("Calendar")));
   }
 
+  // The program starts in its own folder; the browser stays in its own.
   void execsAProgramFromItsOwnFolder() {
     QDir(dir_.path()).mkpath("tools/bin");
     WriteScript(dir_.filePath("tools/bin/run.sh"));
@@ -109,7 +110,7 @@ class TestClients : public QObject {
     TDesignModel design;
     // Written as a Windows design writes it.
     design.MainDialog->ExecProgram(dir_.path() + "\\tools\\bin\\run.sh");
-    QCOMPARE(QDir::currentPath(), QDir(dir_.filePath("tools/bin")).canonicalPath());
+    QCOMPARE(QDir::currentPath(), before);
     QTRY_VERIFY(!ReadAll(dir_.filePath("tools/bin/ran.txt")).isEmpty());
     QCOMPARE(ReadAll(dir_.filePath("tools/bin/ran.txt")).section('\n', 0, 0),
              QDir(dir_.filePath("tools/bin")).canonicalPath());

@@ -7,20 +7,23 @@
 
 namespace {
 
-// An object that holds a text, as an edit or a label does.
+// An object that holds a text, as an edit or a label does: the design's, or
+// a page's (a title, an address).
 class TTextObject : public TBKel {
  public:
-  TTextObject(TDesignHost& owner, const QString& name, const QString& text)
-      : TBKel(owner), text_(text) {
+  TTextObject(TDesignHost& owner, const QString& name, const QString& text, bool fromPage = false)
+      : TBKel(owner), text_(text), fromPage_(fromPage) {
     SetName(name);
     owner.Objects.Add(name, this);
   }
-  QString PlaceholderProperty(const QString& property) const override {
-    return property == QLatin1String("text") ? text_ : QString();
+  TPlaceholderValue PlaceholderProperty(const QString& property) const override {
+    if (property != QLatin1String("text")) return {};
+    return {text_, fromPage_};
   }
 
  private:
   QString text_;
+  bool fromPage_;
 };
 
 }  // namespace
@@ -70,6 +73,10 @@ class TestExpand : public QObject {
                                                      << "[Popped]";
     QTest::newRow("two placeholders") << "<_state_>/<_Edit1.text_>"
                                       << "Popped/news";
+    const QString title = QStringLiteral("payload <_Edit1.text_> in <_currentdir_> _>");
+    QTest::newRow("a page's text is inserted as it stands") << "<_Title.text_>" << title;
+    QTest::newRow("design text after a page's text still expands")
+        << "<_Title.text_>|<_state_>" << title + "|Popped";
   }
   void expandsPlaceholders() {
     QFETCH(QString, text);
@@ -78,6 +85,8 @@ class TestExpand : public QObject {
     design.CurrentState = QStringLiteral("Popped");
     new TTextObject(design, QStringLiteral("Edit1"), QStringLiteral("news"));
     new TTextObject(design, QStringLiteral("Nested"), QStringLiteral("<_state_>"));
+    new TTextObject(design, QStringLiteral("Title"),
+                    QStringLiteral("payload <_Edit1.text_> in <_currentdir_> _>"), true);
     QCOMPARE(design.MainWeb->ExpandParameter(text), expanded);
   }
 

@@ -100,11 +100,11 @@ class TestHooks : public QObject {
     TBHooks* list = design->MainWeb->Hooks;
     bool result = false;
     if (event == QLatin1String("url"))
-      list->FireUrlHooks(QStringLiteral("Main Web"), text, result);
+      list->FireUrlHooks(QStringLiteral("Main Web"), 0, text, result);
     else if (event == QLatin1String("status"))
-      result = list->FireStatusHooks(QStringLiteral("Main Web"), text);
+      result = list->FireStatusHooks(QStringLiteral("Main Web"), 0, text);
     else
-      list->FireTitleHooks(QStringLiteral("Main Web"), text);
+      list->FireTitleHooks(QStringLiteral("Main Web"), 0, text);
     QCOMPARE(Log(*design), log);
     QCOMPARE(result, flag);
   }
@@ -113,7 +113,7 @@ class TestHooks : public QObject {
   void skipsTheLineAfterAHook() {
     auto design = Design(
         {"Hook=x", "Target=Log", "Command=Set Text", "Parameter=A", "Source=Title Change", "end"});
-    design->MainWeb->Hooks->FireTitleHooks(QStringLiteral("Main Web"), QStringLiteral("x"));
+    design->MainWeb->Hooks->FireTitleHooks(QStringLiteral("Main Web"), 0, QStringLiteral("x"));
     QCOMPARE(Log(*design), QString());
     QCOMPARE(design->MainWeb->Hooks->Count(), 1);
   }
@@ -130,25 +130,59 @@ class TestHooks : public QObject {
                           Hook("Home", "Title Change", false, false, "B") +
                           QStringList{"end", "end", "endState"});
     TBHooks* list = design->MainWeb->Hooks;
-    list->FireTitleHooks(QStringLiteral("Main Web"), QStringLiteral("Home"));
+    list->FireTitleHooks(QStringLiteral("Main Web"), 0, QStringLiteral("Home"));
     QCOMPARE(list->Count(), 2);
     QCOMPARE(Log(*design), QString());  // the new hook did not fire
-    list->FireTitleHooks(QStringLiteral("Main Web"), QStringLiteral("Home"));
+    list->FireTitleHooks(QStringLiteral("Main Web"), 0, QStringLiteral("Home"));
     QCOMPARE(Log(*design), QStringLiteral("B"));
     QCOMPARE(list->Count(), 3);  // each application appends again
   }
 
-  // A hook that sets off its own event again and again comes to rest.
-  void aChainOfTheSameHookEnds() {
-    auto design = Design(Hook("x", "Title Change", false, false, "A"));
+  // The bounds on hooks that set themselves off stop actions, never what the
+  // hooks decide: a page that retries a blocked address as often as it likes
+  // is cancelled every time, and an event that follows from too many hook
+  // actions in a row runs no action but is still cancelled or kept silent.
+  void aBoundNeverLetsADecisionLapse_data() {
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<int>("events");
+    QTest::addColumn<int>("actions");
+    const int last = TBHooks::kMaxChainSteps - 1;
+    const int past = TBHooks::kMaxChainSteps;
+    QTest::newRow("a page retries 40 times") << "URL and Cancel" << 0 << 40 << 40;
+    QTest::newRow("the last step of a chain runs") << "URL and Cancel" << last << 3 << 3;
+    QTest::newRow("a chain too long cancels") << "URL and Cancel" << past << 3 << 0;
+    QTest::newRow("a chain too long stays silent") << "Silent Status" << past << 3 << 0;
+  }
+  void aBoundNeverLetsADecisionLapse() {
+    QFETCH(QString, source);
+    QFETCH(int, cause);
+    QFETCH(int, events);
+    QFETCH(int, actions);
+    auto design = Design(Hook("blocked", source, true, true, "A"));
     TBHooks* list = design->MainWeb->Hooks;
-    for (int i = 0; i < 40; ++i)
-      list->FireTitleHooks(QStringLiteral("Main Web"), QStringLiteral("x"));
-    QCOMPARE(Log(*design), QString(TBHooks::kMaxWalkDepth, QLatin1Char('A')));
-    // After a rest the hook fires again.
-    QTest::qWait(int(TBHooks::kChainMs) + 100);
-    list->FireTitleHooks(QStringLiteral("Main Web"), QStringLiteral("x"));
-    QCOMPARE(Log(*design).size(), TBHooks::kMaxWalkDepth + 1);
+    const QString text = QStringLiteral("http://127.0.0.1/blocked");
+    for (int i = 0; i < events; ++i) {
+      bool decided = false;
+      if (source.startsWith(QLatin1String("URL")))
+        list->FireUrlHooks(QStringLiteral("Main Web"), cause, text, decided);
+      else
+        decided = list->FireStatusHooks(QStringLiteral("Main Web"), cause, text);
+      QVERIFY2(decided, qPrintable(QStringLiteral("event %1").arg(i)));
+    }
+    QCOMPARE(Log(*design), QString(actions, QLatin1Char('A')));
+  }
+
+  // States that re-read a web record append its hooks again, up to a bound;
+  // the lines of the hooks past it are passed over, so the records after
+  // them are still read.
+  void aHookListStopsGrowingAtItsBound() {
+    QStringList hooks;
+    for (int i = 0; i < TBHooks::kMaxHooks + 3; ++i)
+      hooks += Hook(QString::number(i), "Title Change", false, false, "A");
+    auto design = Design(hooks, {"Object=Edit", "Name=After", "Style=Simple", "end"});
+    QCOMPARE(design->MainWeb->Hooks->Count(), TBHooks::kMaxHooks);
+    QVERIFY(design->FindObject(QStringLiteral("After")));
   }
 };
 

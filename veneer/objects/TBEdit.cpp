@@ -61,8 +61,9 @@ QString TBEdit::EditText() const {
   return QString();
 }
 
-QString TBEdit::PlaceholderProperty(const QString& property) const {
-  return property == QLatin1String("text") ? EditText() : QString();
+TPlaceholderValue TBEdit::PlaceholderProperty(const QString& property) const {
+  if (property != QLatin1String("text")) return {};
+  return {EditText(), textFromPage_};
 }
 
 namespace {
@@ -218,6 +219,8 @@ void TBEdit::ApplyThreeD() {
 }
 
 void TBEdit::TraceText(const char* how) {
+  // An address is a page's text; what is typed, set or remembered is not.
+  textFromPage_ = qstrcmp(how, "address") == 0;
   Trace("edit", {{"name", Name()}, {"text", EditText()}, {"how", QLatin1String(how)}});
 }
 

@@ -17,7 +17,7 @@ class TBEdit : public TBKel {
   explicit TBEdit(TDesignHost& owner);
 
   void ApplyLine(const QString& line, TReadMode mode) override;
-  QString PlaceholderProperty(const QString& property) const override;
+  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   QWidget* Control() const override { return control_; }
   bool RunCommand(const QString& command, const QString& parameter) override;
   void StateRecordRead() override { PlaceEdit(); }
@@ -60,10 +60,12 @@ class TBEdit : public TBKel {
   void BindTarget();
   void SetParentByName(const QString& name);
   void ApplyThreeD();
+  // Traces a change of the text and notes where the text came from.
   void TraceText(const char* how);
 
   QWidget* control_ = nullptr;
   QLineEdit* line_ = nullptr;       // the control when it is a plain field
   TAddressBox* address_ = nullptr;  // the control when it is an address box
   TAnchors anchors_;
+  bool textFromPage_ = false;  // it shows an address
 };

@@ -1,21 +1,14 @@
 #include "TBHooks.h"
 
-#include <QElapsedTimer>
-
 #include "ExecuteAction.h"
 #include "TBHookAction.h"
 #include "TDesignLines.h"
+#include "TNavigationCause.h"
 #include "Trace.h"
 
 namespace {
 
 int walkDepth = 0;
-
-qint64 Now() {
-  static QElapsedTimer clock;
-  if (!clock.isValid()) clock.start();
-  return clock.elapsed();
-}
 
 // Counts a walk in and out, whatever way it leaves.
 struct TWalkDepth {
@@ -28,17 +21,26 @@ struct TWalkDepth {
 TBHooks::TBHooks(TDesignHost& owner) : TBKel(owner) {}
 
 void TBHooks::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
+  int dropped = 0;
   for (++cursor; lines.Line(cursor) != QLatin1String("end"); ++cursor) {
     const QString line = lines.Line(cursor);
     if (KeyOf(line) != QLatin1String("Hook")) continue;
-    auto* action = new TBHookAction(Owner());
-    THook hook;
-    hook.match = ValueOf(line);
-    hook.action = action;
-    hooks_.append(hook);
     ++cursor;  // the line after a "Hook" line is not read
+    if (Count() >= kMaxHooks) {
+      // The hook's own lines are passed over up to its "end".
+      while (lines.Line(++cursor) != QLatin1String("end")) {
+      }
+      ++dropped;
+      continue;
+    }
+    auto* action = new TBHookAction(Owner());
+    hooks_.append({ValueOf(line), action});
     action->ReadRecord(lines, cursor, mode);
   }
+  if (dropped > 0)
+    TraceError("hook", QStringLiteral("a hook list holds at most %1 hooks; %2 more were dropped")
+                           .arg(kMaxHooks)
+                           .arg(dropped));
 }
 
 bool TBHooks::Matches(const QString& match, bool fuzzy, const QString& text) {
@@ -46,67 +48,58 @@ bool TBHooks::Matches(const QString& match, bool fuzzy, const QString& text) {
   return match == text;
 }
 
+QString TBHooks::Bound(const THook& hook, int step) const {
+  // Inside its own action the hook is already deciding this event.
+  if (hook.running) return QStringLiteral("running");
+  if (walkDepth > kMaxWalkDepth)
+    return QStringLiteral("hooks fire inside hooks %1 deep").arg(kMaxWalkDepth);
+  if (step > kMaxChainSteps)
+    return QStringLiteral("the event follows from %1 hook actions in a row").arg(kMaxChainSteps);
+  return QString();
+}
+
 template <class TakesPart, class Fired>
-void TBHooks::Walk(const char* event, const QString& browser, const QString& text,
+void TBHooks::Walk(const char* event, const QString& browser, int cause, const QString& text,
                    TakesPart takesPart, Fired fired) {
-  if (walkDepth >= kMaxWalkDepth) {
-    TraceError("hook", QStringLiteral("hooks fire inside hooks %1 deep; the %2 event of %3 is "
-                                      "not given to the hooks")
-                           .arg(kMaxWalkDepth)
-                           .arg(QLatin1String(event), browser));
-    return;
-  }
   const TWalkDepth depth;
+  const int step = cause + 1;
   // Hooks that a state appends during the walk take part from the next event.
   const int count = Count();
   for (int i = 0; i < count; ++i) {
     // The list may grow while an action runs; entries stay where they are.
     TBHookAction* action = hooks_[i].action;
-    if (hooks_[i].running || !takesPart(action->Source) ||
-        !Matches(hooks_[i].match, action->Fuzzy, text) || !TakeChainStep(hooks_[i], text, event))
-      continue;
-    hooks_[i].running = true;
-    ExecuteAction(*action);
-    hooks_[i].running = false;
+    if (!takesPart(action->Source) || !Matches(hooks_[i].match, action->Fuzzy, text)) continue;
+    const QString bound = Bound(hooks_[i], step);
+    if (bound.isEmpty()) {
+      hooks_[i].running = true;
+      const TNavigationCause::TActing acting(step);
+      ExecuteAction(*action);
+      hooks_[i].running = false;
+    } else if (!hooks_[i].running) {
+      TraceError("hook", QStringLiteral("the %1 hook \"%2\" of %3 does not run its action: %4")
+                             .arg(QLatin1String(event), hooks_[i].match, browser, bound));
+    }
     fired(*action);
     Trace("hook", {{"browser", browser},
                    {"event", QLatin1String(event)},
                    {"text", text},
                    {"match", hooks_[i].match},
-                   {"cancel", action->Cancel ? "1" : "0"}});
+                   {"cancel", action->Cancel ? "1" : "0"},
+                   {"ran", bound.isEmpty() ? "1" : "0"}});
   }
 }
 
-bool TBHooks::TakeChainStep(THook& hook, const QString& text, const char* event) {
-  const qint64 now = Now();
-  if (text == hook.chainText && now - hook.chainAt <= kChainMs) {
-    if (hook.chainLength >= kMaxWalkDepth) {
-      TraceError("hook", QStringLiteral("the %1 hook \"%2\" fired %3 times in a row for the same "
-                                        "text; it rests for a while")
-                             .arg(QLatin1String(event), hook.match)
-                             .arg(kMaxWalkDepth));
-      return false;
-    }
-    ++hook.chainLength;
-  } else {
-    hook.chainText = text;
-    hook.chainLength = 1;
-  }
-  hook.chainAt = now;
-  return true;
-}
-
-void TBHooks::FireUrlHooks(const QString& browser, const QString& url, bool& cancel) {
+void TBHooks::FireUrlHooks(const QString& browser, int cause, const QString& url, bool& cancel) {
   Walk(
-      "url", browser, url,
+      "url", browser, cause, url,
       [](const QString& source) { return source.startsWith(QLatin1String("URL")); },
       [&cancel](const TBHookAction& action) { cancel = action.Cancel; });
 }
 
-bool TBHooks::FireStatusHooks(const QString& browser, const QString& text) {
+bool TBHooks::FireStatusHooks(const QString& browser, int cause, const QString& text) {
   bool silent = false;
   Walk(
-      "status", browser, text,
+      "status", browser, cause, text,
       [](const QString& source) { return source.contains(QLatin1String("Status")); },
       [&silent](const TBHookAction& action) {
         if (action.Source.contains(QLatin1String("Silent"))) silent = true;
@@ -114,9 +107,9 @@ bool TBHooks::FireStatusHooks(const QString& browser, const QString& text) {
   return silent;
 }
 
-void TBHooks::FireTitleHooks(const QString& browser, const QString& title) {
+void TBHooks::FireTitleHooks(const QString& browser, int cause, const QString& title) {
   Walk(
-      "title", browser, title,
+      "title", browser, cause, title,
       [](const QString& source) { return source == QLatin1String("Title Change"); },
       [](const TBHookAction&) {});
 }

@@ -15,6 +15,15 @@ constexpr TReadMode kModeState = 2;
 
 // The base of every design object: reads its record from the design lines and
 // finds the rest of the design through its owner, the main window.
+// What a placeholder gives: its text, and whether that text came from a page
+// (a title, a status text, an address). A page's text is inserted as it
+// stands and never searched for placeholders, so that no page can make the
+// design read out its own values.
+struct TPlaceholderValue {
+  QString text;
+  bool fromPage = false;
+};
+
 class TBKel : public QObject {
   Q_OBJECT
 
@@ -37,7 +46,7 @@ class TBKel : public QObject {
 
   // What a placeholder "<_name.property_>" gives for this object (property in
   // small letters: "text" or "url"); nothing unless the kind has it.
-  virtual QString PlaceholderProperty(const QString& property) const;
+  virtual TPlaceholderValue PlaceholderProperty(const QString& property) const;
   // The control that shows this object on screen, if it has one.
   virtual QWidget* Control() const { return nullptr; }
   // The browser control of a web view; null for other kinds.

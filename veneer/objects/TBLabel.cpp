@@ -33,13 +33,24 @@ QString TBLabel::Caption() const {
 }
 
 void TBLabel::SetCaption(const QString& text) {
+  captionFromPage_ = false;
+  ShowText(text);
+}
+
+void TBLabel::ShowPageText(const QString& text) {
+  captionFromPage_ = true;
+  ShowText(text);
+}
+
+void TBLabel::ShowText(const QString& text) {
   if (Label->text() == text) return;
   Label->setText(text);
   Trace("caption", {{"label", Name()}, {"text", text}});
 }
 
-QString TBLabel::PlaceholderProperty(const QString& property) const {
-  return property == QLatin1String("text") ? Caption() : QString();
+TPlaceholderValue TBLabel::PlaceholderProperty(const QString& property) const {
+  if (property != QLatin1String("text")) return {};
+  return {Caption(), captionFromPage_};
 }
 
 namespace {

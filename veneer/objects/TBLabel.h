@@ -14,14 +14,17 @@ class TBLabel : public TBKel {
   explicit TBLabel(TDesignHost& owner);
 
   void ApplyLine(const QString& line, TReadMode mode) override;
-  QString PlaceholderProperty(const QString& property) const override;
+  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   QWidget* Control() const override;
   // Placed against the main window when it is the label's parent.
   void StateRecordRead() override;
 
   // What the user sees.
   QString Caption() const;
+  // The design's own text.
   void SetCaption(const QString& text);
+  // A page's title or status text.
+  void ShowPageText(const QString& text);
   // Positions and sizes the label against the main window by its anchors.
   void PlaceLabel();
 
@@ -46,6 +49,7 @@ class TBLabel : public TBKel {
   QString Alignment;
 
  private:
+  void ShowText(const QString& text);
   void SetParentByName(const QString& name);
   bool OnMainWindow() const;
   // A label elsewhere (a panel, a web view) takes its designed bounds as
@@ -53,4 +57,5 @@ class TBLabel : public TBKel {
   void PlaceOffWindow();
 
   TAnchors anchors_;
+  bool captionFromPage_ = false;
 };

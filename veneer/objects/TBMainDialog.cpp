@@ -113,29 +113,31 @@ void TBMainDialog::StartResize() {
 }
 
 void TBMainDialog::ExecProgram(const QString& path) {
-  // A folder part becomes the current directory, and only the file name is
-  // opened; the directory stays changed for what comes later.
+  // A folder part is where the program starts, and only the file name is
+  // opened there. The browser's own folder stays as it is, so windows opened
+  // later still find their design and images.
   qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('\\')), path.lastIndexOf(QLatin1Char(':')));
 #ifndef Q_OS_WIN
   cut = std::max(cut, path.lastIndexOf(QLatin1Char('/')));
 #endif
   QString file = path;
+  QDir folder = QDir::current();
   if (cut >= 0) {
-    QDir::setCurrent(ResolveDesignPath(path.left(cut + 1)));
+    folder.setPath(ResolveDesignPath(path.left(cut + 1)));
     file = path.mid(cut + 1);
   }
-  const QFileInfo info(ResolveDesignPath(file));
+  const QFileInfo info(ResolveDesignPath(folder.filePath(file)));
   // A bare name that is no file here is a program on the search path, as
   // the system's shell would find it.
   if (cut < 0 && !info.exists()) {
     const QString program = QStandardPaths::findExecutable(file);
-    if (!program.isEmpty()) QProcess::startDetached(program, {}, QDir::currentPath());
+    if (!program.isEmpty()) QProcess::startDetached(program, {}, folder.absolutePath());
     return;
   }
   // A program is started; anything else opens with the program the desktop
   // gives its type. No shell reads the name.
   if (info.isFile() && info.isExecutable())
-    QProcess::startDetached(info.absoluteFilePath(), {}, QDir::currentPath());
+    QProcess::startDetached(info.absoluteFilePath(), {}, folder.absolutePath());
   else if (info.exists())
     QDesktopServices::openUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
 }

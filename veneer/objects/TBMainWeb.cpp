@@ -54,9 +54,9 @@ void TBMainWeb::SetScrollBars(bool on) {
   if (Browser) Browser->SetScrollBars(on);
 }
 
-QString TBMainWeb::PlaceholderProperty(const QString& property) const {
-  if (property == QLatin1String("url") && Browser) return Browser->LocationURL();
-  return QString();
+TPlaceholderValue TBMainWeb::PlaceholderProperty(const QString& property) const {
+  if (property == QLatin1String("url") && Browser) return {Browser->LocationURL(), true};
+  return {};
 }
 
 QString TBMainWeb::StartPageUrl() const {

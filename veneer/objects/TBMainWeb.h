@@ -14,7 +14,7 @@ class TBMainWeb : public TBKel {
 
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
   void ApplyLine(const QString& line, TReadMode mode) override;
-  QString PlaceholderProperty(const QString& property) const override;
+  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   void StateRecordRead() override { PlaceWebPanel(); }
   TEmbeddedWB* WebBrowser() const override { return Browser; }
   bool RunCommand(const QString& command, const QString& parameter) override;

@@ -35,6 +35,8 @@ void TBToolWeb::ConnectBrowser() {
   // still asks, a link into a new window, is refused below.
   Browser->page()->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   connect(Browser, &TEmbeddedWB::BeforeNavigate2, this, &TBToolWeb::WebBeforeNavigate2);
+  connect(Browser, &TEmbeddedWB::SameDocumentNavigation, this,
+          [this](const QUrl& url) { RouteSameDocument(Route(), url.toString()); });
   connect(Browser, &QWebEngineView::titleChanged, this, &TBToolWeb::WebTitleChange);
   connect(Browser, &TEmbeddedWB::StatusTextChange, this, &TBToolWeb::WebStatusChange);
   connect(Browser, &TEmbeddedWB::CommandStateChange, this, &TBToolWeb::WebCommandStateChange);
@@ -122,9 +124,9 @@ QWidget* TBToolWeb::Control() const {
   return Browser;
 }
 
-QString TBToolWeb::PlaceholderProperty(const QString& property) const {
-  if (property == QLatin1String("url") && Browser) return Browser->LocationURL();
-  return QString();
+TPlaceholderValue TBToolWeb::PlaceholderProperty(const QString& property) const {
+  if (property == QLatin1String("url") && Browser) return {Browser->LocationURL(), true};
+  return {};
 }
 
 QString TBToolWeb::StartPageUrl() const {
@@ -151,13 +153,15 @@ bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
   return Browser && RunBrowserCommand(*Browser, Browser->window(), command, parameter);
 }
 
-void TBToolWeb::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel) {
+void TBToolWeb::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser,
+                                   bool* cancel) {
   const QString address = url.toString();
-  Hooks->FireUrlHooks(Name(), address, *cancel);
-  // A frame's navigation stays in the view; so does the start page.
+  *cancel = RouteNavigation(Route(), address);
+  // A frame's navigation stays in the view; so do the start page and what
+  // the view's own scripts or the design open in it.
   if (!frame.isEmpty() || *cancel) return;
   TEmbeddedWB* main = Owner().MainWeb ? Owner().MainWeb->Browser : nullptr;
-  if (Forward && !SkipForward && main) {
+  if (Forward && !SkipForward && byUser && main) {
     Trace("forward", {{"browser", Name()}, {"url", address}});
     *cancel = true;
     main->Navigate(url);
@@ -167,7 +171,7 @@ void TBToolWeb::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* 
 }
 
 TWebRoute TBToolWeb::Route() {
-  return {Owner(), Name(), *Hooks, LastTitle, LastStatusText};
+  return {Owner(), Name(), Browser, *Hooks, LastTitle, LastStatusText};
 }
 
 void TBToolWeb::WebTitleChange(const QString& title) {

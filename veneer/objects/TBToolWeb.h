@@ -21,7 +21,7 @@ class TBToolWeb : public TBKel {
 
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
   void ApplyLine(const QString& line, TReadMode mode) override;
-  QString PlaceholderProperty(const QString& property) const override;
+  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   QWidget* Control() const override;
   TEmbeddedWB* WebBrowser() const override { return Browser; }
   // On the main window placed by its anchors; elsewhere at its designed bounds.
@@ -65,7 +65,7 @@ class TBToolWeb : public TBKel {
   void ConnectBrowser();
   // What this view's events are routed with: its name, hooks and last texts.
   TWebRoute Route();
-  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
+  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser, bool* cancel);
   void WebTitleChange(const QString& title);
   void WebStatusChange(const QString& text);
   void WebCommandStateChange(int command, bool enable);

@@ -7,30 +7,51 @@
 #include "TBLabel.h"
 #include "TDesignHost.h"
 #include "TEmbeddedWB.h"
+#include "TNavigationCause.h"
+#include "Trace.h"
 #include "UKelFrame.h"
 
 namespace {
 
 void SetLabels(const TDesignHost& host, const QString& style, const QString& text) {
   host.ForEachObject<TBLabel>([&](TBLabel& label) {
-    if (label.Style == style) label.SetCaption(text);
+    if (label.Style == style) label.ShowPageText(text);
   });
 }
 
+// The hook step that the browser's event follows from.
+int CauseOf(const TWebRoute& route) {
+  return route.browser ? route.browser->CauseStep() : TNavigationCause::Acting();
+}
+
 }  // namespace
+
+bool RouteNavigation(const TWebRoute& route, const QString& address) {
+  bool cancel = false;
+  route.hooks.FireUrlHooks(route.name, CauseOf(route), address, cancel);
+  return cancel;
+}
+
+void RouteSameDocument(const TWebRoute& route, const QString& address) {
+  if (RouteNavigation(route, address))
+    TraceError("hook", QStringLiteral("%1 moved within its page to %2; a hook asked to cancel "
+                                      "that, which the engine does not allow")
+                           .arg(route.name, address));
+  RouteAddress(route.host, route.browser, address);
+}
 
 void RouteStatusText(const TWebRoute& route, const QString& text) {
   if (text == route.lastStatusText) return;
   route.lastStatusText = text;
   // A silent hook keeps the labels on the text they show.
-  if (!route.hooks.FireStatusHooks(route.name, text))
+  if (!route.hooks.FireStatusHooks(route.name, CauseOf(route), text))
     SetLabels(route.host, QStringLiteral("Status"), text);
 }
 
 void RouteTitle(const TWebRoute& route, const QString& title) {
   if (title == route.lastTitle) return;
   route.lastTitle = title;
-  route.hooks.FireTitleHooks(route.name, title);
+  route.hooks.FireTitleHooks(route.name, CauseOf(route), title);
   SetLabels(route.host, QStringLiteral("Page Title"), title);
 }
 

@@ -71,7 +71,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void WebCommandStateChange(int command, bool enable);
   void WebStatusTextChange(const QString& text);
   void WebTitleChange(const QString& text);
-  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
+  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser, bool* cancel);
   void WebNewWindow2(QWebEnginePage** page, bool toolbar);
   void WebToolBar(bool on);
   void WebFullScreen(bool on);

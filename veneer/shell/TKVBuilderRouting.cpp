@@ -12,7 +12,7 @@ namespace {
 
 TWebRoute RouteOf(TKVBuilder& window) {
   TBMainWeb& web = *window.MainWeb;
-  return {window, web.Name(), *web.Hooks, web.LastTitle, web.LastStatusText};
+  return {window, web.Name(), window.Web, *web.Hooks, web.LastTitle, web.LastStatusText};
 }
 
 }  // namespace
@@ -22,6 +22,8 @@ void TKVBuilder::ConnectWeb() {
   connect(Web, &TEmbeddedWB::StatusTextChange, this, &TKVBuilder::WebStatusTextChange);
   connect(Web, &QWebEngineView::titleChanged, this, &TKVBuilder::WebTitleChange);
   connect(Web, &TEmbeddedWB::BeforeNavigate2, this, &TKVBuilder::WebBeforeNavigate2);
+  connect(Web, &TEmbeddedWB::SameDocumentNavigation, this,
+          [this](const QUrl& url) { RouteSameDocument(RouteOf(*this), url.toString()); });
   connect(Web, &TEmbeddedWB::NewWindow2, this, &TKVBuilder::WebNewWindow2);
   connect(Web, &TEmbeddedWB::FullScreen, this, &TKVBuilder::WebFullScreen);
   connect(Web, &TEmbeddedWB::WindowSetGeometry, this, &TKVBuilder::WebWindowSetGeometry);
@@ -39,8 +41,8 @@ void TKVBuilder::WebTitleChange(const QString& text) {
   RouteTitle(RouteOf(*this), text);
 }
 
-void TKVBuilder::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel) {
-  MainWeb->Hooks->FireUrlHooks(MainWeb->Name(), url.toString(), *cancel);
+void TKVBuilder::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool, bool* cancel) {
+  *cancel = RouteNavigation(RouteOf(*this), url.toString());
   // Only the page itself, and only when nothing stopped it.
   if (frame.isEmpty() && !*cancel) RouteAddress(*this, Web, url.toString());
 }

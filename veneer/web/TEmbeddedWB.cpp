@@ -1,5 +1,6 @@
 #include "TEmbeddedWB.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -11,6 +12,7 @@
 #include <QWebEngineSettings>
 #include <algorithm>
 
+#include "TNavigationCause.h"
 #include "TWebPage.h"
 #include "Trace.h"
 
@@ -19,7 +21,8 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   setPage(webPage);
   // Pages may ask for full screen; the window decides what that means.
   webPage->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-  connect(webPage, &TWebPage::BeforeNavigate2, this, &TEmbeddedWB::BeforeNavigate2);
+  connect(webPage, &TWebPage::NavigationRequested, this, &TEmbeddedWB::OnNavigationRequested);
+  connect(this, &QWebEngineView::urlChanged, this, &TEmbeddedWB::OnUrlChanged);
   connect(webPage, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
   connect(webPage, &TWebPage::NewWindow2, this, &TEmbeddedWB::NewWindow2);
   connect(webPage, &QWebEnginePage::geometryChangeRequested, this, &TEmbeddedWB::WindowSetGeometry);
@@ -49,6 +52,82 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   // The profile is shared by every browser; each takes the downloads of its own page.
   connect(page()->profile(), &QWebEngineProfile::downloadRequested, this,
           &TEmbeddedWB::OnDownloadRequested);
+}
+
+void TEmbeddedWB::OnNavigationRequested(const QUrl& url, QWebEnginePage::NavigationType type,
+                                        bool isMainFrame, bool* cancel) {
+  using Page = QWebEnginePage;
+  // A server's redirect belongs to the navigation that was already decided.
+  if (type == Page::NavigationTypeRedirect) {
+    if (isMainFrame) committedUrl_ = url;
+    return;
+  }
+  const bool handedOn = pendingSince_.isValid() && pendingSince_.elapsed() <= kPendingMs;
+  const int step = isMainFrame && handedOn ? pendingStep_ : 0;
+  if (isMainFrame) pendingSince_.invalidate();
+  // A reload shows the page that is already there again: no page to report.
+  if (type == Page::NavigationTypeReload) {
+    if (isMainFrame) pageStep_ = step;
+    return;
+  }
+  // A script's "location.href = ..." is reported as a link too: only a link
+  // or form right after a click or key press is the user's, and one press
+  // starts one navigation at most.
+  const bool byUser =
+      (type == Page::NavigationTypeLinkClicked || type == Page::NavigationTypeFormSubmitted) &&
+      sinceUserAction_.isValid() && sinceUserAction_.elapsed() <= kUserActionMs;
+  if (byUser) sinceUserAction_.invalidate();
+  requestStep_ = step;
+  deciding_ = true;
+  // The engine does not tell a frame's name; a frame navigation only needs
+  // one that is not empty.
+  emit BeforeNavigate2(url, isMainFrame ? QString() : QStringLiteral("_frame"), byUser, cancel);
+  deciding_ = false;
+  if (isMainFrame && !*cancel) {
+    pageStep_ = step;
+    committedUrl_ = url;
+  }
+}
+
+void TEmbeddedWB::OnUrlChanged(const QUrl& url) {
+  // Only a move within the page that was last accepted; a new page's address
+  // was reported when it was asked for.
+  if (committedUrl_.isEmpty() || url == committedUrl_ ||
+      url.adjusted(QUrl::RemoveFragment) != committedUrl_.adjusted(QUrl::RemoveFragment))
+    return;
+  committedUrl_ = url;
+  Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}, {"in-page", "1"}});
+  emit SameDocumentNavigation(url);
+}
+
+int TEmbeddedWB::CauseStep() const {
+  if (TNavigationCause::Acting() > 0) return TNavigationCause::Acting();
+  return deciding_ ? requestStep_ : pageStep_;
+}
+
+void TEmbeddedWB::HandOnCause() {
+  pendingStep_ = TNavigationCause::Acting();
+  pendingSince_.start();
+}
+
+void TEmbeddedWB::childEvent(QChildEvent* event) {
+  // The engine draws into a child widget of its own, which gets the input.
+  if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
+  QWebEngineView::childEvent(event);
+}
+
+bool TEmbeddedWB::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+      sinceUserAction_.start();
+      break;
+    default:
+      break;
+  }
+  return QWebEngineView::eventFilter(watched, event);
 }
 
 void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
@@ -113,7 +192,23 @@ void TEmbeddedWB::GoHome() {
 
 void TEmbeddedWB::Navigate(const QUrl& url) {
   Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}});
+  HandOnCause();
   load(url);
+}
+
+void TEmbeddedWB::GoBack() {
+  HandOnCause();
+  back();
+}
+
+void TEmbeddedWB::GoForward() {
+  HandOnCause();
+  forward();
+}
+
+void TEmbeddedWB::Refresh() {
+  HandOnCause();
+  reload();
 }
 
 QString TEmbeddedWB::LocationURL() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QUrl>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 class QWebEngineDownloadRequest;
@@ -23,10 +25,10 @@ class TEmbeddedWB : public QWebEngineView {
   void Navigate(const QString& address);
   void Navigate(const QUrl& url);
   void GoHome();
-  void GoBack() { back(); }
-  void GoForward() { forward(); }
+  void GoBack();
+  void GoForward();
   void Stop() { stop(); }
-  void Refresh() { reload(); }
+  void Refresh();
   QString LocationURL() const;
   // Whether pages show their scroll bars.
   void SetScrollBars(bool on);
@@ -44,6 +46,15 @@ class TEmbeddedWB : public QWebEngineView {
   // The zoom factor of a text size step.
   static qreal ZoomOfStep(int step);
 
+  // The hook step (see TNavigationCause) that led to what the browser
+  // reports now: inside a hook action that action's step, while a navigation
+  // is being decided the step it was started with, else the step of the page
+  // it shows.
+  int CauseStep() const;
+  // How long after a click or key press on the view a link or form it sends
+  // still counts as the user's own.
+  static constexpr qint64 kUserActionMs = 1000;
+
  signals:
   // Whether going forward or back (a TCommandState) is possible now; raised
   // whenever that may have changed.
@@ -51,15 +62,45 @@ class TEmbeddedWB : public QWebEngineView {
   // The status text: the address of the link under the pointer, empty when
   // the pointer leaves it, and "Done" when a page has loaded.
   void StatusTextChange(const QString& text);
-  void BeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
+  // A navigation is about to start: frame is empty for the page itself and
+  // names a frame otherwise; byUser tells a link or form that the user
+  // started in the view from one that a script or the program started. A
+  // receiver that sets cancel stops it before any request. A reload, and a
+  // server's redirect of a navigation already under way, are not reported.
+  void BeforeNavigate2(const QUrl& url, const QString& frame, bool byUser, bool* cancel);
+  // The page moved within itself (an in-page link, a history step between
+  // its parts): the engine asks nothing first, so it cannot be stopped.
+  void SameDocumentNavigation(const QUrl& url);
   void NewWindow2(QWebEnginePage** page, bool toolbar);
   // The page wants full screen (on) or no longer.
   void FullScreen(bool on);
   // The page moves or sizes its window (window.moveTo, window.resizeTo).
   void WindowSetGeometry(const QRect& geometry);
 
+ protected:
+  void childEvent(QChildEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
+  void OnNavigationRequested(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame,
+                             bool* cancel);
+  void OnUrlChanged(const QUrl& url);
+  // A navigation that this browser is told to make takes the step of the
+  // hook action running now, if any.
+  void HandOnCause();
 
   QString browserName_;
+  // The step handed on by the last navigation the program started, until
+  // the engine asks for it (or kPendingMs have passed).
+  int pendingStep_ = 0;
+  QElapsedTimer pendingSince_;
+  static constexpr qint64 kPendingMs = 2000;
+  int pageStep_ = 0;
+  int requestStep_ = 0;
+  bool deciding_ = false;
+  // The address of the page itself as last accepted, to tell the page's
+  // moves within itself.
+  QUrl committedUrl_;
+  QElapsedTimer sinceUserAction_;  // invalid until the first click or key press
 };

@@ -3,12 +3,8 @@
 #include <QTimer>
 
 bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-  // A reload shows the page that is already there again: no page to report.
-  if (type == NavigationTypeReload) return true;
   bool cancel = false;
-  // The engine does not tell a frame's name; a frame navigation only needs
-  // one that is not empty.
-  emit BeforeNavigate2(url, isMainFrame ? QString() : QStringLiteral("_frame"), &cancel);
+  emit NavigationRequested(url, type, isMainFrame, &cancel);
   return !cancel;
 }
 

@@ -2,9 +2,9 @@
 
 #include <QWebEnginePage>
 
-// The page of a browser control: reports every navigation but a reload
-// before it starts (so that the design can cancel or follow it), its requests
-// for new windows, and its script errors, which are shown nowhere.
+// The page of a browser control: reports every navigation request before it
+// starts (so that the design can cancel or follow it), its requests for new
+// windows, and its script errors, which are shown nowhere.
 class TWebPage : public QWebEnginePage {
   Q_OBJECT
 
@@ -12,9 +12,10 @@ class TWebPage : public QWebEnginePage {
   using QWebEnginePage::QWebEnginePage;
 
  signals:
-  // frame is empty for the page itself and names a frame otherwise; a
-  // receiver that sets cancel stops the navigation before any request.
-  void BeforeNavigate2(const QUrl& url, const QString& frame, bool* cancel);
+  // A navigation of the page itself or of one of its frames is about to
+  // start; a receiver that sets cancel stops it before any request.
+  void NavigationRequested(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame,
+                           bool* cancel);
   // The page asks for a new window; a receiver puts the page that is to
   // receive it in *page, or leaves it null to refuse. toolbar is false for a
   // window a script opened with window features (a pop-up).
