@@ -1,6 +1,9 @@
 // The freedesktop backend of the shell-folder functions: which folder each
 // kind maps to, shortcuts as Desktop Entry files, program group menus,
 // listing, deleting and copying with the replace question.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 
 #include "DesktopEntryReader.h"
 #include "ShellFolders.h"
+#include "TreeSnapshot.h"
 #include "XdgFolders.h"
 
 namespace {
@@ -33,6 +37,24 @@ void WriteText(const QString& path, const QByteArray& text) {
 QByteArray ReadText(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ino_t Inode(const QString& path) {
+  struct stat info;
+  return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// A socket file, which cannot be opened as a file is.
+bool MakeSocket(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  if (name.size() >= qsizetype(sizeof address.sun_path)) return false;
+  memcpy(address.sun_path, name.constData(), size_t(name.size()));
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool made = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) close(fd);
+  return made;
 }
 
 XdgEnvironment Environment(const QString& which) {
@@ -385,6 +407,78 @@ class TestShellFolders : public QObject {
     QCOMPARE(ReadText(destination + "/pkg/sub/c.txt"), QByteArray("c"));
     QVERIFY(QFileInfo(destination + "/pkg/run").isExecutable());
     QCOMPARE(QFileInfo(destination + "/pkg/link").symLinkTarget(), destination + "/pkg/a.txt");
+  }
+
+  // A package unpacked where it is copied to is its own copy: nothing is
+  // asked about it and every file stays as it is.
+  void copyOntoItself_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"same folder", "through a link", "hard-linked file"})
+      QTest::newRow(how) << QString::fromLatin1(how);
+  }
+  void copyOntoItself() {
+    QFETCH(QString, how);
+    const QString destination = home_->path() + "/dst";
+    QString source = destination + "/pkg";
+    QString into = destination;
+    WriteText(source + "/a.txt", "a");
+    WriteText(source + "/sub/c.txt", "c");
+    if (how == "through a link") {
+      into = home_->path() + "/link";
+      QVERIFY(QFile::link(destination, into));
+    } else if (how == "hard-linked file") {
+      source = home_->path() + "/src/pkg";
+      WriteText(source + "/sub/c.txt", "c");
+      QCOMPARE(link(QFile::encodeName(destination + "/pkg/a.txt").constData(),
+                    QFile::encodeName(source + "/a.txt").constData()),
+               0);
+    }
+    const TTree before = Snapshot(home_->path());
+    TAnswerer answerer("Replace all");
+    QVERIFY(CopyFolder(S(source), S(into)));
+    QCOMPARE(Snapshot(home_->path()), before);
+    // Only the other file, which is a copy and not the same, is asked about.
+    QCOMPARE(answerer.Questions(), how == "hard-linked file" ? 1 : 0);
+    QCOMPARE(Inode(destination + "/pkg/a.txt"), Inode(source + "/a.txt"));
+  }
+
+  // What the copy writes stays inside the destination: a folder there that
+  // is a link is refused, a file that is a link is replaced, not written
+  // through; a file that cannot be copied keeps its old content.
+  void copyStaysInside_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("folder is a link") << "pkg" << false;
+    QTest::newRow("subfolder is a link") << "pkg/sub" << false;
+    QTest::newRow("file is a link") << "pkg/a.txt" << true;
+    QTest::newRow("source cannot be read") << "socket" << false;
+  }
+  void copyStaysInside() {
+    QFETCH(QString, change);
+    QFETCH(bool, copied);
+    const QString source = home_->path() + "/src/pkg";
+    const QString destination = home_->path() + "/dst";
+    const QString outside = home_->path() + "/outside";
+    WriteText(source + "/a.txt", "new a");
+    WriteText(source + "/sub/c.txt", "new c");
+    WriteText(outside + "/a.txt", "outside");
+    WriteText(outside + "/c.txt", "outside");
+    WriteText(destination + "/pkg/b.txt", "old b");
+    if (change == "socket") {
+      QVERIFY(MakeSocket(source + "/b.txt"));
+    } else {
+      const QString link = destination + "/" + change;
+      QVERIFY(QDir(link).removeRecursively());
+      QVERIFY(QFile::link(change == "pkg/a.txt" ? outside + "/a.txt" : outside, link));
+    }
+    const TTree before = Snapshot(outside);
+    TAnswerer answerer("Replace all");
+    QCOMPARE(CopyFolder(S(source), S(destination)), copied);
+    QCOMPARE(Snapshot(outside), before);
+    if (change == "socket") QCOMPARE(ReadText(destination + "/pkg/b.txt"), QByteArray("old b"));
+    if (!copied) return;
+    QVERIFY(!QFileInfo(destination + "/pkg/a.txt").isSymLink());
+    QCOMPARE(ReadText(destination + "/pkg/a.txt"), QByteArray("new a"));
   }
 
   // Events go on while a large file is copied.
