@@ -250,6 +250,7 @@ class TestShellFolders : public QObject {
                               << QStringList{QString::fromUtf8(row.target)} << "Vrumble";
     QTest::newRow("quoted name") << t << "" << QStringList{t} << "A \"quoted\" name";
     QTest::newRow("blank first") << t << "" << QStringList{t} << " leading blank";
+    QTest::newRow("blank last") << t << "" << QStringList{t} << "trailing blank ";
     QTest::newRow("two lines") << t << "" << QStringList{t} << "two\nlines";
   }
   void shortcutEntry() {
