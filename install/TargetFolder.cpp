@@ -26,7 +26,7 @@ TTargetFolder::TEntry EntryOf(const struct stat& info) {
     entry.kind = TTargetFolder::tkOther;
   entry.device = info.st_dev;
   entry.inode = info.st_ino;
-  entry.mode = info.st_mode & 07777;
+  entry.mode = info.st_mode & 0777;
   return entry;
 }
 
@@ -160,7 +160,8 @@ bool TTargetFolder::PutFile(const QString& name, mode_t mode,
   };
   if (!Reserve(&temporary, make, reason)) return false;
   QString failure = write(fd);
-  if (failure.isEmpty() && ::fchmod(fd, mode & 07777) != 0) failure = ErrorText(errno);
+  // The permission bits only: a copy never becomes set-user-id.
+  if (failure.isEmpty() && ::fchmod(fd, mode & 0777) != 0) failure = ErrorText(errno);
   // Some file systems report a failed write only when the file is closed.
   if (::close(fd) != 0 && failure.isEmpty()) failure = ErrorText(errno);
   if (!failure.isEmpty()) {

@@ -18,7 +18,7 @@ class TTargetFolder {
     TKind kind = tkNone;
     dev_t device = 0;
     ino_t inode = 0;
-    mode_t mode = 0;
+    mode_t mode = 0;  // the permission bits
   };
 
   TTargetFolder() = default;

@@ -44,6 +44,11 @@ ino_t Inode(const QString& path) {
   return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
 }
 
+mode_t Mode(const QString& path) {
+  struct stat info;
+  return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
 // A socket file, which cannot be opened as a file is.
 bool MakeSocket(const QString& path) {
   const QByteArray name = QFile::encodeName(path);
@@ -393,7 +398,8 @@ class TestShellFolders : public QObject {
     WriteText(source + "/a.txt", "new a");
     WriteText(source + "/b.txt", "new b");
     WriteText(source + "/run", "#!/bin/sh\n");
-    QFile::setPermissions(source + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Set-user-id stays behind: the copy carries the permission bits only.
+    QCOMPARE(chmod(QFile::encodeName(source + "/run").constData(), 04700), 0);
     QVERIFY(QFile::link("a.txt", source + "/link"));
     WriteText(source + "/sub/c.txt", "c");
     WriteText(destination + "/pkg/a.txt", "old a");
@@ -407,6 +413,7 @@ class TestShellFolders : public QObject {
     if (!copied) return;
     QCOMPARE(ReadText(destination + "/pkg/sub/c.txt"), QByteArray("c"));
     QVERIFY(QFileInfo(destination + "/pkg/run").isExecutable());
+    QCOMPARE(Mode(destination + "/pkg/run"), mode_t(0700));
     QCOMPARE(QFileInfo(destination + "/pkg/link").symLinkTarget(), destination + "/pkg/a.txt");
   }
 
