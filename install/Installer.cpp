@@ -129,7 +129,6 @@ QWidget* TForm1::FailedPage() {
   failedSteps_->setObjectName(QStringLiteral("FailedSteps"));
   failedSteps_->setGeometry(25, 32, kWidth - 50, 106);
   failedSteps_->setReadOnly(true);
-  failedSteps_->setLineWrapMode(QPlainTextEdit::NoWrap);
   connect(Button(page, tr("Exit"), 378), &QPushButton::clicked, this, &QWidget::close);
   return page;
 }
