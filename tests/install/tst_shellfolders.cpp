@@ -81,6 +81,9 @@ XdgEnvironment Environment(const QString& which) {
     env.dataHome = QStringLiteral("data");
     env.tmpDir = QStringLiteral("tmp");
     env.programFiles = QStringLiteral("opt");
+  } else if (which == QLatin1String("root folder")) {
+    env.dataHome = QStringLiteral("/");
+    env.configHome = QStringLiteral("/");
   } else if (which == QLatin1String("odd")) {
     env.dataHome = QStringLiteral("/x/a/../b");
     env.programFiles = QStringLiteral("/p/q/");
@@ -164,6 +167,9 @@ class TestShellFolders : public QObject {
         {"program files without home", "no home", 21, ""},
         {"desktop of a relative home", "relative", 0, ""},
         {"relative program files", "relative", 21, ""},
+        {"programs under the root folder", "root folder", 2, "/applications"},
+        {"startup under the root folder", "root folder", 3, "/autostart"},
+        {"fonts under the root folder", "root folder", 6, "/fonts"},
     };
     for (const auto& row : rows)
       QTest::newRow(row.name) << QString::fromLatin1(row.environment) << row.kind
