@@ -35,7 +35,8 @@ QString EscapeEntryValue(const QString& value) {
       escaped += QLatin1String("\\t");
     else if (c == QLatin1Char('\r'))
       escaped += QLatin1String("\\r");
-    else if (c == QLatin1Char(' ') && i == 0)
+    // Readers drop blanks at either end of a value unless they are escaped.
+    else if (c == QLatin1Char(' ') && (i == 0 || i == value.size() - 1))
       escaped += QLatin1String("\\s");
     else
       escaped += c;

@@ -11,7 +11,7 @@
 QString QuoteExecArgument(const QString& argument);
 
 // A value of type string, escaped so that it stays one line and keeps its
-// leading blanks and backslashes.
+// blanks at either end and its backslashes.
 QString EscapeEntryValue(const QString& value);
 
 // A launcher for program with arguments, started in workingFolder.

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cerrno>
 
 namespace {
 
@@ -17,6 +18,27 @@ constexpr qint64 kChunk = 256 * 1024;
 
 const QDir::Filters kEntries =
     QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Install", text);
+}
+
+bool SameEntry(const TTargetFolder::TEntry& a, const TTargetFolder::TEntry& b) {
+  return a.kind != TTargetFolder::tkNone && b.kind != TTargetFolder::tkNone &&
+         a.device == b.device && a.inode == b.inode;
+}
+
+bool WriteAll(int fd, const QByteArray& bytes) {
+  qsizetype written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+    if (n < 0 && errno == EINTR) continue;
+    if (n == 0) errno = EIO;
+    if (n <= 0) return false;
+    written += n;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -30,18 +52,34 @@ TFolderCopy::TFolderCopy() {
 }
 
 bool TFolderCopy::Run(const QString& source, const QString& destinationFolder) {
+  failures_.clear();
+  copy_ = TTargetFolder::TEntry();
   const QFileInfo info(source);
-  if (!info.exists() && !info.isSymLink()) return false;
-  if (!QDir().mkpath(destinationFolder)) return false;
+  if (!info.exists() && !info.isSymLink()) return Fail(source, ErrorText(ENOENT));
+  TTargetFolder destination;
+  QString reason;
+  if (!QDir().mkpath(destinationFolder))
+    return Fail(destinationFolder, Tr("the folder cannot be made"));
+  if (!destination.Open(destinationFolder, &reason)) return Fail(destinationFolder, reason);
+  const QString name = info.fileName();
+  const QString to = QDir(destinationFolder).filePath(name);
+  // Unpacked straight into the destination, the source is its own copy.
+  const TTargetFolder::TEntry there = destination.Look(name);
+  if (there.kind == TTargetFolder::tkFolder && SameEntry(there, LookAt(source, true))) return true;
   total_ = Measure(source, 0);
   done_ = 0;
   progress_.setValue(0);
   progress_.show();
-  const bool ok =
-      CopyEntry(source, QDir(destinationFolder).filePath(info.fileName()), 0) && !Cancelled();
+  bool ok = CopyEntry(source, destination, name, to, 0);
+  if (Cancelled()) ok = Fail(to, Tr("the copy was cancelled"));
   // Hidden, not closed: closing the dialog counts as cancelling it.
   progress_.hide();
   return ok;
+}
+
+bool TFolderCopy::Fail(const QString& path, const QString& reason) {
+  failures_.push_back({path.toStdString(), reason.toStdString()});
+  return false;
 }
 
 qint64 TFolderCopy::Measure(const QString& path, int depth) const {
@@ -54,15 +92,28 @@ qint64 TFolderCopy::Measure(const QString& path, int depth) const {
   return size;
 }
 
-bool TFolderCopy::CopyEntry(const QString& from, const QString& to, int depth) {
+bool TFolderCopy::CopyEntry(const QString& from, const TTargetFolder& folder, const QString& name,
+                            const QString& to, int depth) {
   if (Cancelled()) return false;
   const QFileInfo info(from);
-  if (info.isSymLink()) return CopyLink(from, to);
-  if (!info.isDir()) return CopyFile(from, to);
-  if (depth >= kMaxDepth || !QDir().mkpath(to)) return false;
+  if (info.isSymLink()) return CopyLink(from, folder, name, to);
+  if (info.isDir()) return CopyFolder(from, folder, name, to, depth);
+  return CopyFile(from, folder, name, to);
+}
+
+bool TFolderCopy::CopyFolder(const QString& from, const TTargetFolder& parent, const QString& name,
+                             const QString& to, int depth) {
+  if (depth >= kMaxDepth) return Fail(from, Tr("the folders are nested too deeply"));
+  TTargetFolder folder;
+  QString reason;
+  if (!folder.Enter(parent, name, &reason)) return Fail(to, reason);
+  if (depth == 0) copy_ = parent.Look(name);
   bool ok = true;
   for (const QFileInfo& entry : QDir(from).entryInfoList(kEntries, QDir::Name)) {
-    ok = CopyEntry(entry.filePath(), QDir(to).filePath(entry.fileName()), depth + 1) && ok;
+    const QString file = entry.fileName();
+    // Copied into a folder of its own, the source holds the copy: not again.
+    if (SameEntry(LookAt(entry.filePath(), false), copy_)) continue;
+    ok = CopyEntry(entry.filePath(), folder, file, to + QLatin1Char('/') + file, depth + 1) && ok;
     if (Cancelled()) return false;
   }
   return ok;
@@ -96,39 +147,52 @@ void TFolderCopy::Advance(qint64 bytes) {
   QCoreApplication::processEvents();
 }
 
-TFolderCopy::TAnswer TFolderCopy::MakeRoom(const QString& to) {
-  const QFileInfo target(to);
-  if (!target.exists() && !target.isSymLink()) return aReplace;
-  const TAnswer answer = AskReplace(to);
-  // What is there goes; a link goes, not what it points at.
-  if (answer == aReplace && !QFile::remove(to)) return aCancel;
-  return answer;
+TFolderCopy::TAnswer TFolderCopy::MayReplace(const TTargetFolder& folder, const QString& name,
+                                             const QString& to) {
+  return folder.Look(name).kind == TTargetFolder::tkNone ? aReplace : AskReplace(to);
 }
 
-bool TFolderCopy::CopyFile(const QString& from, const QString& to) {
-  const TAnswer answer = MakeRoom(to);
-  if (answer == aSkip) Advance(QFileInfo(from).size());
+bool TFolderCopy::CopyFile(const QString& from, const TTargetFolder& folder, const QString& name,
+                           const QString& to) {
+  const TTargetFolder::TEntry source = LookAt(from, false);
+  const qint64 size = QFileInfo(from).size();
+  // A pipe or a device would block or never end.
+  if (source.kind != TTargetFolder::tkFile) return Fail(from, Tr("it is not a plain file"));
+  QFile in(from);
+  if (!in.open(QIODevice::ReadOnly)) return Fail(from, in.errorString());
+  // The same file under another name (a hard link, or the source itself).
+  if (SameEntry(folder.Look(name), source)) {
+    Advance(size);
+    return true;
+  }
+  const TAnswer answer = MayReplace(folder, name, to);
+  if (answer == aSkip) Advance(size);
   if (answer != aReplace) return answer == aSkip;
   progress_.setLabelText(QDir::toNativeSeparators(from));
-  QFile in(from);
-  QFile out(to);
-  if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-    return false;
-  while (!in.atEnd()) {
-    const QByteArray chunk = in.read(kChunk);
-    if (chunk.isEmpty() || out.write(chunk) != chunk.size()) return false;
-    Advance(chunk.size());
-    if (Cancelled()) return false;
-  }
-  return out.setPermissions(in.permissions());
+  const auto write = [&](int fd) {
+    while (!in.atEnd()) {
+      const QByteArray chunk = in.read(kChunk);
+      if (chunk.isEmpty()) return in.errorString();
+      if (!WriteAll(fd, chunk)) return ErrorText(errno);
+      Advance(chunk.size());
+      if (Cancelled()) return Tr("the copy was cancelled");
+    }
+    return QString();
+  };
+  QString reason;
+  if (folder.PutFile(name, source.mode, write, &reason)) return true;
+  return Cancelled() ? false : Fail(to, reason);
 }
 
-bool TFolderCopy::CopyLink(const QString& from, const QString& to) {
+bool TFolderCopy::CopyLink(const QString& from, const TTargetFolder& folder, const QString& name,
+                           const QString& to) {
   char target[4096];
   const ssize_t length = ::readlink(QFile::encodeName(from).constData(), target, sizeof target);
-  if (length <= 0 || length >= static_cast<ssize_t>(sizeof target)) return false;
-  const TAnswer answer = MakeRoom(to);
+  if (length <= 0 || length >= static_cast<ssize_t>(sizeof target))
+    return Fail(from, Tr("the link cannot be read"));
+  const TAnswer answer = MayReplace(folder, name, to);
   if (answer != aReplace) return answer == aSkip;
-  return ::symlink(QByteArray(target, static_cast<int>(length)).constData(),
-                   QFile::encodeName(to).constData()) == 0;
+  QString reason;
+  return folder.PutLink(name, QByteArray(target, static_cast<int>(length)), &reason) ||
+         Fail(to, reason);
 }

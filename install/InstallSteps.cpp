@@ -1,5 +1,6 @@
 #include "InstallSteps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,10 @@ void TraceStep(const char* step, const QString& path, bool ok) {
                     {"ok", ok ? QStringLiteral("1") : QStringLiteral("0")}});
 }
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Install", text);
+}
+
 // A folder the platform did not name (or named relative to wherever we
 // happen to run) is unknown: joining a name to it would point at the
 // current folder or at the root of a drive.
@@ -36,14 +41,9 @@ bool Known(const QString& folder) {
   return !folder.isEmpty() && QDir::isAbsolutePath(folder);
 }
 
-// Runs a step on a path under folder, or traces it as skipped.
-template <typename Step>
-void InFolder(const QString& folder, const QString& path, const char* name, Step step) {
-  if (!Known(folder)) {
-    TraceStep("skip", path, false);
-    return;
-  }
-  TraceStep(name, path, step());
+bool Absent(const QString& path) {
+  const QFileInfo info(path);
+  return !info.exists() && !info.isSymLink();
 }
 
 // A real folder, not a link that would lead the deletions elsewhere.
@@ -52,35 +52,69 @@ bool RealFolder(const QString& path) {
   return info.isDir() && !info.isSymLink();
 }
 
-void RemoveFile(const QString& path) {
-  TraceStep("delete", path, QFile::remove(path));
-}
-
-void DeleteGraphics(const QString& installFolder) {
-  const QString graphics = Join(installFolder, kGraphics);
-  if (!RealFolder(graphics)) {
-    TraceStep("skip", graphics, false);
-    return;
+// The steps of one run: each is traced, and what failed is kept.
+class TSteps {
+ public:
+  // A step that ran. When it failed, the backend's failures say why, or
+  // else the step's path with the fallback reason.
+  bool Ran(const char* step, const QString& path, bool ok, const TShellFailures& failures,
+           const char* fallback) {
+    TraceStep(step, path, ok);
+    if (ok) return true;
+    for (const TShellFailure& failure : failures)
+      failed_.append(
+          {QString::fromStdString(failure.path), QString::fromStdString(failure.reason)});
+    if (failures.empty()) failed_.append({path, Tr(fallback)});
+    return false;
   }
+  // A step that could not run: its folder is not known, or is not ours.
+  void Skipped(const QString& path, const char* reason) {
+    TraceStep("skip", path, false);
+    failed_.append({path, Tr(reason)});
+  }
+  // A step on a path under folder, or skipped when folder is not known.
+  template <typename Step>
+  void InFolder(const QString& folder, const QString& path, const char* name, Step step,
+                const char* fallback) {
+    if (!Known(folder))
+      return Skipped(path, QT_TRANSLATE_NOOP("Install", "its folder is not known"));
+    TShellFailures failures;
+    Ran(name, path, step(failures), failures, fallback);
+  }
+  void RemoveFile(const QString& path) {
+    QFile file(path);
+    // Gone already is as good as removed: uninstalling twice is not a fault.
+    const bool ok = Absent(path) || file.remove();
+    TraceStep("delete", path, ok);
+    if (!ok) failed_.append({path, file.errorString()});
+  }
+  const TFailedSteps& Failed() const { return failed_; }
+
+ private:
+  TFailedSteps failed_;
+};
+
+void DeleteGraphics(TSteps& steps, const QString& installFolder) {
+  const QString graphics = Join(installFolder, kGraphics);
+  if (Absent(graphics)) return TraceStep("skip", graphics, false);
+  if (!RealFolder(graphics))
+    return steps.Skipped(graphics, QT_TRANSLATE_NOOP("Install", "it is not a real folder"));
   std::vector<std::string> files;
   ListFiles(S(graphics), files, "*.*", false);
-  for (const std::string& file : files) RemoveFile(Q(file));
+  for (const std::string& file : files) steps.RemoveFile(Q(file));
 }
 
-}  // namespace
-
-bool IsInstallMode(const QString& ownFolder) {
-  return QFileInfo::exists(Join(Join(ownFolder, kPackage), kProgram));
-}
-
-void InstallPackage(const QString& ownFolder) {
-  const QString programFiles = Q(GetShellFolder(21));
-  const QString installed = Join(programFiles, kPackage);
-  InFolder(programFiles, installed, "copy",
-           [&] { return CopyFolder(S(Join(ownFolder, kPackage)), S(programFiles)); });
+// The program group with its two shortcuts, and the desktop shortcut.
+void MakeShortcuts(TSteps& steps, const QString& installed) {
   const QString programs = Q(ProgramsFolder());
   const QString group = Join(programs, kGroup);
-  InFolder(programs, group, "group", [&] { return CreateProgramGroup(S(programs), S(kGroup)); });
+  const char* notMade = QT_TRANSLATE_NOOP("Install", "it could not be made");
+  steps.InFolder(
+      programs, group, "group",
+      [&](TShellFailures& failures) {
+        return CreateProgramGroup(S(programs), S(kGroup), &failures);
+      },
+      notMade);
   const QString program = Join(installed, kProgram);
   const QString uninstaller = Join(Join(installed, kUninstallFolder), kUninstaller);
   const QString desktop = Q(DesktopFolder());
@@ -96,29 +130,65 @@ void InstallPackage(const QString& ownFolder) {
   for (const auto& s : shortcuts) {
     const QString file = Q(ShortcutFileName(S(s.name)));
     const QString path = Join(s.location == slFolder ? s.group : desktop, file);
-    // A shortcut to a program in an unknown folder would start nothing.
-    InFolder(Known(programFiles) ? s.parent : QString(), path, "shortcut", [&] {
-      const std::string made =
-          CreateShortcut(S(s.target), s.location, S(s.group), "", "", S(s.name));
-      return !made.empty() && QFileInfo::exists(Q(made));
-    });
+    steps.InFolder(
+        s.parent, path, "shortcut",
+        [&](TShellFailures& failures) {
+          const std::string made =
+              CreateShortcut(S(s.target), s.location, S(s.group), "", "", S(s.name), &failures);
+          return !made.empty() && QFileInfo::exists(Q(made));
+        },
+        notMade);
   }
 }
 
-void UninstallPackage() {
+}  // namespace
+
+bool IsInstallMode(const QString& ownFolder) {
+  return QFileInfo::exists(Join(Join(ownFolder, kPackage), kProgram));
+}
+
+TFailedSteps InstallPackage(const QString& ownFolder) {
+  TSteps steps;
   const QString programFiles = Q(GetShellFolder(21));
   const QString installed = Join(programFiles, kPackage);
-  if (Known(programFiles) && RealFolder(installed)) {
-    RemoveFile(Join(installed, kProgram));
-    RemoveFile(Join(installed, kDesign));
-    DeleteGraphics(installed);
-  } else {
+  if (!Known(programFiles)) {
+    steps.Skipped(installed, QT_TRANSLATE_NOOP("Install", "the program files folder is not known"));
+    return steps.Failed();
+  }
+  TShellFailures failures;
+  const bool copied = CopyFolder(S(Join(ownFolder, kPackage)), S(programFiles), &failures);
+  if (steps.Ran("copy", installed, copied, failures,
+                QT_TRANSLATE_NOOP("Install", "it could not be copied")))
+    MakeShortcuts(steps, installed);
+  return steps.Failed();
+}
+
+TFailedSteps UninstallPackage() {
+  TSteps steps;
+  const QString programFiles = Q(GetShellFolder(21));
+  const QString installed = Join(programFiles, kPackage);
+  if (!Known(programFiles)) {
+    steps.Skipped(installed, QT_TRANSLATE_NOOP("Install", "the program files folder is not known"));
+  } else if (RealFolder(installed)) {
+    steps.RemoveFile(Join(installed, kProgram));
+    steps.RemoveFile(Join(installed, kDesign));
+    DeleteGraphics(steps, installed);
+  } else if (Absent(installed)) {
     TraceStep("skip", installed, false);
+  } else {
+    steps.Skipped(installed, QT_TRANSLATE_NOOP("Install", "it is not a real folder"));
   }
   const QString desktop = Q(DesktopFolder());
   const QString entry = Join(desktop, Q(ShortcutFileName(S(kShortcut))));
-  InFolder(desktop, entry, "delete", [&] { return QFile::remove(entry); });
+  if (Known(desktop))
+    steps.RemoveFile(entry);
+  else
+    steps.Skipped(entry, QT_TRANSLATE_NOOP("Install", "its folder is not known"));
   const QString programs = Q(ProgramsFolder());
-  InFolder(programs, Join(programs, kGroup), "delete",
-           [&] { return DeleteProgramGroup(S(programs), S(kGroup)); });
+  const QString group = Join(programs, kGroup);
+  steps.InFolder(
+      programs, group, "delete",
+      [&](TShellFailures&) { return DeleteProgramGroup(S(programs), S(kGroup)) || Absent(group); },
+      QT_TRANSLATE_NOOP("Install", "it could not be deleted"));
+  return steps.Failed();
 }

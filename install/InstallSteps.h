@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 // The names the installer works with.
@@ -24,12 +25,22 @@ inline const QString kUninstallFolder = QStringLiteral("uninst");
 // is the installed copy (uninstall).
 bool IsInstallMode(const QString& ownFolder);
 
+// A file or folder that a step could not deal with, and why, in words for
+// the user.
+struct TFailedStep {
+  QString path;
+  QString reason;
+};
+using TFailedSteps = QList<TFailedStep>;
+
 // Copies the package beside the installer into the program files folder
 // and makes the program group, its two shortcuts and the desktop shortcut.
-void InstallPackage(const QString& ownFolder);
+// Answers what failed; nothing when every step worked. When the copy fails
+// no shortcut is made, as it would start a package that is not all there.
+TFailedSteps InstallPackage(const QString& ownFolder);
 
 // Removes the program, its design, its graphics, the desktop shortcut and
-// the program group. A step whose folder is not known is skipped, and
-// nothing outside the install folder, the group and the desktop shortcut
-// is touched.
-void UninstallPackage();
+// the program group; what is gone already counts as removed. A step whose
+// folder is not known is skipped and answered as failed, and nothing
+// outside the install folder, the group and the desktop shortcut is touched.
+TFailedSteps UninstallPackage();

@@ -1,5 +1,6 @@
 #include "Installer.h"
 
+#include <QDir>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,14 +11,14 @@
 #include <QStackedWidget>
 #include <exception>
 
-#include "InstallSteps.h"
-
 namespace {
 
 constexpr int kWidth = 477;
 constexpr int kHeight = 299;
 constexpr int kTopHeight = 91;
 constexpr int kBottomHeight = 19;
+// A copy that fails everywhere fails once per file; the first ones say enough.
+constexpr int kMaxListedSteps = 200;
 
 QFont PixelFont(const QFont& base, int pixels, bool bold) {
   QFont font = base;
@@ -68,6 +69,7 @@ TForm1::TForm1(const QString& ownFolder, QWidget* parent)
                 QString(), tr("Click 'Uninstall' to proceed...")},
                tr("Cancel"), tr("Uninstall"), &TForm1::Button5Click));
   PageControl1->addWidget(DonePage(tr("Uninstall successful")));
+  PageControl1->addWidget(FailedPage());
   WhitePanel(this, QRect(0, kHeight - kBottomHeight, kWidth, kBottomHeight));
 
   const bool install = IsInstallMode(ownFolder_);
@@ -118,18 +120,46 @@ QWidget* TForm1::DonePage(const QString& text) {
   return page;
 }
 
+QWidget* TForm1::FailedPage() {
+  auto* page = new QWidget;
+  failedHeading_ = new QLabel(page);
+  failedHeading_->setFont(PixelFont(font(), 13, true));
+  failedHeading_->setGeometry(25, 8, kWidth - 50, 20);
+  failedSteps_ = new QPlainTextEdit(page);
+  failedSteps_->setObjectName(QStringLiteral("FailedSteps"));
+  failedSteps_->setGeometry(25, 32, kWidth - 50, 106);
+  failedSteps_->setReadOnly(true);
+  connect(Button(page, tr("Exit"), 378), &QPushButton::clicked, this, &QWidget::close);
+  return page;
+}
+
+void TForm1::Finish(const TFailedSteps& failed, TPage done, const QString& heading) {
+  if (failed.isEmpty()) {
+    PageControl1->setCurrentIndex(done);
+    return;
+  }
+  QStringList lines;
+  for (const TFailedStep& step : failed.mid(0, kMaxListedSteps))
+    lines << tr("%1: %2").arg(QDir::toNativeSeparators(step.path), step.reason);
+  if (failed.size() > kMaxListedSteps)
+    lines << tr("... and %n more.", nullptr, int(failed.size() - kMaxListedSteps));
+  failedHeading_->setText(heading);
+  failedSteps_->setPlainText(lines.join(QLatin1Char('\n')));
+  PageControl1->setCurrentIndex(pgFailed);
+}
+
 void TForm1::Button2Click() {
+  TFailedSteps failed;
   // A platform error while making a shortcut stops here; the page stays.
   try {
-    InstallPackage(ownFolder_);
+    failed = InstallPackage(ownFolder_);
   } catch (const std::exception& error) {
     QMessageBox::critical(this, windowTitle(), QString::fromLocal8Bit(error.what()));
     return;
   }
-  PageControl1->setCurrentIndex(pgInstalled);
+  Finish(failed, pgInstalled, tr("These steps of the installation failed:"));
 }
 
 void TForm1::Button5Click() {
-  UninstallPackage();
-  PageControl1->setCurrentIndex(pgUninstalled);
+  Finish(UninstallPackage(), pgUninstalled, tr("These steps of the uninstallation failed:"));
 }

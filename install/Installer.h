@@ -2,7 +2,10 @@
 
 #include <QWidget>
 
+#include "InstallSteps.h"
+
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 
@@ -13,7 +16,13 @@ class TForm1 : public QWidget {
   Q_OBJECT
 
  public:
-  enum TPage { pgInstall = 0, pgInstalled = 1, pgUninstall = 2, pgUninstalled = 3 };
+  enum TPage {
+    pgInstall = 0,
+    pgInstalled = 1,
+    pgUninstall = 2,
+    pgUninstalled = 3,
+    pgFailed = 4,  // lists the steps that failed
+  };
 
   explicit TForm1(const QString& ownFolder, QWidget* parent = nullptr);
 
@@ -24,6 +33,9 @@ class TForm1 : public QWidget {
   QWidget* TextPage(const QStringList& lines, const QString& cancelName, const QString& goName,
                     void (TForm1::*go)());
   QWidget* DonePage(const QString& text);
+  QWidget* FailedPage();
+  // Shows the done page when nothing failed, else the failed steps.
+  void Finish(const TFailedSteps& failed, TPage done, const QString& heading);
   QPushButton* Button(QWidget* page, const QString& text, int x);
   void Button2Click();  // Install
   void Button5Click();  // Uninstall
@@ -31,4 +43,6 @@ class TForm1 : public QWidget {
   QString ownFolder_;
   QLabel* StaticText1 = nullptr;
   QStackedWidget* PageControl1 = nullptr;
+  QLabel* failedHeading_ = nullptr;
+  QPlainTextEdit* failedSteps_ = nullptr;
 };

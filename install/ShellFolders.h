@@ -9,6 +9,14 @@
 // and the freedesktop one (XDG folders, Desktop Entry files, menu files).
 // Texts are UTF-8; folders end with the platform's separator where said so.
 
+// A file or folder that an operation could not deal with, and why, in
+// words for the user.
+struct TShellFailure {
+  std::string path;
+  std::string reason;
+};
+using TShellFailures = std::vector<TShellFailure>;
+
 // The folder of one kind (0..26, see the README); it ends with a separator,
 // or is empty when the platform holds no such folder.
 std::string GetShellFolder(int kind);
@@ -21,8 +29,11 @@ std::string DesktopFolder();
 
 // Copies the file or folder source into the folder destination, keeping its
 // name, and lets the user see the progress and answer questions about files
-// that exist already. True when everything asked for was copied.
-bool CopyFolder(const std::string& source, const std::string& destination);
+// that exist already. True when everything asked for was copied; otherwise
+// failures, when given, receive what was not. Copying onto itself changes
+// nothing.
+bool CopyFolder(const std::string& source, const std::string& destination,
+                TShellFailures* failures = nullptr);
 
 // Deletes the folder with everything in it, silently. True on success.
 bool DeleteFolder(const std::string& folder);
@@ -37,18 +48,22 @@ enum ShortcutLocation {
 };
 
 // Writes a shortcut to target named name and returns its path; empty when the
-// location folder is unknown or name is not a plain file name. An empty
-// working folder means the target's.
+// location folder is unknown, name is not a plain file name or the shortcut
+// cannot be written (failures, when given, receive why). An empty working
+// folder means the target's. A platform folder of the desktop or the menus
+// that is missing is made, as the desktop's own tools do.
 std::string CreateShortcut(const std::string& target, int location, const std::string& subfolder,
                            const std::string& workingFolder, const std::string& arguments,
-                           const std::string& name);
+                           const std::string& name, TShellFailures* failures = nullptr);
 
 // The file name a shortcut called name gets.
 std::string ShortcutFileName(const std::string& name);
 
 // Makes the program group name (a plain file name) under the programs
-// folder, so that the desktop shows it as a submenu. True on success.
-bool CreateProgramGroup(const std::string& programsFolder, const std::string& name);
+// folder, so that the desktop shows it as a submenu. True on success;
+// otherwise failures, when given, receive why.
+bool CreateProgramGroup(const std::string& programsFolder, const std::string& name,
+                        TShellFailures* failures = nullptr);
 
 // Removes the program group with the shortcuts in it, silently.
 bool DeleteProgramGroup(const std::string& programsFolder, const std::string& name);

@@ -140,6 +140,26 @@ class TComScope {
   HRESULT result_;
 };
 
+// Adds what failed, when the caller wants to know; the empty text, for the
+// path of what was not made.
+std::string Report(TShellFailures* failures, const std::string& path, const std::string& reason) {
+  if (failures) failures->push_back({path, reason});
+  return std::string();
+}
+
+// The system's words for an error code.
+std::string ErrorText(HRESULT error) {
+  wchar_t* text = nullptr;
+  const DWORD length = FormatMessageW(
+      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+      nullptr, static_cast<DWORD>(error), 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+  std::wstring message = length > 0 ? std::wstring(text, length) : L"error";
+  if (text) LocalFree(text);
+  while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r'))
+    message.pop_back();
+  return Utf8(message);
+}
+
 void ListFilesIn(const std::string& folder, std::vector<std::string>& list, const std::string& mask,
                  bool recursive, int depth) {
   WIN32_FIND_DATAW found;
@@ -183,8 +203,13 @@ std::string DesktopFolder() {
 // No flags that silence the shell: it shows its progress and asks before
 // replacing a file. (The files-only flag matters for wildcard sources alone,
 // which are never passed here, and some shells apply it to subfolders too.)
-bool CopyFolder(const std::string& source, const std::string& destination) {
-  return ShellOperation(FO_COPY, source, destination, 0);
+bool CopyFolder(const std::string& source, const std::string& destination,
+                TShellFailures* failures) {
+  if (ShellOperation(FO_COPY, source, destination, 0)) return true;
+  // The shell has told the user about each file already; this names the step.
+  const std::string name = source.substr(source.find_last_of("\\/") + 1);
+  Report(failures, JoinPath(destination, name), "the copy was cancelled or failed");
+  return false;
 }
 
 bool DeleteFolder(const std::string& folder) {
@@ -198,7 +223,7 @@ std::string ShortcutFileName(const std::string& name) {
 
 std::string CreateShortcut(const std::string& target, int location, const std::string& subfolder,
                            const std::string& workingFolder, const std::string& arguments,
-                           const std::string& name) {
+                           const std::string& name, TShellFailures* failures) {
   TComScope com;
   IShellLinkW* link = nullptr;
   const HRESULT created = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER,
@@ -209,27 +234,42 @@ std::string CreateShortcut(const std::string& target, int location, const std::s
   link->SetDescription(Wide(name).c_str());
   std::string path;
   const std::string folder = ShortcutFolder(location, subfolder);
-  if (!folder.empty() && PlainFileName(name)) {
+  if (folder.empty() || !PlainFileName(name)) {
+    Report(failures, name,
+           folder.empty() ? "the folder for the shortcut is not known"
+                          : "it is not a plain file name");
+  } else {
     const std::string file = ShortcutFileName(name);
     path = !subfolder.empty() && location != slFolder ? JoinPath(JoinPath(folder, subfolder), file)
                                                       : JoinPath(folder, file);
     std::string working = workingFolder;
     if (working.empty()) working = target.substr(0, target.find_last_of('\\') + 1);
     link->SetWorkingDirectory(Wide(working).c_str());
+    // A new account may not have its desktop or menu folders yet.
+    if (location != slFolder) SHCreateDirectoryExW(nullptr, Wide(folder).c_str(), nullptr);
     IPersistFile* persist = nullptr;
+    HRESULT saved = E_FAIL;
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
-      persist->Save(Wide(path).c_str(), TRUE);
+      saved = persist->Save(Wide(path).c_str(), TRUE);
       persist->Release();
     }
+    if (FAILED(saved)) path = Report(failures, path, ErrorText(saved));
   }
   link->Release();
   return path;
 }
 
-bool CreateProgramGroup(const std::string& programsFolder, const std::string& name) {
-  if (!PlainFileName(name)) return false;
-  const std::wstring folder = Wide(JoinPath(programsFolder, name));
-  return CreateDirectoryW(folder.c_str(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+bool CreateProgramGroup(const std::string& programsFolder, const std::string& name,
+                        TShellFailures* failures) {
+  if (!PlainFileName(name)) {
+    Report(failures, name, "it is not a plain file name");
+    return false;
+  }
+  const std::string folder = JoinPath(programsFolder, name);
+  const int made = SHCreateDirectoryExW(nullptr, Wide(folder).c_str(), nullptr);
+  if (made == ERROR_SUCCESS || made == ERROR_ALREADY_EXISTS) return true;
+  Report(failures, folder, ErrorText(HRESULT_FROM_WIN32(made)));
+  return false;
 }
 
 bool DeleteProgramGroup(const std::string& programsFolder, const std::string& name) {

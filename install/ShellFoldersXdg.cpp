@@ -1,5 +1,6 @@
 // The freedesktop backend: XDG folders, Desktop Entry files for shortcuts,
 // menu files for program groups, and a copy with its own progress dialog.
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,13 +27,31 @@ std::string S(const QString& text) {
   return text.toStdString();
 }
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("Install", text);
+}
+
+// Adds what failed, when the caller wants to know; false for chaining.
+bool Report(TShellFailures* failures, const QString& path, const QString& reason) {
+  if (failures) failures->push_back({S(path), S(reason)});
+  return false;
+}
+
 // Writes text as a new file, replacing a file or link of that name.
-bool WriteNewFile(const QString& path, const QString& text, QFile::Permissions permissions) {
+bool WriteNewFile(const QString& path, const QString& text, QFile::Permissions permissions,
+                  TShellFailures* failures) {
   QFile::remove(path);
   QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return false;
   const QByteArray bytes = text.toUtf8();
-  return file.write(bytes) == bytes.size() && file.setPermissions(permissions);
+  if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() &&
+      file.setPermissions(permissions))
+    return true;
+  return Report(failures, path, file.errorString());
+}
+
+// Makes a folder with the ones above it that are missing.
+bool MakeFolder(const QString& folder, TShellFailures* failures) {
+  return QDir().mkpath(folder) || Report(failures, folder, Tr("the folder cannot be made"));
 }
 
 // A file in a folder; nothing when the folder is not known.
@@ -51,7 +70,8 @@ QString MergeFilePath(const XdgEnvironment& env, const QString& group) {
 }
 
 // Lists the group's launchers in its merge file, by their desktop file ids.
-bool WriteGroupMenu(const XdgEnvironment& env, const QString& groupFolder, const QString& group) {
+bool WriteGroupMenu(const XdgEnvironment& env, const QString& groupFolder, const QString& group,
+                    TShellFailures* failures) {
   QStringList ids;
   const QStringList entries =
       QDir(groupFolder)
@@ -59,8 +79,10 @@ bool WriteGroupMenu(const XdgEnvironment& env, const QString& groupFolder, const
   for (const QString& entry : entries.mid(0, kMaxGroupEntries))
     ids << group + QLatin1Char('-') + entry;
   const QString path = MergeFilePath(env, group);
-  return !path.isEmpty() && QDir().mkpath(XdgMenuMergeFolder(env)) &&
-         WriteNewFile(path, MenuMergeText(group, DirectoryFileName(group), ids), kPlainFile);
+  if (path.isEmpty()) return Report(failures, group, Tr("the menu folder is not known"));
+  return MakeFolder(XdgMenuMergeFolder(env), failures) &&
+         WriteNewFile(path, MenuMergeText(group, DirectoryFileName(group), ids), kPlainFile,
+                      failures);
 }
 
 bool RemoveTree(const QString& path, int depth) {
@@ -128,9 +150,12 @@ std::string DesktopFolder() {
   return S(XdgDesktopFolder(XdgEnvironment::FromProcess()));
 }
 
-bool CopyFolder(const std::string& source, const std::string& destination) {
+bool CopyFolder(const std::string& source, const std::string& destination,
+                TShellFailures* failures) {
   TFolderCopy copy;
-  return copy.Run(Q(source), Q(destination));
+  const bool copied = copy.Run(Q(source), Q(destination));
+  if (failures) failures->insert(failures->end(), copy.Failures().begin(), copy.Failures().end());
+  return copied;
 }
 
 bool DeleteFolder(const std::string& folder) {
@@ -143,41 +168,54 @@ std::string ShortcutFileName(const std::string& name) {
 
 std::string CreateShortcut(const std::string& target, int location, const std::string& subfolder,
                            const std::string& workingFolder, const std::string& arguments,
-                           const std::string& name) {
+                           const std::string& name, TShellFailures* failures) {
   const QString folder = LocationFolder(location, subfolder);
-  if (folder.isEmpty() || !PlainFileName(name)) return std::string();
+  if (folder.isEmpty()) {
+    Report(failures, Q(name), Tr("the folder for the shortcut is not known"));
+    return std::string();
+  }
+  if (!PlainFileName(name)) {
+    Report(failures, Q(name), Tr("it is not a plain file name"));
+    return std::string();
+  }
   const std::string file = ShortcutFileName(name);
   const std::string path = !subfolder.empty() && location != slFolder
                                ? JoinPath(JoinPath(S(folder), subfolder), file)
                                : JoinPath(S(folder), file);
   const QString program = Q(target);
   const QString working = workingFolder.empty() ? QFileInfo(program).path() : Q(workingFolder);
+  // A new account may not have its desktop or menu folders yet.
+  if (location != slFolder && !MakeFolder(folder, failures)) return std::string();
   // Started like a desktop launcher: executable, so that desktops trust it.
-  WriteNewFile(Q(path),
-               ApplicationEntryText(Q(name), program, QProcess::splitCommand(Q(arguments)), working,
-                                    IconOf(program)),
-               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+  if (!WriteNewFile(Q(path),
+                    ApplicationEntryText(Q(name), program, QProcess::splitCommand(Q(arguments)),
+                                         working, IconOf(program)),
+                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther,
+                    failures))
+    return std::string();
   // A shortcut in a program group joins the group's submenu.
   const XdgEnvironment env = XdgEnvironment::FromProcess();
   const QFileInfo group(QFileInfo(Q(path)).path());
   const QString mergeFile = MergeFilePath(env, group.fileName());
   if (QDir::cleanPath(group.path()) == QDir::cleanPath(XdgProgramsFolder(env)) &&
-      !mergeFile.isEmpty() && QFileInfo::exists(mergeFile))
-    WriteGroupMenu(env, group.filePath(), group.fileName());
+      !mergeFile.isEmpty() && QFileInfo::exists(mergeFile) &&
+      !WriteGroupMenu(env, group.filePath(), group.fileName(), failures))
+    return std::string();
   return path;
 }
 
-bool CreateProgramGroup(const std::string& programsFolder, const std::string& name) {
+bool CreateProgramGroup(const std::string& programsFolder, const std::string& name,
+                        TShellFailures* failures) {
   const QString group = Q(name);
-  if (!PlainFileName(name)) return false;
+  if (!PlainFileName(name)) return Report(failures, group, Tr("it is not a plain file name"));
   const XdgEnvironment env = XdgEnvironment::FromProcess();
   const QString folder = Q(JoinPath(programsFolder, name));
   const QString directoryFile = DirectoryFilePath(env, group);
-  return QDir().mkpath(folder) && !directoryFile.isEmpty() &&
-         QDir().mkpath(XdgDirectoryEntryFolder(env)) &&
-         WriteNewFile(directoryFile, DirectoryEntryText(group), kPlainFile) &&
-         WriteGroupMenu(env, folder, group);
+  if (directoryFile.isEmpty()) return Report(failures, group, Tr("the menu folder is not known"));
+  return MakeFolder(folder, failures) && MakeFolder(XdgDirectoryEntryFolder(env), failures) &&
+         WriteNewFile(directoryFile, DirectoryEntryText(group), kPlainFile, failures) &&
+         WriteGroupMenu(env, folder, group, failures);
 }
 
 bool DeleteProgramGroup(const std::string& programsFolder, const std::string& name) {

@@ -16,9 +16,14 @@ QString Env(const char* name) {
   return QString::fromLocal8Bit(qgetenv(name));
 }
 
+// A folder below a known one; unknown below an unknown one. Clean, so that
+// the root folder gives "/name", not "//name".
+QString Below(const QString& folder, const QString& relative) {
+  return folder.isEmpty() ? QString() : QDir::cleanPath(folder + QLatin1Char('/') + relative);
+}
+
 QString UnderHome(const XdgEnvironment& env, const QString& relative) {
-  const QString home = Absolute(env.home);
-  return home.isEmpty() ? QString() : QDir::cleanPath(home + QLatin1Char('/') + relative);
+  return Below(Absolute(env.home), relative);
 }
 
 QString BaseDir(const XdgEnvironment& env, const QString& value, const char* fallback) {
@@ -103,7 +108,7 @@ XdgEnvironment XdgEnvironment::FromProcess() {
 
 QString XdgProgramsFolder(const XdgEnvironment& env) {
   const QString data = env.root ? FirstDir(env.dataDirs, "/usr/local/share") : DataHome(env);
-  return data.isEmpty() ? QString() : data + QLatin1String("/applications");
+  return Below(data, QStringLiteral("applications"));
 }
 
 QString XdgDesktopFolder(const XdgEnvironment& env) {
@@ -112,12 +117,12 @@ QString XdgDesktopFolder(const XdgEnvironment& env) {
 
 QString XdgDirectoryEntryFolder(const XdgEnvironment& env) {
   const QString data = env.root ? FirstDir(env.dataDirs, "/usr/local/share") : DataHome(env);
-  return data.isEmpty() ? QString() : data + QLatin1String("/desktop-directories");
+  return Below(data, QStringLiteral("desktop-directories"));
 }
 
 QString XdgMenuMergeFolder(const XdgEnvironment& env) {
   const QString config = env.root ? FirstDir(env.configDirs, "/etc/xdg") : ConfigHome(env);
-  return config.isEmpty() ? QString() : config + QLatin1String("/menus/applications-merged");
+  return Below(config, QStringLiteral("menus/applications-merged"));
 }
 
 QString XdgFolder(int kind, const XdgEnvironment& env) {
@@ -127,18 +132,14 @@ QString XdgFolder(int kind, const XdgEnvironment& env) {
     case 1:  // Start Menu
     case 2:  // Programs
       return XdgProgramsFolder(env);
-    case 3: {  // Startup
-      const QString config = ConfigHome(env);
-      return config.isEmpty() ? QString() : config + QLatin1String("/autostart");
-    }
+    case 3:  // Startup
+      return Below(ConfigHome(env), QStringLiteral("autostart"));
     case 4:  // Personal
       return UserDir(env, "DOCUMENTS", "Documents");
     case 5:  // AppData
       return ConfigHome(env);
-    case 6: {  // Fonts
-      const QString data = DataHome(env);
-      return data.isEmpty() ? QString() : data + QLatin1String("/fonts");
-    }
+    case 6:  // Fonts
+      return Below(DataHome(env), QStringLiteral("fonts"));
     case 10:  // Cache
       return BaseDir(env, env.cacheHome, ".cache");
     case 15:  // Templates

@@ -14,7 +14,7 @@ artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-for name in design image; do
+for name in design image install; do
   target="$build/tests/fuzz/fuzz_$name"
   corpus="$top/tests/fuzz/corpus/$name"
   options=(-dict="$top/tests/fuzz/$name.dict" -timeout=10 -rss_limit_mb=2048

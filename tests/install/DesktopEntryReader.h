@@ -11,14 +11,12 @@ class TDesktopEntry {
  public:
   explicit TDesktopEntry(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    bool inGroup = false;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
-      if (line.startsWith(QLatin1Char('['))) inGroup = line == QLatin1String("[Desktop Entry]");
-      const qsizetype eq = line.indexOf(QLatin1Char('='));
-      if (inGroup && eq > 0)
-        values_[line.left(eq).trimmed()] = Unescaped(line.mid(eq + 1).trimmed());
-    }
+    if (file.open(QIODevice::ReadOnly)) Parse(QString::fromUtf8(file.readAll()));
+  }
+  static TDesktopEntry FromText(const QString& text) {
+    TDesktopEntry entry;
+    entry.Parse(text);
+    return entry;
   }
 
   QString Value(const QString& key) const { return values_.value(key); }
@@ -57,6 +55,18 @@ class TDesktopEntry {
   }
 
  private:
+  TDesktopEntry() = default;
+
+  void Parse(const QString& text) {
+    bool inGroup = false;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      if (line.startsWith(QLatin1Char('['))) inGroup = line == QLatin1String("[Desktop Entry]");
+      const qsizetype eq = line.indexOf(QLatin1Char('='));
+      if (inGroup && eq > 0)
+        values_[line.left(eq).trimmed()] = Unescaped(line.mid(eq + 1).trimmed());
+    }
+  }
+
   static QString Unescaped(const QString& value) {
     QString text;
     for (qsizetype i = 0; i < value.size(); ++i) {

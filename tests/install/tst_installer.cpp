@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -15,6 +16,7 @@
 #include "InstallSteps.h"
 #include "Installer.h"
 #include "ProgramRun.h"
+#include "ReadOnlyFolder.h"
 #include "StderrCapture.h"
 #include "TreeSnapshot.h"
 
@@ -175,6 +177,112 @@ class TestInstaller : public QObject {
     QCOMPARE(TDesktopEntry(Programs() + "/Vrumble/Vrumble.desktop").Command(),
              QStringList{Installed() + "/veneer"});
     QCOMPARE(Snapshot(Installed()), Snapshot(kDelivery + "/vrmb_browser"));
+  }
+
+  // Unpacked straight into the program files folder and installed there:
+  // the package stays whole, nothing is asked, and the shortcuts start it.
+  void installInPlace() {
+    QVERIFY(QDir().mkpath(root_ + "/opt"));
+    QCOMPARE(QProcess::execute("cp", {"-a", kDelivery + "/.", root_ + "/opt"}), 0);
+    TAnswerer answerer("Replace all");
+    TForm1 form(root_ + "/opt");
+    form.show();
+    Click(form, "Install");
+    QCOMPARE(form.Page(), int(TForm1::pgInstalled));
+    QCOMPARE(answerer.Questions(), 0);
+    QCOMPARE(Snapshot(Installed()), Snapshot(kDelivery + "/vrmb_browser"));
+    const QStringList command = TDesktopEntry(root_ + "/home/Desktop/Vrumble.desktop").Command();
+    QCOMPARE(command, QStringList{Installed() + "/veneer"});
+    QVERIFY(QFileInfo(command.first()).isExecutable());
+  }
+
+  // The finished page shows only when every step worked; otherwise the
+  // steps that failed are listed, each with its file or folder and why.
+  // Nothing is written through a link in the install folder, and a package
+  // that did not arrive whole gets no shortcuts.
+  void installReportsWhatFailed_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("failed");  // the first path listed; none when it finishes
+    QTest::newRow("home without a desktop") << "no desktop"
+                                            << "";
+    QTest::newRow("read-only program files") << "read-only"
+                                             << "opt/vrmb_browser";
+    QTest::newRow("install folder is a link") << "vrmb_browser"
+                                              << "opt/vrmb_browser";
+    QTest::newRow("graphics is a link") << "vrmb_browser/Graphics"
+                                        << "opt/vrmb_browser/Graphics";
+    QTest::newRow("uninst is a link") << "vrmb_browser/uninst"
+                                      << "opt/vrmb_browser/uninst";
+  }
+  void installReportsWhatFailed() {
+    QFETCH(QString, change);
+    QFETCH(QString, failed);
+    const QString outside = root_ + "/outside";
+    WriteText(outside + "/kept", "kept");
+    QVERIFY(QDir().mkpath(root_ + "/opt"));
+    std::unique_ptr<TReadOnlyFolder> readOnly;
+    if (change == "no desktop") {
+      QVERIFY(QDir(root_ + "/home/Desktop").removeRecursively());
+    } else if (change == "read-only") {
+      readOnly = std::make_unique<TReadOnlyFolder>(root_ + "/opt");
+      if (!readOnly->Ready()) QSKIP("no folder can be made read-only here");
+    } else {
+      const QString link = root_ + "/opt/" + change;
+      QVERIFY(QDir().mkpath(QFileInfo(link).path()));
+      QVERIFY(QFile::link(outside, link));
+    }
+    const TTree before = Snapshot(outside);
+    TAnswerer answerer("Replace all");
+    TForm1 form(kDelivery);
+    form.show();
+    Click(form, "Install");
+    QCOMPARE(Snapshot(outside), before);
+    const QString desktopEntry = root_ + "/home/Desktop/Vrumble.desktop";
+    if (failed.isEmpty()) {
+      QCOMPARE(form.Page(), int(TForm1::pgInstalled));
+      QCOMPARE(TDesktopEntry(desktopEntry).Command(), QStringList{Installed() + "/veneer"});
+      return;
+    }
+    QVERIFY(form.Page() != int(TForm1::pgInstalled));
+    const auto* list = form.findChild<QPlainTextEdit*>("FailedSteps");
+    QVERIFY(list && list->isVisible());
+    QVERIFY2(list->toPlainText().startsWith(root_ + "/" + failed + ": "),
+             qPrintable(list->toPlainText()));
+    QVERIFY(!QFileInfo::exists(desktopEntry));
+  }
+
+  // Uninstalling what is gone already is no fault; a file that cannot be
+  // deleted is listed.
+  void uninstallReportsWhatFailed_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("run twice") << "twice";
+    QTest::newRow("read-only install folder") << "read-only";
+  }
+  void uninstallReportsWhatFailed() {
+    QFETCH(QString, change);
+    Install();
+    std::unique_ptr<TReadOnlyFolder> readOnly;
+    if (change == "twice") {
+      TForm1 first(Installed() + "/uninst");
+      first.show();
+      Click(first, "Uninstall");
+      QCOMPARE(first.Page(), int(TForm1::pgUninstalled));
+    } else {
+      readOnly = std::make_unique<TReadOnlyFolder>(Installed());
+      if (!readOnly->Ready()) QSKIP("no folder can be made read-only here");
+    }
+    TForm1 form(Installed() + "/uninst");
+    form.show();
+    Click(form, "Uninstall");
+    if (change == "twice") {
+      QCOMPARE(form.Page(), int(TForm1::pgUninstalled));
+      return;
+    }
+    QVERIFY(form.Page() != int(TForm1::pgUninstalled));
+    const auto* list = form.findChild<QPlainTextEdit*>("FailedSteps");
+    QVERIFY(list && list->isVisible());
+    QVERIFY2(list->toPlainText().startsWith(Installed() + "/veneer: "),
+             qPrintable(list->toPlainText()));
   }
 
   // Uninstalling removes the program, its design, its graphics, the desktop

@@ -1,6 +1,9 @@
 // The freedesktop backend of the shell-folder functions: which folder each
 // kind maps to, shortcuts as Desktop Entry files, program group menus,
 // listing, deleting and copying with the replace question.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -12,6 +15,7 @@
 
 #include "DesktopEntryReader.h"
 #include "ShellFolders.h"
+#include "TreeSnapshot.h"
 #include "XdgFolders.h"
 
 namespace {
@@ -35,6 +39,29 @@ QByteArray ReadText(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+ino_t Inode(const QString& path) {
+  struct stat info;
+  return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+mode_t Mode(const QString& path) {
+  struct stat info;
+  return stat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// A socket file, which cannot be opened as a file is.
+bool MakeSocket(const QString& path) {
+  const QByteArray name = QFile::encodeName(path);
+  sockaddr_un address = {};
+  address.sun_family = AF_UNIX;
+  if (name.size() >= qsizetype(sizeof address.sun_path)) return false;
+  memcpy(address.sun_path, name.constData(), size_t(name.size()));
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool made = fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) close(fd);
+  return made;
+}
+
 XdgEnvironment Environment(const QString& which) {
   XdgEnvironment env;
   env.home = QStringLiteral("/home/u");
@@ -54,6 +81,9 @@ XdgEnvironment Environment(const QString& which) {
     env.dataHome = QStringLiteral("data");
     env.tmpDir = QStringLiteral("tmp");
     env.programFiles = QStringLiteral("opt");
+  } else if (which == QLatin1String("root folder")) {
+    env.dataHome = QStringLiteral("/");
+    env.configHome = QStringLiteral("/");
   } else if (which == QLatin1String("odd")) {
     env.dataHome = QStringLiteral("/x/a/../b");
     env.programFiles = QStringLiteral("/p/q/");
@@ -137,6 +167,9 @@ class TestShellFolders : public QObject {
         {"program files without home", "no home", 21, ""},
         {"desktop of a relative home", "relative", 0, ""},
         {"relative program files", "relative", 21, ""},
+        {"programs under the root folder", "root folder", 2, "/applications"},
+        {"startup under the root folder", "root folder", 3, "/autostart"},
+        {"fonts under the root folder", "root folder", 6, "/fonts"},
     };
     for (const auto& row : rows)
       QTest::newRow(row.name) << QString::fromLatin1(row.environment) << row.kind
@@ -228,6 +261,7 @@ class TestShellFolders : public QObject {
                               << QStringList{QString::fromUtf8(row.target)} << "Vrumble";
     QTest::newRow("quoted name") << t << "" << QStringList{t} << "A \"quoted\" name";
     QTest::newRow("blank first") << t << "" << QStringList{t} << " leading blank";
+    QTest::newRow("blank last") << t << "" << QStringList{t} << "trailing blank ";
     QTest::newRow("two lines") << t << "" << QStringList{t} << "two\nlines";
   }
   void shortcutEntry() {
@@ -370,7 +404,8 @@ class TestShellFolders : public QObject {
     WriteText(source + "/a.txt", "new a");
     WriteText(source + "/b.txt", "new b");
     WriteText(source + "/run", "#!/bin/sh\n");
-    QFile::setPermissions(source + "/run", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Set-user-id stays behind: the copy carries the permission bits only.
+    QCOMPARE(chmod(QFile::encodeName(source + "/run").constData(), 04700), 0);
     QVERIFY(QFile::link("a.txt", source + "/link"));
     WriteText(source + "/sub/c.txt", "c");
     WriteText(destination + "/pkg/a.txt", "old a");
@@ -384,7 +419,80 @@ class TestShellFolders : public QObject {
     if (!copied) return;
     QCOMPARE(ReadText(destination + "/pkg/sub/c.txt"), QByteArray("c"));
     QVERIFY(QFileInfo(destination + "/pkg/run").isExecutable());
+    QCOMPARE(Mode(destination + "/pkg/run"), mode_t(0700));
     QCOMPARE(QFileInfo(destination + "/pkg/link").symLinkTarget(), destination + "/pkg/a.txt");
+  }
+
+  // A package unpacked where it is copied to is its own copy: nothing is
+  // asked about it and every file stays as it is.
+  void copyOntoItself_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"same folder", "through a link", "hard-linked file"})
+      QTest::newRow(how) << QString::fromLatin1(how);
+  }
+  void copyOntoItself() {
+    QFETCH(QString, how);
+    const QString destination = home_->path() + "/dst";
+    QString source = destination + "/pkg";
+    QString into = destination;
+    WriteText(source + "/a.txt", "a");
+    WriteText(source + "/sub/c.txt", "c");
+    if (how == "through a link") {
+      into = home_->path() + "/link";
+      QVERIFY(QFile::link(destination, into));
+    } else if (how == "hard-linked file") {
+      source = home_->path() + "/src/pkg";
+      WriteText(source + "/sub/c.txt", "c");
+      QCOMPARE(link(QFile::encodeName(destination + "/pkg/a.txt").constData(),
+                    QFile::encodeName(source + "/a.txt").constData()),
+               0);
+    }
+    const TTree before = Snapshot(home_->path());
+    TAnswerer answerer("Replace all");
+    QVERIFY(CopyFolder(S(source), S(into)));
+    QCOMPARE(Snapshot(home_->path()), before);
+    // Only the other file, which is a copy and not the same, is asked about.
+    QCOMPARE(answerer.Questions(), how == "hard-linked file" ? 1 : 0);
+    QCOMPARE(Inode(destination + "/pkg/a.txt"), Inode(source + "/a.txt"));
+  }
+
+  // What the copy writes stays inside the destination: a folder there that
+  // is a link is refused, a file that is a link is replaced, not written
+  // through; a file that cannot be copied keeps its old content.
+  void copyStaysInside_data() {
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("folder is a link") << "pkg" << false;
+    QTest::newRow("subfolder is a link") << "pkg/sub" << false;
+    QTest::newRow("file is a link") << "pkg/a.txt" << true;
+    QTest::newRow("source cannot be read") << "socket" << false;
+  }
+  void copyStaysInside() {
+    QFETCH(QString, change);
+    QFETCH(bool, copied);
+    const QString source = home_->path() + "/src/pkg";
+    const QString destination = home_->path() + "/dst";
+    const QString outside = home_->path() + "/outside";
+    WriteText(source + "/a.txt", "new a");
+    WriteText(source + "/sub/c.txt", "new c");
+    WriteText(outside + "/a.txt", "outside");
+    WriteText(outside + "/c.txt", "outside");
+    WriteText(destination + "/pkg/b.txt", "old b");
+    if (change == "socket") {
+      QVERIFY(MakeSocket(source + "/b.txt"));
+    } else {
+      const QString link = destination + "/" + change;
+      QVERIFY(QDir(link).removeRecursively());
+      QVERIFY(QFile::link(change == "pkg/a.txt" ? outside + "/a.txt" : outside, link));
+    }
+    const TTree before = Snapshot(outside);
+    TAnswerer answerer("Replace all");
+    QCOMPARE(CopyFolder(S(source), S(destination)), copied);
+    QCOMPARE(Snapshot(outside), before);
+    if (change == "socket") QCOMPARE(ReadText(destination + "/pkg/b.txt"), QByteArray("old b"));
+    if (!copied) return;
+    QVERIFY(!QFileInfo(destination + "/pkg/a.txt").isSymLink());
+    QCOMPARE(ReadText(destination + "/pkg/a.txt"), QByteArray("new a"));
   }
 
   // Events go on while a large file is copied.
