@@ -9,6 +9,7 @@
 
 #include "DesignFixture.h"
 #include "LocalServer.h"
+#include "PageElements.h"
 #include "ProgramRun.h"
 #include "TAddressBox.h"
 #include "TBEdit.h"
@@ -469,19 +470,7 @@ class TestRouting : public QObject {
   }
 
   void PointerToElement(const char* id) {
-    QVariant box;
-    bool done = false;
-    window_->Web->page()->runJavaScript(
-        QStringLiteral("(() => { const r = document.getElementById('%1').getBoundingClientRect();"
-                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-            .arg(QLatin1String(id)),
-        [&](const QVariant& v) {
-          box = v;
-          done = true;
-        });
-    QTRY_VERIFY(done);
-    const QVariantList xy = box.toList();
-    const QPoint at = window_->Web->mapToGlobal(QPoint(xy.value(0).toInt(), xy.value(1).toInt()));
+    const QPoint at = window_->Web->mapToGlobal(ElementCentre(*window_->Web, id));
     QProcess::execute(QStringLiteral("xdotool"),
                       {"mousemove", QString::number(at.x()), QString::number(at.y())});
   }

@@ -10,6 +10,7 @@
 #include "DesignFixture.h"
 #include "ExecuteAction.h"
 #include "LocalServer.h"
+#include "PageElements.h"
 #include "ProgramRun.h"
 #include "TAddressBox.h"
 #include "TBAction.h"
@@ -404,21 +405,10 @@ class TestToolWeb : public QObject {
   // Clicks a link of a view's page as the user does: a press and a release
   // on the widget that takes the engine's input.
   void Click(TBToolWeb* view, const char* id) {
-    QVariant box;
-    bool done = false;
-    view->Browser->page()->runJavaScript(
-        QStringLiteral("(() => { const r = document.getElementById('%1').getBoundingClientRect();"
-                       " return [r.left + r.width / 2, r.top + r.height / 2]; })()")
-            .arg(QLatin1String(id)),
-        [&](const QVariant& v) {
-          box = v;
-          done = true;
-        });
-    QTRY_VERIFY(done);
-    const QVariantList xy = box.toList();
+    const QPoint at = ElementCentre(*view->Browser, id);
     QWidget* input = view->Browser->focusProxy();
-    QVERIFY(input);
-    QTest::mouseClick(input, Qt::LeftButton, {}, QPoint(xy.value(0).toInt(), xy.value(1).toInt()));
+    QVERIFY(input && input->rect().contains(at));
+    QTest::mouseClick(input, Qt::LeftButton, {}, at);
   }
 
   // Runs an action; true when a page of the target's browser then loaded
