@@ -2,6 +2,7 @@
 
 #include <QDir>
 
+#include "DesignFolders.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
 #include "Trace.h"
@@ -76,7 +77,7 @@ QString TBKel::ExpandParameter(const QString& text) const {
       if (word == QLatin1String("state"))
         value = owner_.CurrentState;
       else if (word == QLatin1String("currentdir"))
-        value = QDir::toNativeSeparators(QDir::currentPath());
+        value = QDir::toNativeSeparators(CurrentFolder());
     } else if (const TBKel* object = owner_.FindObject(token.left(dot))) {
       value = object->PlaceholderProperty(token.mid(dot + 1).toLower());
     }
