@@ -17,7 +17,7 @@ deb="$top/build/veneer_${version}_amd64.deb"
   echo "package-check: the package does not carry version $version" >&2; exit 1; }
 
 echo "== lintian" >&2
-lintian --fail-on error --no-tag-display-limit "$deb" >&2
+lintian --fail-on error --tag-display-limit 0 "$deb" >&2
 
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
@@ -31,6 +31,10 @@ echo "== programs" >&2
 
 echo "== desktop entry and AppStream file" >&2
 desktop-file-validate "$root/usr/share/applications/veneer.desktop"
+# The menu entry starts the demo where the package puts it.
+design=$(sed -n 's/^Exec=veneer --design //p' "$root/usr/share/applications/veneer.desktop")
+[ "$design" = /usr/share/veneer/demo/Config.KEL ] && [ -f "$root$design" ] || {
+  echo "package-check: the desktop entry starts '$design', not the packaged demo" >&2; exit 1; }
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >&2
 
 echo "== the packaged demo, started by --design" >&2
