@@ -80,3 +80,11 @@ int AnswerCommandLine(const TCommandLine& commandLine) {
   std::fputs(commandLine.text.toLocal8Bit().constData(), answered ? stdout : stderr);
   return answered ? 0 : 2;
 }
+
+QStringList ArgumentsOpening(const QString& url) {
+  QStringList arguments;
+  const QString& design = ProgramCommandLine().designFile;
+  if (!design.isEmpty()) arguments << QStringLiteral("--design") << design;
+  // The second parameter only makes two; nothing reads it.
+  return arguments << QStringLiteral("--") << url << QStringLiteral("New Process");
+}

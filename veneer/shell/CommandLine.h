@@ -37,3 +37,7 @@ int AnswerCommandLine(const TCommandLine& commandLine);
 // The command line the program was started with, kept for the windows.
 const TCommandLine& ProgramCommandLine();
 void SetProgramCommandLine(const TCommandLine& commandLine);
+
+// The arguments that start the program again on the same design with its
+// first window opening url.
+QStringList ArgumentsOpening(const QString& url);
