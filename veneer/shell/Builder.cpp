@@ -44,7 +44,6 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
-  QCoreApplication::setApplicationVersion(version);
 
   // The toolkit has taken its own options out by now.
   TCommandLine commandLine = ReadCommandLine(QCoreApplication::arguments(), version);
