@@ -9,10 +9,12 @@ packages=(
   libbenchmark-dev
   libxcb-shape0-dev libxcb1-dev
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core pulseaudio pulseaudio-utils
+  dpkg-dev desktop-file-utils appstream
 )
 # The installer's Windows backend is built with mingw-w64 and tested under
-# Wine; what these recommend besides is not needed.
-lean=(g++-mingw-w64-x86-64 wine64)
+# Wine, and the Debian package is checked with lintian; what these recommend
+# besides is not needed.
+lean=(g++-mingw-w64-x86-64 wine64 lintian)
 
 missing() {
   for p in "$@"; do

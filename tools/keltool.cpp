@@ -3,6 +3,7 @@
 //   keltool scramble IN OUT    scramble lines 1.. of IN into OUT
 //   keltool unscramble IN OUT  the reverse
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
@@ -25,8 +26,25 @@ void PrintError(const QString& text) {
   std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
 }
 
-int Usage() {
-  PrintError(QStringLiteral("usage: keltool check FILE | scramble IN OUT | unscramble IN OUT"));
+const char kUsage[] = "usage: keltool check FILE | scramble IN OUT | unscramble IN OUT";
+
+const char kHelp[] = R"(
+Checks, scrambles and unscrambles the design files of the veneer browser.
+
+  check FILE         read FILE as the browser does; list its objects by kind
+                     and its states (exit status 1 for a bad design)
+  scramble IN OUT    scramble every line after the first of IN into OUT
+  unscramble IN OUT  the reverse
+  -h, --help         show this help and end
+  -v, --version      show the version and end
+
+A file is read as scrambled only when its first line is exactly
+"Kelvaro=V2.0E".
+)";
+
+int Usage(const QString& reason = QString()) {
+  if (!reason.isEmpty()) PrintError(QStringLiteral("keltool: ") + reason);
+  PrintError(QLatin1String(kUsage));
   return 2;
 }
 
@@ -112,7 +130,22 @@ int main(int argc, char* argv[]) {
   // Design objects make their controls as they read; no window is shown.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const QStringList args = app.arguments().mid(1);
+  QCommandLineParser parser;
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
+  parser.addOptions({help, version});
+  const bool parsed = parser.parse(app.arguments());
+  if (parser.isSet(help)) {
+    Print(QLatin1String(kUsage) + QLatin1Char('\n') + QLatin1String(kHelp));
+    return 0;
+  }
+  if (parser.isSet(version)) {
+    Print(QStringLiteral("keltool " VENEER_VERSION "\n"));
+    return 0;
+  }
+  if (!parsed) return Usage(parser.errorText());
+  const QStringList args = parser.positionalArguments();
   if (args.size() == 2 && args[0] == QLatin1String("check")) return Check(args[1]);
   if (args.size() == 3 && args[0] == QLatin1String("scramble"))
     return Convert(args[1], args[2], true);

@@ -154,6 +154,108 @@ class TestProgram : public QObject {
     QCOMPARE(line, QStringLiteral("veneer: navigate browser=\"Main Web\" url=%1").arg(expected));
   }
 
+  // A design named by --design runs from its own folder, wherever the
+  // program is started; the parameters after it count as without it.
+  void runsTheDesignNamedOnTheCommandLine_data() {
+    QTest::addColumn<QStringList>("parameters");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("its start page") << QStringList{} << "DESIGNDIR/pages/start.html";
+    QTest::newRow("the first of two parameters")
+        << QStringList{"http://127.0.0.1:9/first", "second"} << "http://127.0.0.1:9/first";
+  }
+  void runsTheDesignNamedOnTheCommandLine() {
+    QFETCH(QStringList, parameters);
+    QFETCH(QString, url);
+    TDesignFolder design(DesignWithStartPage("<_currentdir_>\\pages\\start.html"));
+    design.Write(QStringLiteral("pages/start.html"), "<title>start</title>");
+    const QString file = design.Path(QStringLiteral("my design.kel"));
+    QVERIFY(QFile::rename(design.Path(QStringLiteral("Config.KEL")), file));
+    TDesignFolder elsewhere(DesignWithStartPage("http://127.0.0.1:9/wrong-design"));
+    TProgramRun run(kVeneer, elsewhere.Path(), QStringList{"--design", file} + parameters);
+    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: design ")),
+             QStringLiteral("veneer: design file=\"%1\" lines=5 scrambled=0 modulus=0 objects=2 "
+                            "states=0")
+                 .arg(file));
+    url.replace(QStringLiteral("DESIGNDIR"), QUrl::fromLocalFile(design.Path()).toString());
+    QCOMPARE(run.WaitForLine(QStringLiteral("veneer: navigate ")),
+             QStringLiteral("veneer: navigate browser=\"Main Web\" url=%1").arg(url));
+  }
+
+  // Without a display the engine has its say as it starts; a design that
+  // cannot be read is reported before it starts.
+  void reportsAMissingDesignBeforeTheEngineStarts_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("Config.KEL") << QStringList{} << "Config.KEL: cannot open the design file";
+    QTest::newRow("named by --design") << QStringList{"--design", "/nonexistent/d.kel"}
+                                       << "/nonexistent/d.kel: cannot open the design file";
+  }
+  void reportsAMissingDesignBeforeTheEngineStarts() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir empty;
+    QProcessEnvironment env = Headless();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), empty.path());
+    TProgramRun run(kVeneer, empty.path(), arguments, env);
+    QCOMPARE(run.WaitForExit(), 1);
+    QVERIFY2(!run.Lines().isEmpty() && run.Lines().first().startsWith(message),
+             qPrintable(run.Lines().join('\n')));
+  }
+
+  // --help and --version answer without a display; a wrong call gets the
+  // usage and status 2.
+  void answersWithoutADisplay_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");  // a pattern for the first line of stdout
+    QTest::addColumn<QString>("err");  // ... and of stderr
+    const QString veneer = kVeneer;
+    const QString keltool = QStringLiteral(KELTOOL_BINARY);
+    const QString version = QStringLiteral("^%1 \\d+\\.\\d+\\.\\d+$");
+    QTest::newRow("veneer --version")
+        << veneer << QStringList{"--version"} << 0 << version.arg("veneer") << "^$";
+    QTest::newRow("veneer --help") << veneer << QStringList{"--help"} << 0
+                                   << "^usage: veneer \\[--design FILE\\] \\[URL SECOND\\]$"
+                                   << "^$";
+    QTest::newRow("veneer with an unknown option") << veneer << QStringList{"--bogus"} << 2 << "^$"
+                                                   << "^veneer: Unknown option 'bogus'.$";
+    QTest::newRow("keltool --version")
+        << keltool << QStringList{"-v"} << 0 << version.arg("keltool") << "^$";
+    QTest::newRow("keltool --help") << keltool << QStringList{"-h"} << 0 << "^usage: keltool check"
+                                    << "^$";
+    QTest::newRow("keltool check without a file") << keltool << QStringList{"check"} << 2 << "^$"
+                                                  << "^usage: keltool check";
+    QTest::newRow("keltool with an unknown option")
+        << keltool << QStringList{"--bogus", "check", "x"} << 2 << "^$"
+        << "^keltool: Unknown option 'bogus'.$";
+  }
+  void answersWithoutADisplay() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QTemporaryDir runtime;
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), status);
+    const auto firstLine = [](const QByteArray& bytes) {
+      return QString::fromLocal8Bit(bytes).section(QLatin1Char('\n'), 0, 0);
+    };
+    const QString stdoutLine = firstLine(process.readAllStandardOutput());
+    const QString stderrLine = firstLine(process.readAllStandardError());
+    QVERIFY2(QRegularExpression(out).match(stdoutLine).hasMatch(), qPrintable(stdoutLine));
+    QVERIFY2(QRegularExpression(err).match(stderrLine).hasMatch(), qPrintable(stderrLine));
+  }
+
   void tracesWhatItLoaded() {
     TDesignFolder folder(
         DesignBytes({"h", "", "Object=Label", "Name=A", "end", "Object=State", "Name=S", "endState",

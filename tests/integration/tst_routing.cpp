@@ -401,13 +401,22 @@ class TestRouting : public QObject {
     popup->close();
   }
 
-  // The program starts again with the page's address and opens it in a
-  // skinned window of its own: its request reaches the server.
+  // The program starts again with the page's address, on the same design,
+  // and opens it in a skinned window of its own: its request reaches the
+  // server.
+  void opensANewProcessForTheNewProcessPolicy_data() {
+    QTest::addColumn<QString>("designFile");
+    QTest::addColumn<QString>("spawn");  // a page of its own, which no other row asked for
+    QTest::newRow("Config.KEL in the working folder") << QString() << "/spawn";
+    QTest::newRow("a design named by --design") << QStringLiteral("other.kel") << "/spawn-design";
+  }
   void opensANewProcessForTheNewProcessPolicy() {
-    server_.Page("/big",
-                 "<title>Big</title><a href='/spawn' target=_blank "
-                 "style='display:block;height:400px;font-size:100px'>open</a>");
-    server_.Page("/spawn", "<title>Spawn</title>");
+    QFETCH(QString, designFile);
+    QFETCH(QString, spawn);
+    server_.Page("/big", "<title>Big</title><a href='" + spawn.toUtf8() +
+                             "' target=_blank "
+                             "style='display:block;height:400px;font-size:100px'>open</a>");
+    server_.Page(spawn, "<title>Spawn</title>");
     TDesignFolder folder(DesignBytes({"h",
                                       "",
                                       "Object=MainDialog",
@@ -429,16 +438,21 @@ class TestRouting : public QObject {
                                       "Height=300",
                                       "end",
                                       "endState"}));
-    TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path());
+    QStringList arguments;
+    if (!designFile.isEmpty()) {
+      QVERIFY(QFile::rename(folder.Path(QStringLiteral("Config.KEL")), folder.Path(designFile)));
+      arguments = QStringList{"--design", folder.Path(designFile)};
+    }
+    TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path(), arguments);
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
     QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "60", "60", "click", "1"});
     QVERIFY2(
         !run.WaitForLine(QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new"))
              .isEmpty(),
         qPrintable(run.Lines().join('\n')));
-    QTRY_VERIFY2_WITH_TIMEOUT(server_.Requests().contains(QStringLiteral("/spawn")),
+    QTRY_VERIFY2_WITH_TIMEOUT(server_.Requests().contains(spawn),
                               qPrintable(server_.Requests().join(' ')), 60000);
-    QProcess::execute(QStringLiteral("pkill"), {"-f", server_.Url(QStringLiteral("/spawn"))});
+    QProcess::execute(QStringLiteral("pkill"), {"-f", server_.Url(spawn)});
   }
 
   // Script errors are shown nowhere; designers find them in the trace.

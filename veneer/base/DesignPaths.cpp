@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "DesignFolders.h"
+
 namespace {
 
 // The entries of a folder by their case-folded names; the first entry of the
@@ -40,15 +42,18 @@ void ForgetFolderListings() {
 }
 
 QString ResolveDesignPath(const QString& name) {
+  if (name.isEmpty()) return name;
+    // A relative name starts from the design's current folder, which need not
+    // be the process's working folder.
 #ifdef Q_OS_WIN
-  return name;
+  return QDir::isRelativePath(name) ? QDir(CurrentFolder()).filePath(name) : name;
 #else
   QString path = name;
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (path.isEmpty() || QFileInfo::exists(path)) return path;
+  if (!path.startsWith(QLatin1Char('/'))) path = QDir(CurrentFolder()).filePath(path);
+  if (QFileInfo::exists(path)) return path;
   // Find each part of the path in its folder without regard to case.
-  const bool absolute = path.startsWith(QLatin1Char('/'));
-  QDir dir(absolute ? QStringLiteral("/") : QDir::currentPath());
+  QDir dir(QStringLiteral("/"));
   const QStringList parts = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
   for (int i = 0; i < parts.size(); ++i) {
     const QString& part = parts[i];

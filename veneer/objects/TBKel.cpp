@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 
+#include "DesignFolders.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
 #include "Trace.h"
@@ -82,7 +83,7 @@ QString TBKel::ExpandParameter(const QString& text) const {
       if (word == QLatin1String("state"))
         value.text = owner_.CurrentState;
       else if (word == QLatin1String("currentdir"))
-        value.text = QDir::toNativeSeparators(QDir::currentPath());
+        value.text = QDir::toNativeSeparators(CurrentFolder());
     } else if (const TBKel* object = owner_.FindObject(token.left(dot))) {
       value = object->PlaceholderProperty(token.mid(dot + 1).toLower());
     }

@@ -13,6 +13,7 @@
 
 #include "DefaultClients.h"
 #include "DesignErrors.h"
+#include "DesignFolders.h"
 #include "DesignPaths.h"
 #include "KUtilities.h"
 #include "TBitmap32.h"
@@ -121,7 +122,7 @@ void TBMainDialog::ExecProgram(const QString& path) {
   cut = std::max(cut, path.lastIndexOf(QLatin1Char('/')));
 #endif
   QString file = path;
-  QDir folder = QDir::current();
+  QDir folder(CurrentFolder());
   if (cut >= 0) {
     folder.setPath(ResolveDesignPath(path.left(cut + 1)));
     file = path.mid(cut + 1);

@@ -1,6 +1,7 @@
 // The browser program: one main window built from the design file in the
-// current directory.
+// current directory, or from the one named by --design.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <cstdio>
 #include <memory>
@@ -9,9 +10,21 @@
 #include <malloc.h>
 #endif
 
+#include "CommandLine.h"
 #include "DesignErrors.h"
+#include "DesignFolders.h"
 #include "ProgramStart.h"
 #include "TKVBuilder.h"
+
+namespace {
+
+QStringList RawArguments(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
 #ifdef __GLIBC__
@@ -19,12 +32,29 @@ int main(int argc, char* argv[]) {
   // straight back to the system when freed instead of staying in the heap.
   mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+  const QString version = QStringLiteral(VENEER_VERSION);
+  // --help and --version need no display and no engine: answered before
+  // the application object opens the one or anything starts the other.
+  const TCommandLine early = ReadCommandLine(RawArguments(argc, argv), version);
+  if (early.verdict == TCommandLine::clAnswered) return AnswerCommandLine(early);
+
   PrepareProgramStart();
   // The engine reports its graphics set-up at every start; that is not ours to print.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
+
+  // The toolkit has taken its own options out by now.
+  TCommandLine commandLine = ReadCommandLine(QCoreApplication::arguments(), version);
+  if (commandLine.verdict != TCommandLine::clRun) return AnswerCommandLine(commandLine);
+  if (!commandLine.designFile.isEmpty()) {
+    // Every window reads the design again, wherever the working folder is by then.
+    const QFileInfo design(commandLine.designFile);
+    commandLine.designFile = design.absoluteFilePath();
+    SetDesignFolder(design.absolutePath());
+  }
+  SetProgramCommandLine(commandLine);
 
   std::unique_ptr<TKVBuilder> window;
   try {

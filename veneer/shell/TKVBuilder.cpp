@@ -1,9 +1,9 @@
 #include "TKVBuilder.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QTimer>
 
+#include "CommandLine.h"
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "DesignLoader.h"
@@ -26,8 +26,6 @@ int TKVBuilder::BuilderCount = 0;
 
 namespace {
 
-const QString kDesignFile = QStringLiteral("Config.KEL");
-
 // Blanks and control characters count as nothing at either end.
 QString TrimmedOfControls(const QString& text) {
   qsizetype first = 0;
@@ -40,14 +38,16 @@ QString TrimmedOfControls(const QString& text) {
 }  // namespace
 
 TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
-  BuildForm();
   // Read once: the user-agent line and the records come from the same bytes.
-  QByteArray design = ReadDesignBytes(kDesignFile);
+  // A design that cannot be read is reported before the engine starts.
+  const QString designFile = ProgramCommandLine().DesignFileName();
+  QByteArray design = ReadDesignBytes(designFile);
+  BuildForm();
   Loaded(design);
   ++BuilderCount;
   CreateDesignParts(Web);
   Web->SetBrowserName(MainWeb->Name());
-  LoadDesign(*this, kDesignFile, std::move(design));
+  LoadDesign(*this, designFile, std::move(design));
   Trace("design", {{"file", LastLoad.file},
                    {"lines", QString::number(LastLoad.lines)},
                    {"scrambled", QString::number(LastLoad.scrambled ? 1 : 0)},
@@ -152,7 +152,7 @@ void TKVBuilder::FormClose() {
 }
 
 void TKVBuilder::OpenStartPage() {
-  const QStringList parameters = QCoreApplication::arguments().mid(1);
+  const QStringList& parameters = ProgramCommandLine().parameters;
   if (parameters.size() >= 2) {
     Web->Navigate(parameters.first());
     return;

@@ -16,8 +16,9 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   Q_OBJECT
 
  public:
-  // Builds the window and its design from Config.KEL in the current
-  // directory; a bad design raises EDesignError.
+  // Builds the window and its design from the program's design file
+  // (Config.KEL in the current directory unless the command line names
+  // another); a bad design raises EDesignError.
   explicit TKVBuilder(QWidget* owner = nullptr);
 
   QObject* HostObject() override { return this; }

@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QWebEngineView>
 
+#include "CommandLine.h"
 #include "DesignErrors.h"
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
@@ -71,7 +72,7 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
     const QString folder = QFileInfo(LastLoad.file).absolutePath();
     connect(catcher, &TAddressCatcher::Caught, this, [folder](const QUrl& url) {
       QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                              {url.toString(), QStringLiteral("New Process")}, folder);
+                              ArgumentsOpening(url.toString()), folder);
     });
     *page = catcher;
     TraceRequest(browser, "new", policy, "process");

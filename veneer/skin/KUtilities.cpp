@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 
 #include "BitScan.h"
+#include "DesignFolders.h"
 #include "DesignPaths.h"
 #include "PictureLoader.h"
 #include "ValueForms.h"
@@ -14,7 +15,6 @@
 #define VENEER_SSE2 1
 #endif
 
-const QString StartDir = QDir::toNativeSeparators(QDir::currentPath());
 KMediaList MediaList;
 
 TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
@@ -24,7 +24,8 @@ TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
 
 QString PlaceholderName() {
   const QString separator = QDir::separator();
-  return StartDir + (StartDir.endsWith(separator) ? QString() : separator) +
+  const QString startDir = QDir::toNativeSeparators(StartFolder());
+  return startDir + (startDir.endsWith(separator) ? QString() : separator) +
          QStringLiteral("Data") + separator + QStringLiteral("noimage.bmp");
 }
 

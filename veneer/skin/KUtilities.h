@@ -11,9 +11,6 @@
 #include "TBitmap32.h"
 #include "TNamedList.h"
 
-// The process's current directory when the program started.
-extern const QString StartDir;
-
 // Every image file loaded once per run, by name (letter case ignored, the
 // name used as given), and the keyed copies the skins show of them. A file
 // that cannot be loaded is bound to the placeholder image for the rest of
@@ -34,7 +31,8 @@ class KMediaList {
 
 extern KMediaList MediaList;
 
-// The placeholder for images that cannot be loaded: Data/noimage.bmp under StartDir.
+// The placeholder for images that cannot be loaded: Data/noimage.bmp under
+// the start folder (DesignFolders.h).
 QString PlaceholderName();
 
 // The cached bitmap of a name, loaded on first use. The cache keeps it.

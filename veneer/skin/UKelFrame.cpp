@@ -1,9 +1,10 @@
 #include "UKelFrame.h"
 
-#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QMouseEvent>
+
+#include "DesignFolders.h"
 
 TKelFrame::TKelFrame(QWidget* parent) : TZFrame(parent), TKelSkinned(*this, kFrame) {}
 
@@ -40,7 +41,7 @@ QString TKelButton::ImagePath(const QString& name) {
                            name[0].unicode() < 0x80 && name[0].isLetter();
   if (driveLetter || name.startsWith(QLatin1String("\\\\")) || name.startsWith(QLatin1Char('/')))
     return name;
-  return QCoreApplication::applicationDirPath() + QDir::separator() + name;
+  return ProgramFileFolder(name) + QDir::separator() + name;
 }
 
 void TKelButton::ShowImage(TButtonImage kind) {

@@ -1,6 +1,5 @@
 #include "BrowserCommands.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHash>
@@ -8,6 +7,7 @@
 #include <QWebEngineDownloadRequest>
 #include <functional>
 
+#include "DesignFolders.h"
 #include "PagePrinting.h"
 #include "TEmbeddedWB.h"
 
@@ -19,7 +19,7 @@ QString LocalPage(const QString& relative) {
   QString path = relative.trimmed();
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
-  return QDir(QCoreApplication::applicationDirPath()).filePath(path);
+  return QDir(ProgramFileFolder(path)).filePath(path);
 }
 
 void OpenFile(QWidget* window, TEmbeddedWB& web) {
