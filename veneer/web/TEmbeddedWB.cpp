@@ -1,7 +1,9 @@
 #include "TEmbeddedWB.h"
 
+#include <QChildEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebEngineDownloadRequest>
@@ -66,6 +68,15 @@ void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
     download->setDownloadFileName(QFileInfo(path).fileName());
   }
   download->accept();
+}
+
+void TEmbeddedWB::childEvent(QChildEvent* event) {
+  QWebEngineView::childEvent(event);
+  // The engine shows the page in a widget of its own that it lays over the
+  // whole control, made when the page first shows, so after any label or
+  // view a design puts on the browser: the page stays beneath them.
+  auto* widget = qobject_cast<QWidget*>(event->child());
+  if (event->polished() && widget && layout() && layout()->indexOf(widget) >= 0) widget->lower();
 }
 
 void TEmbeddedWB::SetScrollBars(bool on) {

@@ -58,6 +58,9 @@ class TEmbeddedWB : public QWebEngineView {
   // The page moves or sizes its window (window.moveTo, window.resizeTo).
   void WindowSetGeometry(const QRect& geometry);
 
+ protected:
+  void childEvent(QChildEvent* event) override;
+
  private:
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
 
