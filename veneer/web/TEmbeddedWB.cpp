@@ -21,6 +21,9 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   setPage(webPage);
   // Pages may ask for full screen; the window decides what that means.
   webPage->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+  // A page opens a window only in answer to a click or key press on it, as
+  // browsers block pop-ups; a script on its own gets null from window.open.
+  webPage->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   connect(webPage, &TWebPage::BeforeNavigate2, this, &TEmbeddedWB::BeforeNavigate2);
   connect(webPage, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
   connect(webPage, &TWebPage::NewWindow2, this, &TEmbeddedWB::NewWindow2);
