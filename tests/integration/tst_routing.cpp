@@ -112,13 +112,15 @@ class TestRouting : public QObject {
     server_.Page("/b", "<title>B page</title>");
     server_.Page("/framed", "<title>Framed</title><iframe src='/inner'></iframe>");
     server_.Page("/inner", "<title>Inner</title><a id=l href='/b'>b</a>");
-    server_.Page("/opener",
-                 "<title>Opener</title><style>*{display:block;height:60px;font-size:40px}</style>"
-                 "<a id=link href='/child' target=_blank>link</a>"
-                 "<button id=script onclick=\"window.open('/child')\">script</button>"
-                 "<button id=popup onclick=\"window.open('/child', '', 'width=300,height=200')\">"
-                 "popup</button><button id=mover onclick=\"window.open('/mover', '', "
-                 "'width=300,height=200')\">mover</button>");
+    server_.Page(
+        "/opener",
+        "<title>Opener</"
+        "title><style>a,button{display:block;width:300px;height:60px;font-size:40px}</style>"
+        "<a id=link href='/child' target=_blank>link</a>"
+        "<button id=script onclick=\"window.open('/child')\">script</button>"
+        "<button id=popup onclick=\"window.open('/child', '', 'width=300,height=200')\">"
+        "popup</button><button id=mover onclick=\"window.open('/mover', '', "
+        "'width=300,height=200')\">mover</button>");
     server_.Page("/child", "<title>Child</title>");
     server_.Page("/circle", "<title>Circle</title>");
   }
@@ -334,9 +336,9 @@ class TestRouting : public QObject {
   }
 
   // A page opens nothing of its own accord, and one window for a click
-  // however many it asks for; clicks in quick succession get a few, the rest
-  // are refused with a reason; and when the first window goes ("Exit", here
-  // from a hook), the program ends with every window and browser it opened.
+  // however many it asks for; ten clicks in quick succession get a few (three
+  // a second, six at once), the rest are refused with a reason; and when the first window goes
+  // ("Exit", here from a hook), the program ends with every window and browser it opened.
   void boundsWhatPagesOpenAndEndsWithTheFirstWindow_data() {
     QTest::addColumn<QString>("policy");
     QTest::addColumn<QString>("outcome");
@@ -395,8 +397,8 @@ class TestRouting : public QObject {
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
     const QString asked = QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new");
     QVERIFY2(run.WaitForLine(asked, 1500).isEmpty(), qPrintable(run.Lines().join('\n')));
-    QProcess::execute(QStringLiteral("xdotool"),
-                      {"mousemove", "1100", "850", "click", "--repeat", "8", "--delay", "60", "1"});
+    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "1100", "850", "click", "--repeat",
+                                                  "10", "--delay", "60", "1"});
     const int status = run.WaitForExit(60000);
     const QString trace = run.Lines().join('\n');
     QVERIFY2(status == 0, qPrintable(trace));
@@ -410,8 +412,9 @@ class TestRouting : public QObject {
       if (line.endsWith(" outcome=" + outcome)) ++opened;
       if (line.endsWith(QLatin1String(" outcome=cancel"))) ++refused;
     }
-    QVERIFY2(requests >= 4 && requests <= 8, qPrintable(trace));
-    QVERIFY2(opened >= 1 && opened <= 3, qPrintable(trace));
+    // However slowly the clicks come through, no more than six are open at once.
+    QVERIFY2(requests >= 7 && requests <= 10, qPrintable(trace));
+    QVERIFY2(opened >= 1 && opened <= 6, qPrintable(trace));
     QCOMPARE(refused, requests - opened);
     QCOMPARE(reasons, refused);
     // Nothing the page opened outlives the program.

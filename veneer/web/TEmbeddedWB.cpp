@@ -77,9 +77,16 @@ void TEmbeddedWB::childEvent(QChildEvent* event) {
   QWebEngineView::childEvent(event);
   // The engine shows the page in a widget of its own that it lays over the
   // whole control, made when the page first shows, so after any label or
-  // view a design puts on the browser: the page stays beneath them.
-  auto* widget = qobject_cast<QWidget*>(event->child());
-  if (event->polished() && widget && layout() && layout()->indexOf(widget) >= 0) widget->lower();
+  // view a design puts on the browser: once it is laid out, it goes beneath
+  // them.
+  if (event->added() || event->polished())
+    QMetaObject::invokeMethod(this, &TEmbeddedWB::KeepPageBeneath, Qt::QueuedConnection);
+}
+
+void TEmbeddedWB::KeepPageBeneath() {
+  QLayout* pageLayout = layout();
+  for (int i = 0; pageLayout && i < pageLayout->count(); ++i)
+    if (QWidget* page = pageLayout->itemAt(i)->widget()) page->lower();
 }
 
 void TEmbeddedWB::SetScrollBars(bool on) {

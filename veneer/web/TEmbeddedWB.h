@@ -63,6 +63,9 @@ class TEmbeddedWB : public QWebEngineView {
 
  private:
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
+  // The widget the engine shows the page in goes beneath everything else on
+  // the control.
+  void KeepPageBeneath();
 
   QString browserName_;
 };
