@@ -21,7 +21,7 @@ TOpenQuota& Quota() {
   return quota;
 }
 
-QList<QPointer<QObject>>& Opened() {
+QList<QPointer<QObject>>& OpenedByPages() {
   static QList<QPointer<QObject>> opened;
   return opened;
 }
@@ -47,10 +47,11 @@ QString PageOpeningRefusal() {
 
 void TrackPageOpening(QObject* opened) {
   Quota().Opened();
-  Opened() << opened;
+  OpenedByPages() << opened;
   QObject::connect(opened, &QObject::destroyed, [opened] {
     Quota().Closed();
-    Opened().removeIf([opened](const QPointer<QObject>& o) { return !o || o.data() == opened; });
+    OpenedByPages().removeIf(
+        [opened](const QPointer<QObject>& o) { return !o || o.data() == opened; });
   });
 }
 
@@ -69,7 +70,7 @@ void StartPageProcess(const QString& program, const QStringList& arguments, cons
 
 void EndPageOpenings() {
   // Closing one may close others: each is taken while it is still there.
-  const QList<QPointer<QObject>> opened = Opened();
+  const QList<QPointer<QObject>> opened = OpenedByPages();
   for (const QPointer<QObject>& object : opened)
     if (object) End(object);
 }
