@@ -207,8 +207,7 @@ class TestPanels : public QObject {
     QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
     window.Web->Navigate(QUrl::fromLocalFile(folder->Path("opener.html")).toString());
     QVERIFY(loaded.wait(30000));
-    const QSet<QWidget*> before(QApplication::topLevelWidgets().cbegin(),
-                                QApplication::topLevelWidgets().cend());
+    const QWidgetList before = QApplication::topLevelWidgets();
     PointerTo(window.Web->mapToGlobal(QPoint(100, 100)));
     Xdo({"click", "1"});
     TKVBuilder* popup = nullptr;
