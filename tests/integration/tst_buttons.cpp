@@ -1,6 +1,7 @@
 // Image buttons on the real main window, driven by the real pointer of the
 // X server (xdotool): the four images, clicks, moves and placement.
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -339,6 +340,28 @@ class TestButtons : public QObject {
     QTest::qWait(200);
     QVERIFY(again->Graphic->FileName().endsWith(QLatin1String("/over.bmp")));
     PointerTo(window_->mapToGlobal(QPoint(20, 180)));
+  }
+
+  // A button whose record no applied state holds has shown no image yet:
+  // it shows nothing, and the skin and page beneath it stay in sight.
+  void aButtonWithoutAnImageShowsNothing() {
+    const QString dir = images_.path();
+    TDesignFolder folder(
+        DesignBytes({"h", "", "Object=MainDialog", "Bitmap=" + dir + "/skin.bmp", "NormalState=N",
+                     "Width=300", "Height=200", "end", "Object=Button", "Name=Unset",
+                     "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "end", "Object=State",
+                     "Name=N", "Object=MainDialog", "end", "endState"}));
+    QVERIFY(QDir::setCurrent(folder.Path()));
+    TKVBuilder window;
+    window.move(500, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.FindControl(QStringLiteral("Unset"))->size().isEmpty());
+    const QPoint at = window.mapToGlobal(QPoint(100, 100));
+    QTRY_COMPARE(
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0),
+        qRgb(30, 60, 90));
+    QVERIFY(QDir::setCurrent(folder_->Path()));
   }
 
   void cleanupTestCase() {

@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QLabel>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QWebEngineHistory>
 #include <QtTest>
@@ -121,6 +122,131 @@ class TestLabels : public QObject {
     QCOMPARE(onWeb->geometry(), QRect(12, 8, 90, 14));
     QWidget* nowhere = window.FindControl(QStringLiteral("Nowhere"));
     QVERIFY(!nowhere->isVisibleTo(&window));
+  }
+
+  // A label and a tool web view on the main web view show above its page,
+  // at their places in the browser's own coordinates.
+  void showsWhatSitsOnTheBrowserAboveThePage() {
+    auto folder = Folder({"Object=Label",
+                          "Name=OnWeb",
+                          "Parent=Main Web",
+                          "Left=12",
+                          "Top=8",
+                          "Width=90",
+                          "Height=14",
+                          "Color=255",
+                          "Transparent=0",
+                          "end",
+                          "Object=Toolweb",
+                          "Name=Tool",
+                          "Parent=Main Web",
+                          "Visible=1",
+                          "Startpage=<_currentdir_>/green.html",
+                          "end",
+                          "Object=State",
+                          "Name=S",
+                          "Object=Web",
+                          "Left=0",
+                          "Top=0",
+                          "Width=400",
+                          "Height=300",
+                          "end",
+                          "Object=Toolweb",
+                          "Name=Tool",
+                          "Left=150",
+                          "Top=100",
+                          "Width=100",
+                          "Height=80",
+                          "end",
+                          "endState"});
+    folder->Write("green.html", "<body style='background:#00ff00'></body>");
+    folder->Write("blue.html", "<body style='background:#0000ff'></body>");
+    TKVBuilder window;
+    window.move(0, 0);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.SetState(QStringLiteral("S"));
+    QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
+    window.Web->Navigate(QUrl::fromLocalFile(folder->Path("blue.html")).toString());
+    QVERIFY(loaded.wait(30000));
+    const auto screenAt = [&window](const QPoint& inBrowser) {
+      const QPoint at = window.Web->mapToGlobal(inBrowser);
+      return QGuiApplication::primaryScreen()
+          ->grabWindow(0, at.x(), at.y(), 1, 1)
+          .toImage()
+          .pixel(0, 0);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(screenAt(QPoint(200, 250)), qRgb(0, 0, 255), 10000);  // the page
+    QTRY_COMPARE_WITH_TIMEOUT(screenAt(QPoint(20, 15)), qRgb(255, 0, 0), 10000);    // the label
+    QTRY_COMPARE_WITH_TIMEOUT(screenAt(QPoint(200, 140)), qRgb(0, 255, 0), 10000);  // the view
+  }
+
+  // A press on a control does not take the window along, a press on the
+  // bare skin does; dragged with the real pointer.
+  void onlyTheBareSkinMovesTheWindow_data() {
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("label") << QPoint(30, 20) << false;
+    QTest::newRow("browsing area") << QPoint(200, 200) << false;
+    QTest::newRow("button") << QPoint(155, 15) << false;
+    QTest::newRow("bare skin") << QPoint(350, 20) << true;
+  }
+  void onlyTheBareSkinMovesTheWindow() {
+    QFETCH(QPoint, press);
+    QFETCH(bool, moves);
+    QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {"version"}) == 0);
+    // Button images come from the program's folder unless their path is full.
+    const QString image = QDir::tempPath() + "/veneer-labels-button.bmp";
+    WriteBmp(image, 20, 20, 24, {}, QVector<uint>(20 * 20, qRgb(200, 0, 0)));
+    auto folder = Folder({"Object=Label",
+                          "Name=L",
+                          "Parent=Main Dialog",
+                          "Height=20",
+                          "Style=Custom Text",
+                          "Text=a label",
+                          "end",
+                          "Object=Button",
+                          "Name=B",
+                          "Parent=Main Dialog",
+                          "Mask=" + image,
+                          "end",
+                          "Object=State",
+                          "Name=S",
+                          "Object=Web",
+                          "Left=0",
+                          "Top=60",
+                          "Width=400",
+                          "Height=240",
+                          "end",
+                          "Object=Label",
+                          "Name=L",
+                          "Left=10",
+                          "Top=10",
+                          "Width=100",
+                          "end",
+                          "Object=Button",
+                          "Name=B",
+                          "Left=150",
+                          "Top=10",
+                          "end",
+                          "endState"});
+    TKVBuilder window;
+    window.move(100, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.SetState(QStringLiteral("S"));
+    QTRY_COMPARE(window.pos(), QPoint(100, 100));
+    const QPoint at = window.mapToGlobal(press);
+    const auto xdo = [](const QStringList& arguments) {
+      QProcess::execute(QStringLiteral("xdotool"), arguments);
+      QTest::qWait(100);
+    };
+    xdo({"mousemove", QString::number(at.x()), QString::number(at.y())});
+    xdo({"mousedown", "1"});
+    xdo({"mousemove", QString::number(at.x() + 40), QString::number(at.y() + 30)});
+    xdo({"mouseup", "1"});
+    QTest::qWait(300);
+    QCOMPARE(window.pos(), moves ? QPoint(140, 130) : QPoint(100, 100));
   }
 
   // Height -20 is a character 20 pixels high: capitals with accents and

@@ -2,7 +2,10 @@
 // drop down as menus or float as palettes; dragged with the real pointer.
 // The test runs once on the bare X server (the program's own drag loop) and
 // once under a window manager (its move and stacking).
+#include <QApplication>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include "BmpWriter.h"
@@ -10,6 +13,7 @@
 #include "ExecuteAction.h"
 #include "TBAction.h"
 #include "TBPanel.h"
+#include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
 #include "UKelForm.h"
 #include "WindowTestMain.h"
@@ -46,6 +50,13 @@ QStringList Panel(const QString& name, const QStringList& lines) {
 
 QWidget* PanelWindow(TKVBuilder& window, const char* name) {
   return qobject_cast<TBPanel*>(window.FindObject(QLatin1String(name)))->Window;
+}
+
+bool UnderWindowManager() {
+  QProcess xprop;
+  xprop.start(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"});
+  xprop.waitForFinished();
+  return xprop.readAllStandardOutput().contains("window id");
 }
 
 }  // namespace
@@ -176,6 +187,47 @@ class TestPanels : public QObject {
     Xdo({"mouseup", "1"});
     QTRY_COMPARE(palette->pos(), QPoint(560, 430));
     QCOMPARE(window.pos(), main);
+  }
+
+  // A pop-up opened by a click, without a place of its own, keeps the place
+  // the design (or the window manager) gives it, not the screen's corner;
+  // when its page then moves it, its relative panel goes along.
+  void aPopUpKeepsItsPlaceAndItsPanels() {
+    auto folder = Folder(QStringList{"Object=Web", "NewWindow=Allow", "end"} +
+                         Panel("Side", {"Style=Relative", "Left=310", "Top=20", "Visible=1"}) +
+                         QStringList{"Object=State", "Name=N", "Object=Web", "Left=0", "Top=0",
+                                     "Width=300", "Height=200", "end", "endState"});
+    folder->Write("opener.html",
+                  "<button id=b style='width:280px;height:180px' onclick=\"window.open("
+                  "'child.html', '', 'width=250,height=150')\">open</button>");
+    folder->Write("child.html", "<script>setTimeout(() => window.moveTo(120, 90), 1500)</script>");
+    TKVBuilder window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
+    window.Web->Navigate(QUrl::fromLocalFile(folder->Path("opener.html")).toString());
+    QVERIFY(loaded.wait(30000));
+    const QWidgetList before = QApplication::topLevelWidgets();
+    PointerTo(window.Web->mapToGlobal(QPoint(100, 100)));
+    Xdo({"click", "1"});
+    TKVBuilder* popup = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (!before.contains(w) && qobject_cast<TKVBuilder*>(w))
+              popup = qobject_cast<TKVBuilder*>(w);
+          return popup && popup->isVisible();
+        }(),
+        30000);
+    QWidget* side = PanelWindow(*popup, "Side");
+    QTRY_COMPARE_WITH_TIMEOUT(popup->size(), QSize(250, 150), 30000);
+    // Without a window manager the design's place holds; with one, the
+    // manager's: either way not the corner the engine asks for.
+    if (!UnderWindowManager()) QCOMPARE(popup->pos(), QPoint(50, 40));
+    QTRY_COMPARE(side->pos(), popup->pos() + QPoint(310, 20));
+    QTRY_COMPARE_WITH_TIMEOUT(popup->pos(), QPoint(120, 90), 30000);
+    QTRY_COMPARE(side->pos(), QPoint(430, 110));
+    popup->close();
   }
 
   // "free" in small letters makes a window nobody can drag.

@@ -156,7 +156,15 @@ class TestRouting : public QObject {
     server_.Page("/b", "<title>B page</title>");
     server_.Page("/framed", "<title>Framed</title><iframe src='/inner'></iframe>");
     server_.Page("/inner", "<title>Inner</title><a id=l href='/b'>b</a>");
-    server_.Page("/opener", "<title>Opener</title><a id=blank href='/child' target=_blank>x</a>");
+    server_.Page(
+        "/opener",
+        "<title>Opener</"
+        "title><style>a,button{display:block;width:300px;height:60px;font-size:40px}</style>"
+        "<a id=link href='/child' target=_blank>link</a>"
+        "<button id=script onclick=\"window.open('/child')\">script</button>"
+        "<button id=popup onclick=\"window.open('/child', '', 'width=300,height=200')\">"
+        "popup</button><button id=mover onclick=\"window.open('/mover', '', "
+        "'width=300,height=200')\">mover</button>");
     server_.Page("/child", "<title>Child</title>");
     server_.Page("/circle", "<title>Circle</title>");
     server_.Page("/retry",
@@ -313,14 +321,8 @@ class TestRouting : public QObject {
     const QList<QWidget*> before = ShownWindows();
     const QString child = server_.Url(QStringLiteral("/child"));
     const int requests = int(server_.Requests().count(QStringLiteral("/child")));
-    if (how == QLatin1String("link"))
-      window_->Web->page()->runJavaScript(
-          QStringLiteral("document.getElementById('blank').click()"));
-    else if (how == QLatin1String("script"))
-      window_->Web->page()->runJavaScript(QStringLiteral("window.open('%1')").arg(child));
-    else
-      window_->Web->page()->runJavaScript(
-          QStringLiteral("window.open('%1', '', 'width=300,height=200')").arg(child));
+    // A page opens windows only in answer to the user: a real click.
+    ClickElement(how.toLatin1());
     if (windows == 0) {
       QTest::qWait(1500);
       QCOMPARE(ShownWindows().size(), before.size());
@@ -356,8 +358,10 @@ class TestRouting : public QObject {
     Load(server_.Url(QStringLiteral("/opener")));
     folder_->Write(QStringLiteral("Config.KEL"), DesignBytes({"h", "", "Object=Label", "Name=X"}));
     const int shown = int(ShownWindows().size());
-    window_->Web->page()->runJavaScript(
-        QStringLiteral("window.open('%1')").arg(server_.Url(QStringLiteral("/child"))));
+    int asked = 0;  // the page did ask: the design could not answer
+    connect(window_->Web, &TEmbeddedWB::NewWindow2, this, [&asked] { ++asked; });
+    ClickElement("script");
+    QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 10000);
     QTest::qWait(1500);
     QCOMPARE(int(ShownWindows().size()), shown);
     Load(server_.Url(QStringLiteral("/b")));
@@ -388,10 +392,9 @@ class TestRouting : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(window_->isMaximized(), 30000);
     window_->Web->page()->runJavaScript(QStringLiteral("document.exitFullscreen()"));
     QTRY_VERIFY_WITH_TIMEOUT(!window_->isMaximized(), 30000);
+    Load(server_.Url(QStringLiteral("/opener")));
     const QList<QWidget*> before = ShownWindows();
-    window_->Web->page()->runJavaScript(
-        QStringLiteral("window.open('%1', '', 'width=300,height=200')")
-            .arg(server_.Url(QStringLiteral("/mover"))));
+    ClickElement("mover");
     QTRY_COMPARE_WITH_TIMEOUT(ShownWindows().size(), before.size() + 1, 30000);
     TKVBuilder* popup = nullptr;
     for (QWidget* w : ShownWindows())
@@ -455,6 +458,94 @@ class TestRouting : public QObject {
     QProcess::execute(QStringLiteral("pkill"), {"-f", server_.Url(spawn)});
   }
 
+  // A page opens nothing of its own accord, and one window for a click
+  // however many it asks for; ten clicks in quick succession get a few (three
+  // a second, six at once), the rest are refused with a reason; and when the first window goes
+  // ("Exit", here from a hook), the program ends with every window and browser it opened.
+  void boundsWhatPagesOpenAndEndsWithTheFirstWindow_data() {
+    QTest::addColumn<QString>("policy");
+    QTest::addColumn<QString>("outcome");
+    QTest::newRow("skinned windows") << "Allow"
+                                     << "allow";
+    QTest::newRow("plain windows") << ""
+                                   << "plain";
+    QTest::newRow("processes") << "New Process"
+                               << "process";
+  }
+  void boundsWhatPagesOpenAndEndsWithTheFirstWindow() {
+    QFETCH(QString, policy);
+    QFETCH(QString, outcome);
+    server_.Page("/storm",
+                 "<title>Storm</title><script>window.open('/child?unasked')</script>"
+                 "<button style='width:380px;height:280px' onclick=\"for (let i = 0; i < 20; ++i)"
+                 " window.open('/child?' + i, '', 'width=120,height=60');"
+                 " setTimeout(() => location.href = '/quit', 3000)\">open</button>");
+    // The window stands where neither the windows it opens (at the screen's
+    // corner, or where the design puts its own, 120 x 60) nor the program
+    // started anew (after the clicks) are in the way of the clicks.
+    TDesignFolder folder(DesignBytes({"h",
+                                      "",
+                                      "Object=MainDialog",
+                                      "Left=850",
+                                      "Top=650",
+                                      "Position=Like Designed",
+                                      "Width=400",
+                                      "Height=300",
+                                      "NormalState=N",
+                                      "end",
+                                      "Object=Web",
+                                      "NewWindow=" + policy,
+                                      "Startpage=" + server_.Url(QStringLiteral("/storm")),
+                                      "Object=Hooks",
+                                      "Hook=/quit",
+                                      "",
+                                      "Target=Main Dialog",
+                                      "Command=Exit",
+                                      "Source=URL and Cancel",
+                                      "Fuzzy=1",
+                                      "Cancel=1",
+                                      "end",
+                                      "end",
+                                      "end",
+                                      "Object=State",
+                                      "Name=N",
+                                      "Object=Web",
+                                      "Left=0",
+                                      "Top=0",
+                                      "Width=400",
+                                      "Height=300",
+                                      "end",
+                                      "endState"}));
+    TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path());
+    QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
+    const QString asked = QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new");
+    QVERIFY2(run.WaitForLine(asked, 1500).isEmpty(), qPrintable(run.Lines().join('\n')));
+    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "1100", "850", "click", "--repeat",
+                                                  "10", "--delay", "60", "1"});
+    const int status = run.WaitForExit(60000);
+    const QString trace = run.Lines().join('\n');
+    QVERIFY2(status == 0, qPrintable(trace));
+    int requests = 0, opened = 0, refused = 0, reasons = 0;
+    for (const QString& line : run.Lines()) {
+      if (!line.startsWith(asked)) {
+        if (line.startsWith(QLatin1String("veneer: error where=window-limit "))) ++reasons;
+        continue;
+      }
+      ++requests;
+      if (line.endsWith(" outcome=" + outcome)) ++opened;
+      if (line.endsWith(QLatin1String(" outcome=cancel"))) ++refused;
+    }
+    // However slowly the clicks come through, no more than six are open at once.
+    QVERIFY2(requests >= 7 && requests <= 10, qPrintable(trace));
+    QVERIFY2(opened >= 1 && opened <= 6, qPrintable(trace));
+    QCOMPARE(refused, requests - opened);
+    QCOMPARE(reasons, refused);
+    // Nothing the page opened outlives the program.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        QProcess::execute(QStringLiteral("pgrep"), {"-f", server_.Url(QStringLiteral("/child"))}),
+        1, 10000);
+  }
+
   // Script errors are shown nowhere; designers find them in the trace.
   void tracesScriptErrors() {
     server_.Page("/broken",
@@ -481,6 +572,11 @@ class TestRouting : public QObject {
     QSignalSpy loaded(window_->Web, &QWebEngineView::loadFinished);
     window_->Web->Navigate(url);
     QVERIFY(loaded.wait(30000));
+  }
+
+  void ClickElement(const char* id) {
+    PointerToElement(id);
+    QProcess::execute(QStringLiteral("xdotool"), {"click", "1"});
   }
 
   void PointerToElement(const char* id) {

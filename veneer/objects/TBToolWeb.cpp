@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QTimer>
-#include <QWebEngineSettings>
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -31,9 +30,8 @@ TBToolWeb::TBToolWeb(TDesignHost& owner)
 }
 
 void TBToolWeb::ConnectBrowser() {
-  // Scripts get no window of their own accord (window.open gives null); what
-  // still asks, a link into a new window, is refused below.
-  Browser->page()->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  // What still asks for a window (a click on a link into a new window) is
+  // refused below.
   connect(Browser, &TEmbeddedWB::BeforeNavigate2, this, &TBToolWeb::WebBeforeNavigate2);
   connect(Browser, &TEmbeddedWB::SameDocumentNavigation, this,
           [this](const QUrl& url) { RouteSameDocument(Route(), url.toString()); });

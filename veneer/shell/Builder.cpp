@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "DesignErrors.h"
 #include "DesignFolders.h"
+#include "PageOpenings.h"
 #include "ProgramStart.h"
 #include "TKVBuilder.h"
 
@@ -67,6 +68,11 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "veneer: no display to show the browser on (set DISPLAY)\n");
     return 1;
   }
+  // The first window is the program: closing it ends every window and
+  // browser that pages opened from it.
+  QObject::connect(window.get(), &TKVBuilder::Closed, &app, &QCoreApplication::quit);
   window->show();
-  return app.exec();
+  const int status = app.exec();
+  EndPageOpenings();
+  return status;
 }

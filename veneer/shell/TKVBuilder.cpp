@@ -110,6 +110,7 @@ void TKVBuilder::setVisible(bool visible) {
 void TKVBuilder::closeEvent(QCloseEvent* event) {
   FormClose();
   TKelForm::closeEvent(event);
+  if (event->isAccepted()) emit Closed();
 }
 
 void TKVBuilder::FormShow() {

@@ -42,6 +42,11 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TPlayerWave* StartSound;
   TPlayerWave* EndSound;
 
+ signals:
+  // The window has been closed (by the user, the "Exit" action or the
+  // window system).
+  void Closed();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -81,4 +86,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TWebPanel* webPanel_;
   QWidget* holder_;  // hidden; holds controls until their records place them
   QList<QPointer<QWidget>> hiddenWithWindow_;  // panels hidden while the window is minimised
+  // Opened for a page, and the engine has not yet told the page's own place
+  // and size for it (it does so as it hands the page over).
+  bool awaitsPageGeometry_ = false;
 };

@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
+#include <QTimer>
 #include <QWebEngineView>
+#include <utility>
 
 #include "CommandLine.h"
 #include "DesignErrors.h"
+#include "PageOpenings.h"
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
@@ -33,6 +35,7 @@ void TraceRequest(const QString& browser, const char* kind, const QString& value
 QWebEnginePage* PlainWindow() {
   auto* view = new QWebEngineView;
   view->setAttribute(Qt::WA_DeleteOnClose);
+  TrackPageOpening(view);
   view->resize(800, 600);
   view->show();
   return view->page();
@@ -44,6 +47,13 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
   const QString& policy = MainWeb->NewWindow;
   const QString browser = MainWeb->Name();
   if (policy == QLatin1String("Cancel")) {
+    TraceRequest(browser, "new", policy, "cancel");
+    return;
+  }
+  // A page that opens windows in a loop gets a few; the rest are refused.
+  const QString refusal = PageOpeningRefusal();
+  if (!refusal.isEmpty()) {
+    TraceError("window-limit", refusal);
     TraceRequest(browser, "new", policy, "cancel");
     return;
   }
@@ -59,8 +69,12 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
       return;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
+    TrackPageOpening(window);
     window->show();
     if (!toolbar) window->WebToolBar(false);
+    window->awaitsPageGeometry_ = true;
+    // The engine tells it at once as it takes the page, or not at all.
+    QTimer::singleShot(0, window, [window] { window->awaitsPageGeometry_ = false; });
     *page = window->Web->page();
     TraceRequest(browser, "new", policy, "allow");
     return;
@@ -71,8 +85,8 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
     auto* catcher = new TAddressCatcher(Web->page()->profile(), this);
     const QString folder = QFileInfo(LastLoad.file).absolutePath();
     connect(catcher, &TAddressCatcher::Caught, this, [folder](const QUrl& url) {
-      QProcess::startDetached(QCoreApplication::applicationFilePath(),
-                              ArgumentsOpening(url.toString()), folder);
+      StartPageProcess(QCoreApplication::applicationFilePath(), ArgumentsOpening(url.toString()),
+                       folder);
     });
     *page = catcher;
     TraceRequest(browser, "new", policy, "process");
@@ -101,7 +115,11 @@ void TKVBuilder::WebFullScreen(bool on) {
 
 void TKVBuilder::WebWindowSetGeometry(const QRect& geometry) {
   const QString browser = MainWeb->Name();
-  if (geometry.topLeft() != pos()) {
+  // A page that opens a window without a place for it is given the screen's
+  // corner by the engine; the window keeps the place that the design or the
+  // window manager gave it instead.
+  const bool noPlace = std::exchange(awaitsPageGeometry_, false) && geometry.topLeft().isNull();
+  if (!noPlace && geometry.topLeft() != pos()) {
     TraceRequest(browser, "move", QStringLiteral("%1,%2").arg(geometry.x()).arg(geometry.y()));
     move(geometry.topLeft());
   }

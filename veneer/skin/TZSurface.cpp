@@ -320,9 +320,12 @@ void TZSurface::paintEvent(QPaintEvent*) {
 }
 
 void TZSurface::mousePressEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  // A press that a child control (a label, the browsing area) let pass is
+  // not on the surface itself: it goes no further.
+  if (childAt(p)) return;
   // Qt holds the mouse for the surface while any button is down.
   TCustomLayer* layer = Layers.MouseEvents ? Layers.MouseDown() : nullptr;
-  const QPoint p = event->position().toPoint();
   if (OnMouseDown) OnMouseDown(this, event->button(), ShiftOf(event), p.x(), p.y(), layer);
 }
 

@@ -33,6 +33,9 @@ TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
     emit Pressed(b);
   };
   setObjectName(NewComponentName());
+  // No size until it has an image: a button shows nothing, and takes no
+  // press, before it has something to show.
+  resize(0, 0);
 }
 
 QString TKelButton::ImagePath(const QString& name) {
@@ -49,8 +52,7 @@ void TKelButton::ShowImage(TButtonImage kind) {
   const QString& name = *names[kind];
   if (name.isEmpty() || name == Graphic->FileName()) return;
   // The button takes the image's size before it shows the image, so that the
-  // skin is built once, at that size, and not first at the frame's old size
-  // (320 x 240 for a button that had no image yet).
+  // skin is built once, at that size, and not first at the frame's old size.
   const QString path = ImagePath(name);
   const TBitmap32* image = GetMedia(MediaList, path);
   SetBounds(x(), y(), image->Width(), image->Height());

@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QLayout>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebEngineDownloadRequest>
@@ -21,6 +22,9 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   setPage(webPage);
   // Pages may ask for full screen; the window decides what that means.
   webPage->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+  // A page opens a window only in answer to a click or key press on it, as
+  // browsers block pop-ups; a script on its own gets null from window.open.
+  webPage->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   connect(webPage, &TWebPage::NavigationRequested, this, &TEmbeddedWB::OnNavigationRequested);
   connect(this, &QWebEngineView::urlChanged, this, &TEmbeddedWB::OnUrlChanged);
   connect(webPage, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
@@ -110,12 +114,6 @@ void TEmbeddedWB::HandOnCause() {
   pendingSince_.start();
 }
 
-void TEmbeddedWB::childEvent(QChildEvent* event) {
-  // The engine draws into a child widget of its own, which gets the input.
-  if (event->added() && event->child()->isWidgetType()) event->child()->installEventFilter(this);
-  QWebEngineView::childEvent(event);
-}
-
 bool TEmbeddedWB::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -145,6 +143,27 @@ void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
     download->setDownloadFileName(QFileInfo(path).fileName());
   }
   download->accept();
+}
+
+void TEmbeddedWB::childEvent(QChildEvent* event) {
+  QWebEngineView::childEvent(event);
+  // The engine shows the page in a widget of its own that it lays over the
+  // whole control, made when the page first shows, so after any label or
+  // view a design puts on the browser: once it is laid out, it goes beneath
+  // them.
+  if (event->added() || event->polished())
+    QMetaObject::invokeMethod(this, &TEmbeddedWB::KeepPageBeneath, Qt::QueuedConnection);
+}
+
+void TEmbeddedWB::KeepPageBeneath() {
+  QLayout* pageLayout = layout();
+  for (int i = 0; pageLayout && i < pageLayout->count(); ++i) {
+    QWidget* page = pageLayout->itemAt(i)->widget();
+    if (!page) continue;
+    page->lower();
+    // The page's widget gets the user's input.
+    page->installEventFilter(this);
+  }
 }
 
 void TEmbeddedWB::SetScrollBars(bool on) {

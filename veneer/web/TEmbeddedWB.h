@@ -89,6 +89,9 @@ class TEmbeddedWB : public QWebEngineView {
   // A navigation that this browser is told to make takes the step of the
   // hook action running now, if any.
   void HandOnCause();
+  // The widget the engine shows the page in goes beneath everything else on
+  // the control.
+  void KeepPageBeneath();
 
   QString browserName_;
   // The step handed on by the last navigation the program started, until
