@@ -90,15 +90,16 @@ const QHash<QString, TEditKey>& EditKeys() {
 
 void TBEdit::ApplyLine(const QString& line, TReadMode mode) {
   using E = TBEdit;
-  static const QHash<QString, int E::*> integers = {{QStringLiteral("Top"), &E::Top},
-                                                    {QStringLiteral("Left"), &E::Left},
-                                                    {QStringLiteral("Width"), &E::Width},
-                                                    {QStringLiteral("Height"), &E::Height},
-                                                    {QStringLiteral("Color"), &E::Color}};
+  static const QHash<QString, int E::*> extents = {{QStringLiteral("Top"), &E::Top},
+                                                   {QStringLiteral("Left"), &E::Left},
+                                                   {QStringLiteral("Width"), &E::Width},
+                                                   {QStringLiteral("Height"), &E::Height}};
   const QString key = KeyOf(line);
   const QString value = ValueOf(line);
-  if (const auto field = integers.value(key))
-    this->*field = StrToInt(value);
+  if (const auto field = extents.value(key))
+    this->*field = StrToExtent(value);
+  else if (key == QLatin1String("Color"))
+    Color = StrToInt(value);
   else if (const auto apply = EditKeys().value(key))
     apply(*this, value, mode);
   else
@@ -278,9 +279,11 @@ void TBEdit::PlaceEdit() {
     control_->setGeometry(placed);
   } else if (ThreeD) {
     control_->setGeometry(placed);
-    address_->SetItemHeight(Height - 6);
+    address_->SetItemHeight(ExtentSum(Height, -6));
   } else {
-    control_->setGeometry(placed.adjusted(-3, -3, 19, 3));
+    // The bare field sits where the bordered one's text would be.
+    control_->setGeometry(ExtentSum(placed.x(), -3), ExtentSum(placed.y(), -3),
+                          ExtentSum(placed.width(), 22), ExtentSum(placed.height(), 6));
     address_->SetItemHeight(Height);
   }
   QWidget* parent = control_->parentWidget();
