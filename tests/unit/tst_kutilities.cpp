@@ -1,5 +1,6 @@
 // Images, the media cache, the skin graphic and the alpha region. Runs in a
 // start folder that holds Data/noimage.bmp, the placeholder.
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -29,6 +30,24 @@ QByteArray JpegClaiming(int width, int height) {
   bytes[frame + 7] = char(width >> 8);
   bytes[frame + 8] = char(width);
   return bytes;
+}
+
+// A small progressive JPEG with its last scan repeated `extra` times more:
+// each repeat is only a few bytes, and the decoder goes over the whole
+// image for each.
+QByteArray ProgressiveJpeg(int extra) {
+  QImage small(64, 64, QImage::Format_RGB32);
+  small.fill(qRgb(1, 2, 3));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpg");
+  writer.setProgressiveScanWrite(true);
+  if (!writer.write(small)) return QByteArray();
+  const QByteArray bytes = buffer.data();
+  const qsizetype lastScan = bytes.lastIndexOf(QByteArray::fromHex("ffda"));
+  const qsizetype end = bytes.lastIndexOf(QByteArray::fromHex("ffd9"));
+  if (lastScan < 0 || end < lastScan) return QByteArray();
+  return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(extra) + bytes.mid(end);
 }
 
 QByteArray WithLittleEndian32(QByteArray bytes, int at, quint32 value) {
@@ -119,7 +138,8 @@ class TestKUtilities : public QObject {
     QVERIFY(LoadPicture(Path(name)).isNull());
   }
 
-  // Every format is held to one size limit, read from the header.
+  // Every format is held to one size limit, read from the header, and a
+  // JPEG to a number of scans.
   void limitsTheImageSize_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QByteArray>("bytes");
@@ -132,6 +152,8 @@ class TestKUtilities : public QObject {
     QTest::newRow("jpeg one side over") << "jpeg" << JpegClaiming(kMaxImageSide + 1, 1) << false;
     QTest::newRow("jpeg area over") << "jpg" << JpegClaiming(8192, 4097) << false;
     QTest::newRow("jpeg at the side limit") << "jpg" << JpegClaiming(kMaxImageSide, 2) << true;
+    QTest::newRow("progressive jpeg") << "jpg" << ProgressiveJpeg(20) << true;
+    QTest::newRow("progressive jpeg of 5000 scans") << "jpg" << ProgressiveJpeg(5000) << false;
     QTest::newRow("bmp 1 x 33554432") << "bmp" << WithLittleEndian32(bmp, 22, 33554432) << false;
     QTest::newRow("gif screen 20000 wide")
         << "gif" << kRedGif.left(6) + QByteArray::fromHex("204e0100") + kRedGif.mid(10) << false;

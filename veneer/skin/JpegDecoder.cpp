@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 
@@ -22,6 +23,26 @@ void OnJpegError(j_common_ptr info) {
 
 void OnJpegMessage(j_common_ptr) {}  // warnings are not ours to print
 
+// A progressive file may hold any number of scans, each of which goes over
+// the whole image again: a few kilobytes can keep the decoder busy for
+// minutes. Real files have a dozen or so; a decode that reads more scans
+// than this, or runs past its time, ends as a broken file does.
+constexpr int kMaxScans = 1000;
+constexpr std::chrono::milliseconds kDecodeBudget(500);
+
+struct TJpegProgress {
+  jpeg_progress_mgr manager;
+  std::chrono::steady_clock::time_point deadline;
+};
+
+void OnJpegProgress(j_common_ptr info) {
+  const auto* progress = reinterpret_cast<const TJpegProgress*>(info->progress);
+  const auto* decompress = reinterpret_cast<const jpeg_decompress_struct*>(info);
+  if (decompress->input_scan_number > kMaxScans ||
+      std::chrono::steady_clock::now() > progress->deadline)
+    info->err->error_exit(info);
+}
+
 // A longjmp out of libjpeg skips destructors, so nothing in this frame has
 // one: the row buffer comes from libjpeg's own pool, which
 // jpeg_destroy_decompress frees, and the image lives in the caller's frame.
@@ -36,6 +57,10 @@ bool Decode(const QByteArray& bytes, QImage& image) {
     return false;
   }
   jpeg_create_decompress(&info);
+  TJpegProgress progress;
+  progress.manager.progress_monitor = OnJpegProgress;
+  progress.deadline = std::chrono::steady_clock::now() + kDecodeBudget;
+  info.progress = &progress.manager;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
