@@ -3,10 +3,10 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSettings>
 #include <functional>
 
 #include "DesignControls.h"
+#include "RememberedTexts.h"
 #include "TAddressBox.h"
 #include "TAnchoring.h"
 #include "TBMainDialog.h"
@@ -44,12 +44,6 @@ class TEnterKey : public QObject {
  private:
   std::function<void()> onEnter_;
 };
-
-// The settings value of an edit: its design name, or the default value for
-// an edit that has none yet.
-QString SettingName(const QString& name) {
-  return name.isEmpty() ? QStringLiteral("Default") : name;
-}
 
 }  // namespace
 
@@ -153,12 +147,7 @@ QLineEdit* TBEdit::MakeLineEdit(bool remembered) {
   field->setProperty("remembered", remembered);
   if (!remembered) return field;
   connect(field, &QLineEdit::textChanged, this, [this] { SaveEditText(); });
-  // The field tells of typing before it tells of the change: store first,
-  // then say it was typed.
-  connect(field, &QLineEdit::textEdited, this, [this] {
-    SaveEditText();
-    TraceText("typed");
-  });
+  connect(field, &QLineEdit::textEdited, this, [this] { TraceText("typed"); });
   connect(field, &QLineEdit::editingFinished, this, [this] { SaveEditText(); });
   new TEnterKey(field, [this] { SaveEditText(); });
   return field;
@@ -224,7 +213,7 @@ void TBEdit::TraceText(const char* how) {
 
 void TBEdit::LoadEditText() {
   if (!line_) return;
-  const QString text = QSettings().value(SettingName(Name())).toString();
+  const QString text = TRememberedTexts::Store().Text(Name());
   {
     // Loading is no change to store again.
     const QSignalBlocker quiet(line_);
@@ -235,10 +224,7 @@ void TBEdit::LoadEditText() {
 
 void TBEdit::SaveEditText() {
   if (!line_) return;
-  QSettings settings;
-  settings.setValue(SettingName(Name()), line_->text());
-  // Nothing typed may be lost to a crash a moment later.
-  settings.sync();
+  TRememberedTexts::Store().SetText(Name(), line_->text());
 }
 
 void TBEdit::NavigateToText() {

@@ -9,9 +9,9 @@
 
 #include "TEmbeddedWB.h"
 
-namespace {
+const QString TAddressBox::kTypedKey = QStringLiteral("TypedURLs");
 
-const QString kTypedKey = QStringLiteral("TypedURLs");
+namespace {
 
 // Gives every entry of the list the height the design asks for.
 class TItemHeight : public QStyledItemDelegate {
