@@ -65,7 +65,7 @@ class TestTextFields : public QObject {
 
   // Each test starts from an empty settings store.
   void init() {
-    TRememberedTexts::Store().Write();
+    TRememberedTexts::Store().WriteAndWait();
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -172,7 +172,7 @@ class TestTextFields : public QObject {
       auto design = Design({"Object=Edit", "Name=Start Page", "Style=Registry Buffered", "end"});
       Run(*design, QStringLiteral("Start Page"), QStringLiteral("Set Text"),
           QStringLiteral("typed"));
-      TRememberedTexts::Store().Write();
+      TRememberedTexts::Store().WriteAndWait();
     }
     QCOMPARE(TEmbeddedWB::HomePage(), QStringLiteral("http://home.example/"));
     auto again = Design({"Object=Edit", "Name=Start Page", "Style=Registry Buffered", "end"});
@@ -225,7 +225,7 @@ class TestTextFields : public QObject {
     QCOMPARE(returned.count(), 0);  // swallowed
     QTRY_COMPARE(Remembered(QStringLiteral("Keep")).toString(), QStringLiteral("kept"));
     QTest::keyClicks(Named<TBEdit>(*design, "Plain")->Control(), QStringLiteral("x"));
-    TRememberedTexts::Store().Write();
+    TRememberedTexts::Store().WriteAndWait();
     QVERIFY(!Remembered(QStringLiteral("Plain")).isValid());
   }
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QUrl>
+#include <utility>
 
 #include "TAddressBox.h"
 #include "TEmbeddedWB.h"
@@ -27,19 +28,26 @@ TRememberedTexts& TRememberedTexts::Store() {
   return *new TRememberedTexts(app);
 }
 
-TRememberedTexts::TRememberedTexts(QObject* parent) : QObject(parent) {
+TRememberedTexts::TRememberedTexts(QObject* parent) : QObject(parent), writer_(new QObject) {
   writeTimer_.setSingleShot(true);
   writeTimer_.setInterval(kWriteDelayMs);
   connect(&writeTimer_, &QTimer::timeout, this, &TRememberedTexts::Write);
+  writer_->moveToThread(&writing_);
+  connect(&writing_, &QThread::finished, writer_, &QObject::deleteLater);
+  writing_.start();
 }
 
 TRememberedTexts::~TRememberedTexts() {
   Write();
+  // The thread ends after what was handed to it.
+  writing_.quit();
+  writing_.wait();
 }
 
 QString TRememberedTexts::Text(const QString& name) {
   const QString key = KeyFor(name);
   if (const auto at = pending_.constFind(key); at != pending_.cend()) return *at;
+  if (const auto at = handed_.constFind(key); at != handed_.cend()) return *at;
   if (!settings_.contains(key)) TakeOldValue(name, key);
   return settings_.value(key).toString().left(kMaxLength);
 }
@@ -63,8 +71,23 @@ void TRememberedTexts::SetText(const QString& name, const QString& text) {
 void TRememberedTexts::Write() {
   writeTimer_.stop();
   if (pending_.isEmpty()) return;
-  for (auto at = pending_.cbegin(); at != pending_.cend(); ++at)
-    settings_.setValue(at.key(), at.value());
-  pending_.clear();
-  settings_.sync();
+  const int batch = ++batch_;
+  for (auto at = pending_.cbegin(); at != pending_.cend(); ++at) handed_.insert(at.key(), *at);
+  QMetaObject::invokeMethod(writer_, [this, texts = std::exchange(pending_, {}), batch] {
+    // A settings object of this thread's own: they may share a file.
+    QSettings settings;
+    for (auto at = texts.cbegin(); at != texts.cend(); ++at) settings.setValue(at.key(), *at);
+    settings.sync();
+    QMetaObject::invokeMethod(this, [this, batch] {
+      // Once the last batch is written, every text handed is on disk.
+      if (batch == batch_) handed_.clear();
+    });
+  });
+}
+
+void TRememberedTexts::WriteAndWait() {
+  Write();
+  QMetaObject::invokeMethod(
+      writer_, [] {}, Qt::BlockingQueuedConnection);
+  handed_.clear();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QThread>
 #include <QTimer>
 
 // The remembered texts of "Registry Buffered" edits, kept between runs in a
@@ -14,7 +15,9 @@
 // One store for the program: the settings file is read once, a change is
 // kept at once and written with the changes that follow it within
 // kWriteDelayMs, so typing costs no write per key while a crash a moment
-// later still finds the text on disk.
+// later still finds the text on disk. The settings store rewrites its whole
+// file for each write, so the writing is done on a thread of its own, and
+// typing goes on while a large file is written.
 class TRememberedTexts : public QObject {
   Q_OBJECT
 
@@ -33,8 +36,10 @@ class TRememberedTexts : public QObject {
   // before its name), or the empty text.
   QString Text(const QString& name);
   void SetText(const QString& name, const QString& text);
-  // Writes the pending changes now.
+  // Hands the pending changes to the writing thread now.
   void Write();
+  // Write(), and waits until they are on disk.
+  void WriteAndWait();
 
   ~TRememberedTexts() override;
 
@@ -46,4 +51,10 @@ class TRememberedTexts : public QObject {
   QSettings settings_;
   QTimer writeTimer_;
   QHash<QString, QString> pending_;  // by key
+  // Handed to the writing thread and perhaps not written yet, by key, and
+  // the number of the last batch handed.
+  QHash<QString, QString> handed_;
+  int batch_ = 0;
+  QThread writing_;
+  QObject* writer_;  // lives in writing_
 };
