@@ -136,8 +136,9 @@ class TestStates : public QObject {
                                 << "Empty" << QSize(400, 300);
     QTest::newRow("unknown name still sizes") << "Nowhere,800,600"
                                               << "" << QSize(800, 600);
+    // The test screen is 1280 x 1024.
     QTest::newRow("past what a screen shows") << "Empty,2000000000,300"
-                                              << "Empty" << QSize(kMaxExtent, 300);
+                                              << "Empty" << QSize(1280, 300);
   }
   void switchesByNameAndSize() {
     QFETCH(QString, request);
@@ -400,6 +401,8 @@ class TestStates : public QObject {
                             .arg(window.minimumWidth())
                             .arg(window.minimumHeight())));
     QVERIFY(within(window.geometry()));
+    const QSize desktop = window.screen()->virtualGeometry().size();
+    QCOMPARE(window.size().boundedTo(desktop), window.size());
     QVERIFY(within(window.WebPanel()->geometry()));
     for (const char* name : {"Far", "Side", "Field", "Box"}) {
       const QWidget* control = window.FindObject(QLatin1String(name))->Control();
