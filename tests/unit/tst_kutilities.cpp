@@ -152,6 +152,7 @@ class TestKUtilities : public QObject {
     QTest::newRow("jpeg one side over") << "jpeg" << JpegClaiming(kMaxImageSide + 1, 1) << false;
     QTest::newRow("jpeg area over") << "jpg" << JpegClaiming(8192, 4097) << false;
     QTest::newRow("jpeg at the side limit") << "jpg" << JpegClaiming(kMaxImageSide, 2) << true;
+    QTest::newRow("jpeg at the area limit") << "jpg" << JpegClaiming(8192, 4096) << true;
     QTest::newRow("progressive jpeg") << "jpg" << ProgressiveJpeg(20) << true;
     QTest::newRow("progressive jpeg of 5000 scans") << "jpg" << ProgressiveJpeg(5000) << false;
     QTest::newRow("bmp 1 x 33554432") << "bmp" << WithLittleEndian32(bmp, 22, 33554432) << false;
