@@ -269,6 +269,18 @@ class TestTextFields : public QObject {
     QVERIFY(first.isNull());  // no second control left behind
   }
 
+  // Flat, the field is all the box shows: no border, no drop-down button.
+  void showsTheDropDownOnlyInThreeD() {
+    TAddressBox box;
+    box.resize(222, 26);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (const bool threeD : {false, true, false}) {
+      box.SetThreeD(threeD);
+      QTRY_COMPARE(box.lineEdit()->geometry() == box.rect(), !threeD);
+    }
+  }
+
   // Newest first, each once, at most 25, and there for the next box.
   void keepsTheTypedAddresses() {
     QSettings().remove(QStringLiteral("TypedURLs"));
