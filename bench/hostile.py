@@ -191,6 +191,20 @@ def main():
                f"ILeft={lo}", f"ITop={lo}", f"IRight={hi}", f"IBottom={hi}", "end", "endState"])
         run("3 sizes at the integer limits", f, "veneer: window ")
 
+        f = folder("large-everywhere")
+        data = jpeg_claiming(work, 8192, 4096)
+        big = "Graphics\\big.jpg"
+        buttons = []
+        for index in range(4):
+            buttons += ["Object=Button", f"Name=B{index}", "Parent=Main Dialog", f"Mask={big}",
+                        f"Touched={big}", f"Pressed={big}", f"Disabled={big}", "end"]
+        write(f, MAIN + ["Object=Panel", "Name=P", "Style=Free", f"Bitmap={big}", "Visible=1",
+                         "end"] + buttons +
+              ["Object=State", "Normal", "Object=MainDialog", f"Bitmap={big}", "end",
+               "endState"], {"Graphics/big.jpg": data})
+        run(f"3 a JPEG of {len(data)} bytes declaring 8192 x 4096 as skin, panel and the images "
+            "of 4 buttons", f, "veneer: window ")
+
         f = folder("expand")
         state = "s" * (1024 * 1024)
         write(f, ["Object=MainDialog", "Width=400", "Height=300", f"NormalState={state}", "end"] +
