@@ -198,12 +198,15 @@ def main():
         for index in range(4):
             buttons += ["Object=Button", f"Name=B{index}", "Parent=Main Dialog", f"Mask={big}",
                         f"Touched={big}", f"Pressed={big}", f"Disabled={big}", "end"]
-        write(f, MAIN + ["Object=Panel", "Name=P", "Style=Free", f"Bitmap={big}", "Visible=1",
-                         "end"] + buttons +
+        panels = []
+        for index in range(3):
+            panels += ["Object=Panel", f"Name=P{index}", "Style=Free", f"Bitmap={big}",
+                       "Visible=1", "end"]
+        write(f, MAIN + panels + buttons +
               ["Object=State", "Normal", "Object=MainDialog", f"Bitmap={big}", "end",
                "endState"], {"Graphics/big.jpg": data})
-        run(f"3 a JPEG of {len(data)} bytes declaring 8192 x 4096 as skin, panel and the images "
-            "of 4 buttons", f, "veneer: window ")
+        run(f"3 a JPEG of {len(data)} bytes declaring 8192 x 4096 as the skin, 3 panels' skins "
+            "and the images of 4 buttons", f, "veneer: window ")
 
         f = folder("expand")
         state = "s" * (1024 * 1024)

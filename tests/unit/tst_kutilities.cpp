@@ -269,8 +269,8 @@ class TestKUtilities : public QObject {
     QCOMPARE(keyed.Count(), TKeyedImages::kMaxKept);
     QCOMPARE(keyed.Keyed(small, kMagenta).constBits(), first.constBits());
 
-    // Large images: the bytes stay bounded; one above the share limit is
-    // keyed for the caller alone.
+    // Large images: the bytes stay bounded; copies above the share limit are
+    // kept apart, a few at a time, and handed out again too.
     for (int i = 0; i < 9; ++i) {
       sources.emplace_back(512, 512, QImage::Format_ARGB32);  // 1 MiB each
       sources.back().fill(uint(i));
@@ -282,8 +282,24 @@ class TestKUtilities : public QObject {
     large.fill(qRgb(255, 0, 255));
     const QImage copy = keyed.Keyed(large, kMagenta);
     QCOMPARE(copy.pixel(5, 5), qRgba(255, 0, 255, 0));
-    QVERIFY(keyed.Keyed(large, kMagenta).constBits() != copy.constBits());
-    QCOMPARE(keyed.Count(), count);
+    QCOMPARE(keyed.Keyed(large, kMagenta).constBits(), copy.constBits());
+    QCOMPARE(keyed.Count(), count + 1);
+    for (int i = 0; i < 3; ++i) {
+      sources.emplace_back(1024, 512, QImage::Format_ARGB32);
+      sources.back().fill(uint(i));
+      keyed.Keyed(sources.back(), std::nullopt);
+    }
+    QCOMPARE(keyed.Count(), count + TKeyedImages::kMaxLargeKept);
+  }
+
+  // Decoded images are kept within a budget of bytes; past it a file shows
+  // the placeholder.
+  void keepsDecodedImagesWithinABudget() {
+    QVERIFY(WriteBmp(Path("four.bmp"), 4, 4, 24, {}, QVector<uint>(16, qRgb(1, 2, 3))));
+    QVERIFY(WriteBmp(Path("other.bmp"), 4, 4, 24, {}, QVector<uint>(16, qRgb(4, 5, 6))));
+    KMediaList list(100);  // room for one 4 x 4 image of 64 bytes
+    QCOMPARE(GetMedia(list, Path("four.bmp"))->Width(), 4);
+    QCOMPARE(GetMedia(list, Path("other.bmp")), GetMedia(list, PlaceholderName()));
   }
 
   void buildsRegionsFromAlpha_data() {
