@@ -3,7 +3,9 @@
 in the real program under /usr/bin/time -v: prints how each run ended, how
 long it took and its peak memory (the program's maximum resident set).
 
-    xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/hostile.py build
+    xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/hostile.py build [2,3]
+
+The second argument runs only the numbered groups it lists.
 """
 import os
 import re
@@ -42,6 +44,20 @@ def jpeg_claiming(folder, width, height):
     return bytes(data)
 
 
+def jpeg_of_scans(folder, size, total):
+    """A progressive JPEG of size x size whose last scan is repeated until
+    the file holds `total` bytes: a few bytes a scan, each a pass over the
+    whole image."""
+    plain = os.path.join(folder, "progressive.jpg")
+    subprocess.run(["convert", "-size", f"{size}x{size}", "xc:#102030", "-interlace", "JPEG",
+                    plain], check=True)
+    data = open(plain, "rb").read()
+    last, end = data.rindex(b"\xff\xda"), data.rindex(b"\xff\xd9")
+    scan = data[last:end]
+    repeats = max(0, (total - len(data)) // len(scan))
+    return data[:end] + scan * repeats + data[end:], repeats
+
+
 def write(folder, lines=None, files=None):
     os.makedirs(os.path.join(folder, "Graphics"), exist_ok=True)
     # A 26 x 26 button image and a 400 x 300 skin.
@@ -58,6 +74,7 @@ def write(folder, lines=None, files=None):
 
 
 BUILD = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+GROUPS = sys.argv[2].split(",") if len(sys.argv) > 2 else None
 # A design that cannot be read is reported on this line (and in a message
 # box that waits for the user).
 REPORTED = "Config.KEL:"
@@ -67,6 +84,8 @@ def run(name, folder, until, clicks=(), count=1, seconds=120):
     """Runs the browser in folder until `count` lines of its standard error
     start with `until`, clicking the buttons at the given tops once the
     window is shown."""
+    if GROUPS is not None and name.split()[0] not in GROUPS:
+        return
     env = dict(os.environ, VENEER_TRACE="1", HOME=folder, XDG_DATA_HOME=folder)
     start = time.monotonic()
     timed = subprocess.Popen(["/usr/bin/time", "-v", os.path.join(BUILD, "veneer")],
@@ -153,6 +172,15 @@ def main():
                   {f"Graphics/hostile.{extension}": data})
             run(name + f" ({len(data)} bytes)", f, "veneer: window ")
 
+        for index, total in enumerate((0, 50 * 1024, 200 * 1024)):
+            data, repeats = jpeg_of_scans(work, 1024, total)
+            f = folder(f"scans{index}")
+            write(f, MAIN + ["Object=State", "Normal", "Object=MainDialog",
+                             "Bitmap=Graphics\\hostile.jpg", "end", "endState"],
+                  {"Graphics/hostile.jpg": data})
+            run(f"2 progressive JPEG 1024 x 1024 with {repeats} more scans as the skin "
+                f"({len(data)} bytes)", f, "veneer: window ")
+
         f = folder("sizes")
         lo, hi = "-2147483648", "2147483647"
         write(f, ["Object=MainDialog", "Width=2000000000", "Height=2000000000",
@@ -162,6 +190,23 @@ def main():
               ["Object=State", "Normal", "Object=MainDialog", "Bitmap=Graphics\\skin.bmp",
                f"ILeft={lo}", f"ITop={lo}", f"IRight={hi}", f"IBottom={hi}", "end", "endState"])
         run("3 sizes at the integer limits", f, "veneer: window ")
+
+        f = folder("large-everywhere")
+        data = jpeg_claiming(work, 8192, 4096)
+        big = "Graphics\\big.jpg"
+        buttons = []
+        for index in range(4):
+            buttons += ["Object=Button", f"Name=B{index}", "Parent=Main Dialog", f"Mask={big}",
+                        f"Touched={big}", f"Pressed={big}", f"Disabled={big}", "end"]
+        panels = []
+        for index in range(3):
+            panels += ["Object=Panel", f"Name=P{index}", "Style=Free", f"Bitmap={big}",
+                       "Visible=1", "end"]
+        write(f, MAIN + panels + buttons +
+              ["Object=State", "Normal", "Object=MainDialog", f"Bitmap={big}", "end",
+               "endState"], {"Graphics/big.jpg": data})
+        run(f"3 a JPEG of {len(data)} bytes declaring 8192 x 4096 as the skin, 3 panels' skins "
+            "and the images of 4 buttons", f, "veneer: window ")
 
         f = folder("expand")
         state = "s" * (1024 * 1024)

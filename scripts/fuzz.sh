@@ -17,8 +17,11 @@ trap 'rm -rf "$work"' EXIT
 for name in design image install; do
   target="$build/tests/fuzz/fuzz_$name"
   corpus="$top/tests/fuzz/corpus/$name"
+  # The image seeds include large and progressive files of about 200 KB.
+  max_len=65536
+  [ "$name" = image ] && max_len=262144
   options=(-dict="$top/tests/fuzz/$name.dict" -timeout=10 -rss_limit_mb=2048
-           -max_len=65536 -artifact_prefix="$artifacts/")
+           -max_len="$max_len" -artifact_prefix="$artifacts/")
   echo "fuzz_$name: the corpus" >&2
   "$target" "${options[@]}" -runs=0 "$corpus"
   # The committed corpus is read, never written.

@@ -162,6 +162,26 @@ class TestActions : public QObject {
     QVERIFY(QFileInfo(paths[1]).completeBaseName().endsWith(QStringLiteral(" (2)")));
   }
 
+  // Prints asked for while others are printing may fail; a failed one
+  // leaves no file behind.
+  void leavesNoFileOfAFailedPrint() {
+    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    const QDir documents(home_.filePath("Documents"));
+    const QStringList before = documents.entryList(QDir::Files);
+    QSignalSpy printed(Web()->page(), &QWebEnginePage::pdfPrintingFinished);
+    for (int print = 0; print < 3; ++print) Run("Main Web", "Print", QString(), false);
+    QTRY_COMPARE_WITH_TIMEOUT(printed.count(), 3, 30000);
+    int ok = 0;
+    for (const QList<QVariant>& result : printed) {
+      const QString path = result.at(0).toString();
+      QCOMPARE(QFileInfo::exists(path), result.at(1).toBool());
+      ok += result.at(1).toBool() ? 1 : 0;
+    }
+    QCOMPARE(documents.entryList(QDir::Files).size(), before.size() + ok);
+    // The next test's names start afresh.
+    for (const QList<QVariant>& result : printed) QFile::remove(result.at(0).toString());
+  }
+
   void keepsFavorites() {
     // Named after the page's title as the browser reported it.
     folder_->Write(QStringLiteral("my1.html"), kPage.arg("My: Page", "one").toUtf8());

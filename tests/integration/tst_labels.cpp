@@ -315,7 +315,8 @@ class TestLabels : public QObject {
     QCOMPARE(box->currentText(), QUrl::fromLocalFile(folder->Path("b.html")).toString());
   }
 
-  // Typed, then the program is killed at once: the next start shows the text.
+  // Typed, then the program is killed within a second: the next start shows
+  // the text.
   void aRememberedTextSurvivesAKill() {
     QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {"version"}) == 0);
     TDesignFolder folder(DesignBytes({"h",
@@ -353,6 +354,7 @@ class TestLabels : public QObject {
       QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "30", "kept"});
       QCOMPARE(first.WaitForLine(QStringLiteral("veneer: edit name=Search text=kept how=typed")),
                QStringLiteral("veneer: edit name=Search text=kept how=typed"));
+      QTest::qWait(1000);
     }  // killed (SIGKILL) with no chance to close
     TProgramRun second(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
     QCOMPARE(second.WaitForLine(QStringLiteral("veneer: edit name=Search")),

@@ -136,8 +136,9 @@ class TestStates : public QObject {
                                 << "Empty" << QSize(400, 300);
     QTest::newRow("unknown name still sizes") << "Nowhere,800,600"
                                               << "" << QSize(800, 600);
+    // The test screen is 1280 x 1024.
     QTest::newRow("past what a screen shows") << "Empty,2000000000,300"
-                                              << "Empty" << QSize(kMaxExtent, 300);
+                                              << "Empty" << QSize(1280, 300);
   }
   void switchesByNameAndSize() {
     QFETCH(QString, request);
@@ -312,6 +313,101 @@ class TestStates : public QObject {
     QVERIFY(!outline.contains(QPoint(400, 10)));                 // beside it
     QVERIFY(!outline.contains(QPoint(0, window.height() - 1)));  // a rounded corner
     window.Web->stop();
+  }
+
+  // Numbers at the ends of the integer range, in a state and in every kind
+  // of record that places something, leave every place and size within the
+  // extent a window may have; the window's minimum size too.
+  void numbersAtTheLimitsStayWithinTheExtent() {
+    const QString big = QStringLiteral("2147483647");
+    const QString low = QStringLiteral("-2147483648");
+    auto folder = Folder({"h",
+                          "",
+                          "Object=MainDialog",
+                          "Bitmap=Graphics\\skin.bmp",
+                          "NormalState=Normal",
+                          "end",
+                          "Object=Label",
+                          "Name=Far",
+                          "Parent=Main Dialog",
+                          "Alignment=right,bottom",
+                          "Left=" + big,
+                          "Top=" + big,
+                          "Width=" + big,
+                          "Height=" + big,
+                          "end",
+                          "Object=Panel",
+                          "Name=Side",
+                          "Style=Relative",
+                          "Bitmap=Graphics\\skin.bmp",
+                          "Left=" + big,
+                          "Top=" + low,
+                          "end",
+                          "Object=Edit",
+                          "Name=Field",
+                          "Style=Simple",
+                          "Parent=Main Dialog",
+                          "Alignment=right,bottom",
+                          "Left=" + big,
+                          "Top=" + big,
+                          "Width=" + big,
+                          "Height=" + big,
+                          "end",
+                          "Object=Edit",
+                          "Name=Box",
+                          "Style=Addressbar:Main Web",
+                          "Parent=Main Dialog",
+                          "ThreeD=0",
+                          "Left=" + low,
+                          "Top=" + low,
+                          "Width=" + big,
+                          "Height=" + big,
+                          "end",
+                          "Object=State",
+                          "Name=Normal",
+                          "Object=MainDialog",
+                          "ILeft=" + low,
+                          "ITop=" + big,
+                          "IRight=" + low,
+                          "IBottom=" + low,
+                          "end",
+                          "Object=Web",
+                          "Width=" + big,
+                          "Height=" + big,
+                          "end",
+                          "Object=Label",
+                          "Name=Far",
+                          "end",
+                          "Object=Panel",
+                          "Name=Side",
+                          "end",
+                          "Object=Edit",
+                          "Name=Field",
+                          "end",
+                          "Object=Edit",
+                          "Name=Box",
+                          "end",
+                          "endState"});
+    TKVBuilder window;
+    window.resize(400, 300);
+    window.SetState(QStringLiteral("Normal"));
+    const auto within = [](const QRect& r) {
+      const QRect extent(-kMaxExtent, -kMaxExtent, 2 * kMaxExtent + 1, 2 * kMaxExtent + 1);
+      return extent.contains(r.topLeft()) && r.width() <= kMaxExtent && r.height() <= kMaxExtent &&
+             r.width() >= 0 && r.height() >= 0;
+    };
+    QVERIFY2(within(QRect(QPoint(), window.minimumSize())),
+             qPrintable(QStringLiteral("minimum %1 x %2")
+                            .arg(window.minimumWidth())
+                            .arg(window.minimumHeight())));
+    QVERIFY(within(window.geometry()));
+    const QSize desktop = window.screen()->virtualGeometry().size();
+    QCOMPARE(window.size().boundedTo(desktop), window.size());
+    QVERIFY(within(window.WebPanel()->geometry()));
+    for (const char* name : {"Far", "Side", "Field", "Box"}) {
+      const QWidget* control = window.FindObject(QLatin1String(name))->Control();
+      QVERIFY2(within(control->geometry()), name);
+    }
   }
 
   void cleanup() { QDir::setCurrent(QDir::tempPath()); }

@@ -1,5 +1,6 @@
 // Images, the media cache, the skin graphic and the alpha region. Runs in a
 // start folder that holds Data/noimage.bmp, the placeholder.
+#include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -29,6 +30,24 @@ QByteArray JpegClaiming(int width, int height) {
   bytes[frame + 7] = char(width >> 8);
   bytes[frame + 8] = char(width);
   return bytes;
+}
+
+// A small progressive JPEG with its last scan repeated `extra` times more:
+// each repeat is only a few bytes, and the decoder goes over the whole
+// image for each.
+QByteArray ProgressiveJpeg(int extra) {
+  QImage small(64, 64, QImage::Format_RGB32);
+  small.fill(qRgb(1, 2, 3));
+  QBuffer buffer;
+  buffer.open(QIODevice::WriteOnly);
+  QImageWriter writer(&buffer, "jpg");
+  writer.setProgressiveScanWrite(true);
+  if (!writer.write(small)) return QByteArray();
+  const QByteArray bytes = buffer.data();
+  const qsizetype lastScan = bytes.lastIndexOf(QByteArray::fromHex("ffda"));
+  const qsizetype end = bytes.lastIndexOf(QByteArray::fromHex("ffd9"));
+  if (lastScan < 0 || end < lastScan) return QByteArray();
+  return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(extra) + bytes.mid(end);
 }
 
 QByteArray WithLittleEndian32(QByteArray bytes, int at, quint32 value) {
@@ -119,7 +138,8 @@ class TestKUtilities : public QObject {
     QVERIFY(LoadPicture(Path(name)).isNull());
   }
 
-  // Every format is held to one size limit, read from the header.
+  // Every format is held to one size limit, read from the header, and a
+  // JPEG to a number of scans.
   void limitsTheImageSize_data() {
     QTest::addColumn<QString>("extension");
     QTest::addColumn<QByteArray>("bytes");
@@ -132,6 +152,9 @@ class TestKUtilities : public QObject {
     QTest::newRow("jpeg one side over") << "jpeg" << JpegClaiming(kMaxImageSide + 1, 1) << false;
     QTest::newRow("jpeg area over") << "jpg" << JpegClaiming(8192, 4097) << false;
     QTest::newRow("jpeg at the side limit") << "jpg" << JpegClaiming(kMaxImageSide, 2) << true;
+    QTest::newRow("jpeg at the area limit") << "jpg" << JpegClaiming(8192, 4096) << true;
+    QTest::newRow("progressive jpeg") << "jpg" << ProgressiveJpeg(20) << true;
+    QTest::newRow("progressive jpeg of 5000 scans") << "jpg" << ProgressiveJpeg(5000) << false;
     QTest::newRow("bmp 1 x 33554432") << "bmp" << WithLittleEndian32(bmp, 22, 33554432) << false;
     QTest::newRow("gif screen 20000 wide")
         << "gif" << kRedGif.left(6) + QByteArray::fromHex("204e0100") + kRedGif.mid(10) << false;
@@ -246,8 +269,8 @@ class TestKUtilities : public QObject {
     QCOMPARE(keyed.Count(), TKeyedImages::kMaxKept);
     QCOMPARE(keyed.Keyed(small, kMagenta).constBits(), first.constBits());
 
-    // Large images: the bytes stay bounded; one above the share limit is
-    // keyed for the caller alone.
+    // Large images: the bytes stay bounded; copies above the share limit are
+    // kept apart, a few at a time, and handed out again too.
     for (int i = 0; i < 9; ++i) {
       sources.emplace_back(512, 512, QImage::Format_ARGB32);  // 1 MiB each
       sources.back().fill(uint(i));
@@ -259,8 +282,24 @@ class TestKUtilities : public QObject {
     large.fill(qRgb(255, 0, 255));
     const QImage copy = keyed.Keyed(large, kMagenta);
     QCOMPARE(copy.pixel(5, 5), qRgba(255, 0, 255, 0));
-    QVERIFY(keyed.Keyed(large, kMagenta).constBits() != copy.constBits());
-    QCOMPARE(keyed.Count(), count);
+    QCOMPARE(keyed.Keyed(large, kMagenta).constBits(), copy.constBits());
+    QCOMPARE(keyed.Count(), count + 1);
+    for (int i = 0; i < 3; ++i) {
+      sources.emplace_back(1024, 512, QImage::Format_ARGB32);
+      sources.back().fill(uint(i));
+      keyed.Keyed(sources.back(), std::nullopt);
+    }
+    QCOMPARE(keyed.Count(), count + TKeyedImages::kMaxLargeKept);
+  }
+
+  // Decoded images are kept within a budget of bytes; past it a file shows
+  // the placeholder.
+  void keepsDecodedImagesWithinABudget() {
+    QVERIFY(WriteBmp(Path("four.bmp"), 4, 4, 24, {}, QVector<uint>(16, qRgb(1, 2, 3))));
+    QVERIFY(WriteBmp(Path("other.bmp"), 4, 4, 24, {}, QVector<uint>(16, qRgb(4, 5, 6))));
+    KMediaList list(100);  // room for one 4 x 4 image of 64 bytes
+    QCOMPARE(GetMedia(list, Path("four.bmp"))->Width(), 4);
+    QCOMPARE(GetMedia(list, Path("other.bmp")), GetMedia(list, PlaceholderName()));
   }
 
   void buildsRegionsFromAlpha_data() {

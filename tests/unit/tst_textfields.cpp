@@ -7,12 +7,14 @@
 
 #include "DesignFixture.h"
 #include "ExecuteAction.h"
+#include "RememberedTexts.h"
 #include "TAddressBox.h"
 #include "TBAction.h"
 #include "TBEdit.h"
 #include "TBLabel.h"
 #include "TBMainWeb.h"
 #include "TDesignModel.h"
+#include "TEmbeddedWB.h"
 
 namespace {
 
@@ -27,6 +29,16 @@ std::unique_ptr<TDesignModel> Design(const QStringList& records) {
 template <class T>
 T* Named(const TDesignModel& design, const char* name) {
   return qobject_cast<T*>(design.FindObject(QLatin1String(name)));
+}
+
+// What the settings store holds for an edit's remembered text, and for a
+// key of the browser's own.
+QVariant Remembered(const QString& key) {
+  return QSettings().value(QStringLiteral("Remembered Texts/") + key);
+}
+
+QLineEdit* Field(const TDesignModel& design, const char* name) {
+  return qobject_cast<QLineEdit*>(Named<TBEdit>(design, name)->Control());
 }
 
 void Run(TDesignModel& design, const QString& target, const QString& command,
@@ -49,6 +61,14 @@ class TestTextFields : public QObject {
     QVERIFY(config_.isValid());
     qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
+  }
+
+  // Each test starts from an empty settings store.
+  void init() {
+    TRememberedTexts::Store().WriteAndWait();
+    QSettings settings;
+    settings.clear();
+    settings.sync();
   }
 
   void showsTheCaptionByTheOrderOfStyleAndText_data() {
@@ -107,23 +127,90 @@ class TestTextFields : public QObject {
   void remembersTheTextOfABufferedEdit() {
     {
       auto design = Design({"Object=Edit", "Name=Search", "Style=Registry Buffered", "end"});
-      QLineEdit* field = qobject_cast<QLineEdit*>(Named<TBEdit>(*design, "Search")->Control());
+      QLineEdit* field = Field(*design, "Search");
       QVERIFY(field);
       QTest::keyClicks(field, QStringLiteral("news"));
-      QCOMPARE(QSettings().value(QStringLiteral("Search")).toString(), QStringLiteral("news"));
+      QTRY_COMPARE(Remembered(QStringLiteral("Search")).toString(), QStringLiteral("news"));
       Run(*design, QStringLiteral("Search"), QStringLiteral("Set Text"),
           QStringLiteral("a <_state_>"));
       QCOMPARE(field->text(), QStringLiteral("a "));
     }
     auto again = Design({"Object=Edit", "Name=Search", "Style=Registry Buffered", "end"});
     QCOMPARE(Named<TBEdit>(*again, "Search")->EditText(), QStringLiteral("a "));
-    // Read before its name: the value with no name.
-    QSettings().setValue(QStringLiteral("Default"), QStringLiteral("unnamed"));
+    // Read before its name: the value with no name, not that of an edit
+    // named "Default".
+    QSettings().setValue(QStringLiteral("Remembered Texts/."), QStringLiteral("unnamed"));
+    QSettings().setValue(QStringLiteral("Remembered Texts/Default"), QStringLiteral("named"));
     auto early = Design({"Object=Edit", "Style=Registry Buffered", "Name=Late", "end"});
     TBEdit* late = Named<TBEdit>(*early, "Late");
     QCOMPARE(late->EditText(), QStringLiteral("unnamed"));
     Run(*early, QStringLiteral("Late"), QStringLiteral("Set Text"), QStringLiteral("later"));
-    QCOMPARE(QSettings().value(QStringLiteral("Late")).toString(), QStringLiteral("later"));
+    QTRY_COMPARE(Remembered(QStringLiteral("Late")).toString(), QStringLiteral("later"));
+  }
+
+  // Typing is kept at once and written a moment later, all keys together;
+  // the file holds no half of it in between.
+  void writesTypingTogetherAMomentLater() {
+    auto design = Design({"Object=Edit", "Name=Batch", "Style=Registry Buffered", "end"});
+    QFile file(QSettings().fileName());
+    QTest::keyClicks(Field(*design, "Batch"), QStringLiteral("abc"));
+    const auto held = [&file] {
+      if (!file.open(QIODevice::ReadOnly)) return QByteArray();
+      const QByteArray bytes = file.readAll();
+      file.close();
+      return bytes;
+    };
+    QVERIFY(!held().contains("Batch"));
+    QTRY_VERIFY(held().contains("Batch=abc"));
+  }
+
+  // An edit's name is no key of the browser's: an edit named "Start Page"
+  // keeps its text and leaves the home page alone.
+  void keepsTextsApartFromTheBrowsersKeys() {
+    QSettings().setValue(QStringLiteral("Start Page"), QStringLiteral("http://home.example/"));
+    {
+      auto design = Design({"Object=Edit", "Name=Start Page", "Style=Registry Buffered", "end"});
+      Run(*design, QStringLiteral("Start Page"), QStringLiteral("Set Text"),
+          QStringLiteral("typed"));
+      TRememberedTexts::Store().WriteAndWait();
+    }
+    QCOMPARE(TEmbeddedWB::HomePage(), QStringLiteral("http://home.example/"));
+    auto again = Design({"Object=Edit", "Name=Start Page", "Style=Registry Buffered", "end"});
+    QCOMPARE(Named<TBEdit>(*again, "Start Page")->EditText(), QStringLiteral("typed"));
+  }
+
+  // Texts stored under the program's own key move into their group once;
+  // a key the browser reads as its own is copied and stays.
+  void movesTextsStoredUnderTheOldKeys() {
+    QSettings old;
+    old.setValue(QStringLiteral("Search"), QStringLiteral("old search"));
+    old.setValue(QStringLiteral("Default"), QStringLiteral("old unnamed"));
+    old.setValue(QStringLiteral("Start Page"), QStringLiteral("http://home.example/"));
+    old.sync();
+    const QStringList records = {"Object=Edit",
+                                 "Name=Search",
+                                 "Style=Registry Buffered",
+                                 "end",
+                                 "Object=Edit",
+                                 "Style=Registry Buffered",
+                                 "Name=Late",
+                                 "end",
+                                 "Object=Edit",
+                                 "Name=Start Page",
+                                 "Style=Registry Buffered",
+                                 "end"};
+    for (int start = 0; start < 2; ++start) {
+      auto design = Design(records);
+      QCOMPARE(Named<TBEdit>(*design, "Search")->EditText(), QStringLiteral("old search"));
+      QCOMPARE(Named<TBEdit>(*design, "Late")->EditText(), QStringLiteral("old unnamed"));
+      QCOMPARE(Named<TBEdit>(*design, "Start Page")->EditText(),
+               QStringLiteral("http://home.example/"));
+    }
+    const QSettings now;
+    QVERIFY(!now.contains(QStringLiteral("Search")));
+    QVERIFY(!now.contains(QStringLiteral("Default")));
+    QCOMPARE(Remembered(QStringLiteral("Search")).toString(), QStringLiteral("old search"));
+    QCOMPARE(TEmbeddedWB::HomePage(), QStringLiteral("http://home.example/"));
   }
 
   // Enter in a buffered field stores the text and goes no further; a plain
@@ -136,9 +223,10 @@ class TestTextFields : public QObject {
     keep->setText(QStringLiteral("kept"));
     QTest::keyClick(keep, Qt::Key_Return);
     QCOMPARE(returned.count(), 0);  // swallowed
-    QCOMPARE(QSettings().value(QStringLiteral("Keep")).toString(), QStringLiteral("kept"));
+    QTRY_COMPARE(Remembered(QStringLiteral("Keep")).toString(), QStringLiteral("kept"));
     QTest::keyClicks(Named<TBEdit>(*design, "Plain")->Control(), QStringLiteral("x"));
-    QVERIFY(!QSettings().contains(QStringLiteral("Plain")));
+    TRememberedTexts::Store().WriteAndWait();
+    QVERIFY(!Remembered(QStringLiteral("Plain")).isValid());
   }
 
   void bindsAddressBoxesAndNavigatesOnlyFromThem_data() {
@@ -179,6 +267,18 @@ class TestTextFields : public QObject {
     QVERIFY(qobject_cast<TAddressBox*>(edit->Control()));
     QVERIFY(edit->Control()->font().bold());
     QVERIFY(first.isNull());  // no second control left behind
+  }
+
+  // Flat, the field is all the box shows: no border, no drop-down button.
+  void showsTheDropDownOnlyInThreeD() {
+    TAddressBox box;
+    box.resize(222, 26);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (const bool threeD : {false, true, false}) {
+      box.SetThreeD(threeD);
+      QTRY_COMPARE(box.lineEdit()->geometry() == box.rect(), !threeD);
+    }
   }
 
   // Newest first, each once, at most 25, and there for the next box.

@@ -32,7 +32,7 @@ int StrToInt(const QString& value) {
 }
 
 int StrToExtent(const QString& value) {
-  return std::clamp(StrToInt(value), -kMaxExtent, kMaxExtent);
+  return ExtentSum(StrToInt(value));
 }
 
 bool StrToBool(const QString& value) {

@@ -17,6 +17,15 @@ inline constexpr int kMaxExtent = 16384;
 // A position or a size: StrToInt held to [-kMaxExtent, kMaxExtent].
 int StrToExtent(const QString& value);
 
+// A sum of places and sizes (a design value, a growth, an offset) held to
+// [-kMaxExtent, kMaxExtent]: added in 64 bits, so no mix of design values
+// and window sizes overflows, and the result is a place a window may take.
+template <typename... TParts>
+int ExtentSum(TParts... parts) {
+  const qint64 sum = (qint64(0) + ... + qint64(parts));
+  return int(sum < -kMaxExtent ? -kMaxExtent : sum > kMaxExtent ? kMaxExtent : sum);
+}
+
 // Only "1" is true.
 bool StrToBool(const QString& value);
 

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <algorithm>
 #include <cfenv>
-#include <climits>
 #include <cmath>
 
 #include "KUtilities.h"
@@ -26,17 +25,13 @@ int ProportionalPosition(int position, int designed, int current) {
   std::fesetround(FE_TONEAREST);
   const long double rounded = std::nearbyintl(share);
   std::fesetround(mode);
-  return int(std::clamp<long double>(rounded, INT_MIN, INT_MAX));
-}
-
-int AddClamped(int a, int b) {
-  return int(std::clamp<qint64>(qint64(a) + b, INT_MIN, INT_MAX));
+  return int(std::clamp<long double>(rounded, -kMaxExtent, kMaxExtent));
 }
 
 // How much larger the main window is now than the skin it was designed on.
 QSize GrowthBeyondSkin(TDesignHost& host, const QWidget& window) {
   const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap);
-  return {window.width() - skin->Width(), window.height() - skin->Height()};
+  return {ExtentSum(window.width(), -skin->Width()), ExtentSum(window.height(), -skin->Height())};
 }
 
 }  // namespace
@@ -87,8 +82,8 @@ bool ApplyFontLine(QWidget* control, const QString& key, const QString& value) {
 
 TSpan PlaceOnAxis(bool nearEnd, bool farEnd, int position, int size, int grow, int designed,
                   int current) {
-  if (nearEnd && farEnd) return {position, std::max(AddClamped(size, grow), 0)};
-  if (farEnd) return {AddClamped(position, grow), std::max(size, 0)};
+  if (nearEnd && farEnd) return {position, std::max(ExtentSum(size, grow), 0)};
+  if (farEnd) return {ExtentSum(position, grow), std::max(size, 0)};
   // A designed extent of 0 gives no share: the designed position stays.
   if (!nearEnd && designed > 0) position = ProportionalPosition(position, designed, current);
   return {position, std::max(size, 0)};
@@ -101,7 +96,7 @@ QRect PlaceAgainstWindow(TDesignHost& host, const TAnchors& anchors, int left, i
   const QSize grow = GrowthBeyondSkin(host, *window);
   const TSpan x = PlaceOnAxis(anchors.left, anchors.right, left, width, grow.width(),
                               host.MainDialog->Width, window->width());
-  return {x.position, anchors.top ? top : AddClamped(top, grow.height()), x.size, height};
+  return {x.position, anchors.top ? top : ExtentSum(top, grow.height()), x.size, height};
 }
 
 QRect PlaceBothAxes(TDesignHost& host, const TAnchors& anchors, const QRect& designed) {

@@ -136,10 +136,10 @@ void TBButton::PlaceButton() {
   const bool onWindow = window && Button->parentWidget() == window;
   if (onWindow) {
     const TBitmap32& skin = window->Graphic->GetBitmap();
-    dx = window->width() - skin.Width();
-    dy = window->height() - skin.Height();
+    dx = ExtentSum(window->width(), -skin.Width());
+    dy = ExtentSum(window->height(), -skin.Height());
   }
-  Button->move(anchors_.left ? Left : Left + dx, anchors_.top ? Top : Top + dy);
+  Button->move(anchors_.left ? Left : ExtentSum(Left, dx), anchors_.top ? Top : ExtentSum(Top, dy));
   // From here on the button keeps its distances as the window changes size.
   if (onWindow) TAnchoring::Of(window).Anchor(Button, anchors_);
 }

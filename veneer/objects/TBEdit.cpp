@@ -3,10 +3,10 @@
 #include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSettings>
 #include <functional>
 
 #include "DesignControls.h"
+#include "RememberedTexts.h"
 #include "TAddressBox.h"
 #include "TAnchoring.h"
 #include "TBMainDialog.h"
@@ -44,12 +44,6 @@ class TEnterKey : public QObject {
  private:
   std::function<void()> onEnter_;
 };
-
-// The settings value of an edit: its design name, or the default value for
-// an edit that has none yet.
-QString SettingName(const QString& name) {
-  return name.isEmpty() ? QStringLiteral("Default") : name;
-}
 
 }  // namespace
 
@@ -91,15 +85,16 @@ const QHash<QString, TEditKey>& EditKeys() {
 
 void TBEdit::ApplyLine(const QString& line, TReadMode mode) {
   using E = TBEdit;
-  static const QHash<QString, int E::*> integers = {{QStringLiteral("Top"), &E::Top},
-                                                    {QStringLiteral("Left"), &E::Left},
-                                                    {QStringLiteral("Width"), &E::Width},
-                                                    {QStringLiteral("Height"), &E::Height},
-                                                    {QStringLiteral("Color"), &E::Color}};
+  static const QHash<QString, int E::*> extents = {{QStringLiteral("Top"), &E::Top},
+                                                   {QStringLiteral("Left"), &E::Left},
+                                                   {QStringLiteral("Width"), &E::Width},
+                                                   {QStringLiteral("Height"), &E::Height}};
   const QString key = KeyOf(line);
   const QString value = ValueOf(line);
-  if (const auto field = integers.value(key))
-    this->*field = StrToInt(value);
+  if (const auto field = extents.value(key))
+    this->*field = StrToExtent(value);
+  else if (key == QLatin1String("Color"))
+    Color = StrToInt(value);
   else if (const auto apply = EditKeys().value(key))
     apply(*this, value, mode);
   else
@@ -153,12 +148,7 @@ QLineEdit* TBEdit::MakeLineEdit(bool remembered) {
   field->setProperty("remembered", remembered);
   if (!remembered) return field;
   connect(field, &QLineEdit::textChanged, this, [this] { SaveEditText(); });
-  // The field tells of typing before it tells of the change: store first,
-  // then say it was typed.
-  connect(field, &QLineEdit::textEdited, this, [this] {
-    SaveEditText();
-    TraceText("typed");
-  });
+  connect(field, &QLineEdit::textEdited, this, [this] { TraceText("typed"); });
   connect(field, &QLineEdit::editingFinished, this, [this] { SaveEditText(); });
   new TEnterKey(field, [this] { SaveEditText(); });
   return field;
@@ -226,7 +216,7 @@ void TBEdit::TraceText(const char* how) {
 
 void TBEdit::LoadEditText() {
   if (!line_) return;
-  const QString text = QSettings().value(SettingName(Name())).toString();
+  const QString text = TRememberedTexts::Store().Text(Name());
   {
     // Loading is no change to store again.
     const QSignalBlocker quiet(line_);
@@ -237,10 +227,7 @@ void TBEdit::LoadEditText() {
 
 void TBEdit::SaveEditText() {
   if (!line_) return;
-  QSettings settings;
-  settings.setValue(SettingName(Name()), line_->text());
-  // Nothing typed may be lost to a crash a moment later.
-  settings.sync();
+  TRememberedTexts::Store().SetText(Name(), line_->text());
 }
 
 void TBEdit::NavigateToText() {
@@ -281,9 +268,11 @@ void TBEdit::PlaceEdit() {
     control_->setGeometry(placed);
   } else if (ThreeD) {
     control_->setGeometry(placed);
-    address_->SetItemHeight(Height - 6);
+    address_->SetItemHeight(ExtentSum(Height, -6));
   } else {
-    control_->setGeometry(placed.adjusted(-3, -3, 19, 3));
+    // The bare field sits where the bordered one's text would be.
+    control_->setGeometry(ExtentSum(placed.x(), -3), ExtentSum(placed.y(), -3),
+                          ExtentSum(placed.width(), 22), ExtentSum(placed.height(), 6));
     address_->SetItemHeight(Height);
   }
   QWidget* parent = control_->parentWidget();

@@ -65,7 +65,9 @@ const QHash<QString, TLabelKey>& LabelKeys() {
       {QStringLiteral("Name"), [](L& l, V v, TReadMode m) { l.ReadName(v, m); }},
       {QStringLiteral("Parent"), [](L& l, V v, TReadMode m) { l.ReadParent(v, m); }},
       {QStringLiteral("Height"),
-       [](L& l, V v, TReadMode) { l.Label->resize(l.Label->width(), std::max(StrToInt(v), 0)); }},
+       [](L& l, V v, TReadMode) {
+         l.Label->resize(l.Label->width(), std::max(StrToExtent(v), 0));
+       }},
       {QStringLiteral("Color"), [](L& l, V v, TReadMode) { l.SetBackground(StrToInt(v)); }},
       {QStringLiteral("Style"), [](L& l, V v, TReadMode) { l.SetStyle(v); }},
       {QStringLiteral("Text"), [](L& l, V v, TReadMode) { l.SetText(v); }},
@@ -88,17 +90,17 @@ const QHash<QString, TLabelKey>& LabelKeys() {
 
 void TBLabel::ApplyLine(const QString& line, TReadMode mode) {
   using L = TBLabel;
-  static const QHash<QString, int L::*> integers = {{QStringLiteral("Top"), &L::Top},
-                                                    {QStringLiteral("Left"), &L::Left},
-                                                    {QStringLiteral("Width"), &L::Width}};
+  static const QHash<QString, int L::*> extents = {{QStringLiteral("Top"), &L::Top},
+                                                   {QStringLiteral("Left"), &L::Left},
+                                                   {QStringLiteral("Width"), &L::Width}};
   static const QHash<QString, QString L::*> texts = {
       {QStringLiteral("Pressaction"), &L::PressAction},
       {QStringLiteral("Target"), &L::Target},
       {QStringLiteral("Navigationtarget"), &L::NavigationTarget}};
   const QString key = KeyOf(line);
   const QString value = ValueOf(line);
-  if (const auto field = integers.value(key))
-    this->*field = StrToInt(value);
+  if (const auto field = extents.value(key))
+    this->*field = StrToExtent(value);
   else if (const auto text = texts.value(key))
     this->*text = value;
   else if (const auto apply = LabelKeys().value(key))

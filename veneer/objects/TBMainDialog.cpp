@@ -185,8 +185,10 @@ void TBMainDialog::StateRecordRead() {
   window->Graphic->SetFileName(Bitmap);
   // The window shrinks no further than a stretchable middle of 2 pixels.
   const TBitmap32* skin = GetMedia(MediaList, Bitmap);
-  window->setMinimumSize(std::max(skin->Width() - InnerRight + InnerLeft + 2, 0),
-                         std::max(skin->Height() - InnerBottom + InnerTop + 2, 0));
+  // No larger than the window may be: a larger minimum would raise it.
+  const QSize least(std::max(ExtentSum(skin->Width(), -InnerRight, InnerLeft, 2), 0),
+                    std::max(ExtentSum(skin->Height(), -InnerBottom, InnerTop, 2), 0));
+  window->setMinimumSize(least.boundedTo(window->maximumSize()));
 }
 
 namespace {

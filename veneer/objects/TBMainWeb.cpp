@@ -72,8 +72,8 @@ void TBMainWeb::PlaceWebPanel() {
   TWebPanel* panel = Owner().WebPanel();
   if (!window || !panel) return;
   const TBitmap32* skin = GetMedia(MediaList, Owner().MainDialog->Bitmap);
-  panel->setGeometry(Left, Top, Width + window->width() - skin->Width(),
-                     Height + window->height() - skin->Height());
+  panel->setGeometry(Left, Top, std::max(ExtentSum(Width, window->width(), -skin->Width()), 0),
+                     std::max(ExtentSum(Height, window->height(), -skin->Height()), 0));
   TAnchoring::Of(window).Anchor(panel, TAnchors{true, true, true, true});
 }
 

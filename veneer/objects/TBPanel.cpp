@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
-#include <climits>
 
 #include "KUtilities.h"
 #include "TBMainDialog.h"
@@ -69,15 +68,16 @@ void TBPanel::ApplyLine(const QString& line, TReadMode mode) {
   if (key == QLatin1String("Name")) {
     RegisterName(value, mode);
   } else if (key == QLatin1String("Top")) {
-    const int top = StrToInt(value);
+    const int top = StrToExtent(value);
     if (Travels())
-      MoveWindow({Window->x(), top + (main ? main->y() : 0) - dialog.OriginTop});
+      MoveWindow({Window->x(), ExtentSum(top, main ? main->y() : 0, -dialog.OriginTop)});
     else if (Owner().SetStateMode)
       MoveWindow({Window->x(), top});
     Top = top;
   } else if (key == QLatin1String("Left")) {
-    const int left = StrToInt(value);
-    MoveWindow({Travels() ? left + (main ? main->x() : 0) - dialog.OriginLeft : left, Window->y()});
+    const int left = StrToExtent(value);
+    MoveWindow({Travels() ? ExtentSum(left, main ? main->x() : 0, -dialog.OriginLeft) : left,
+                Window->y()});
     Left = left;
   } else if (key == QLatin1String("Alignment")) {
     Alignment = value;
@@ -135,13 +135,10 @@ void TBPanel::PlaceRelativePanel() {
   if (!main) return;
   const TBMainDialog& dialog = *Owner().MainDialog;
   const TBitmap32& skin = main->Graphic->GetBitmap();
-  // In 64 bits: designs may hold any integers.
-  qint64 x = qint64(main->x()) + Left - dialog.OriginLeft;
-  qint64 y = qint64(main->y()) + Top - dialog.OriginTop;
-  if (!anchors_.left) x += main->width() - skin.Width();
-  if (!anchors_.top) y += main->height() - skin.Height();
-  MoveWindow({int(std::clamp<qint64>(x, INT_MIN / 2, INT_MAX / 2)),
-              int(std::clamp<qint64>(y, INT_MIN / 2, INT_MAX / 2))});
+  const int growX = anchors_.left ? 0 : main->width() - skin.Width();
+  const int growY = anchors_.top ? 0 : main->height() - skin.Height();
+  MoveWindow({ExtentSum(main->x(), Left, -dialog.OriginLeft, growX),
+              ExtentSum(main->y(), Top, -dialog.OriginTop, growY)});
 }
 
 void TBPanel::MoveWindow(const QPoint& place) {

@@ -8,6 +8,7 @@
 #include "DesignFile.h"
 #include "DesignLoader.h"
 #include "ProgramStart.h"
+#include "RememberedTexts.h"
 #include "TAnchoring.h"
 #include "TBAction.h"
 #include "TBEdit.h"
@@ -149,6 +150,7 @@ void TKVBuilder::FormClose() {
   ForEachObject<TBEdit>([](TBEdit& edit) {
     if (edit.Style == QLatin1String("Registry Buffered")) edit.SaveEditText();
   });
+  TRememberedTexts::Store().Write();
   if (EndSound->WaveName != kNoSound) EndSound->Play();
 }
 

@@ -50,7 +50,7 @@ void TKVBuilder::EnterState(const QString& text, bool setStateMode) {
   const std::optional<int> w = SizePart(rest.left(second));
   const std::optional<int> h = SizePart(rest.mid(second + 1));
   if (!w || !h || *w <= 0 || *h <= 0) return;
-  resize(std::min(*w, kMaxExtent), std::min(*h, kMaxExtent));  // the minimum size still holds
+  resize(ExtentSum(*w), ExtentSum(*h));  // the minimum size still holds
   TraceWindow();
 }
 

@@ -2,6 +2,8 @@
 
 #include <jpeglib.h>
 
+#include <QSysInfo>
+#include <chrono>
 #include <csetjmp>
 #include <cstdio>
 
@@ -22,6 +24,30 @@ void OnJpegError(j_common_ptr info) {
 
 void OnJpegMessage(j_common_ptr) {}  // warnings are not ours to print
 
+// A progressive file may hold any number of scans, each of which goes over
+// the whole image again: a few kilobytes can keep the decoder busy for
+// minutes. Real files have a dozen or so (libjpeg writes ten), and take
+// what time their size needs; a decode that reads more than kUsualScans
+// and has run past its time, or reads more than kMaxScans, ends as a broken
+// file does.
+constexpr int kUsualScans = 16;
+constexpr int kMaxScans = 1000;
+constexpr std::chrono::milliseconds kDecodeBudget(500);
+
+struct TJpegProgress {
+  jpeg_progress_mgr manager;
+  std::chrono::steady_clock::time_point deadline;
+};
+
+void OnJpegProgress(j_common_ptr info) {
+  const auto* progress = reinterpret_cast<const TJpegProgress*>(info->progress);
+  const auto* decompress = reinterpret_cast<const jpeg_decompress_struct*>(info);
+  const int scans = decompress->input_scan_number;
+  if (scans > kMaxScans ||
+      (scans > kUsualScans && std::chrono::steady_clock::now() > progress->deadline))
+    info->err->error_exit(info);
+}
+
 // A longjmp out of libjpeg skips destructors, so nothing in this frame has
 // one: the row buffer comes from libjpeg's own pool, which
 // jpeg_destroy_decompress frees, and the image lives in the caller's frame.
@@ -36,6 +62,10 @@ bool Decode(const QByteArray& bytes, QImage& image) {
     return false;
   }
   jpeg_create_decompress(&info);
+  TJpegProgress progress;
+  progress.manager.progress_monitor = OnJpegProgress;
+  progress.deadline = std::chrono::steady_clock::now() + kDecodeBudget;
+  info.progress = &progress.manager;
   jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
                static_cast<unsigned long>(bytes.size()));
   jpeg_read_header(&info, TRUE);
@@ -45,28 +75,31 @@ bool Decode(const QByteArray& bytes, QImage& image) {
     return false;
   }
   const bool cmyk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
-  info.out_color_space = cmyk ? JCS_CMYK : JCS_RGB;
+  // Anything else is decoded straight into the image's rows, in the byte
+  // order of its 32-bit pixels, opaque.
+  info.out_color_space = cmyk                                            ? JCS_CMYK
+                         : QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA
+                                                                         : JCS_EXT_ARGB;
   jpeg_start_decompress(&info);
   image = QImage(int(info.output_width), int(info.output_height), QImage::Format_ARGB32);
   if (image.isNull()) {
     jpeg_destroy_decompress(&info);
     return false;
   }
-  const int channels = info.output_components;
-  JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                              info.output_width * JDIMENSION(channels), 1);
+  // CMYK comes through a row of its own; Adobe writes it inverted, so the
+  // values are already 255 - ink.
+  const JSAMPROW cmykRow = cmyk
+                               ? (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info),
+                                                           JPOOL_IMAGE, info.output_width * 4, 1)[0]
+                               : nullptr;
   while (info.output_scanline < info.output_height) {
-    const int y = int(info.output_scanline);
-    jpeg_read_scanlines(&info, rows, 1);
-    QRgb* out = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (unsigned x = 0; x < info.output_width; ++x) {
-      const unsigned char* p = rows[0] + size_t(x) * size_t(channels);
-      if (cmyk) {
-        // Adobe writes CMYK inverted: the values are already 255 - ink.
-        out[x] = qRgb(p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255);
-      } else {
-        out[x] = qRgb(p[0], p[1], p[2]);
-      }
+    uchar* line = image.scanLine(int(info.output_scanline));
+    JSAMPROW row = cmyk ? cmykRow : line;
+    jpeg_read_scanlines(&info, &row, 1);
+    auto* out = reinterpret_cast<QRgb*>(line);
+    for (unsigned x = 0; cmyk && x < info.output_width; ++x) {
+      const unsigned char* p = cmykRow + size_t(x) * 4;
+      out[x] = qRgb(p[0] * p[3] / 255, p[1] * p[3] / 255, p[2] * p[3] / 255);
     }
   }
   jpeg_finish_decompress(&info);

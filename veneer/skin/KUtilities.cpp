@@ -18,6 +18,7 @@
 KMediaList MediaList;
 
 TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
+  bytes_ += bitmap->Image().sizeInBytes();
   bitmaps_.push_back(std::move(bitmap));
   return bitmaps_.back().get();
 }
@@ -33,7 +34,8 @@ TBitmap32* GetMedia(KMediaList& list, const QString& fileName) {
   if (TBitmap32* cached = list.Find(fileName)) return cached;
   const QImage image = LoadPicture(ResolveDesignPath(fileName));
   TBitmap32* bitmap = nullptr;
-  if (!image.isNull()) {
+  // Kept as 32-bit pixels.
+  if (!image.isNull() && list.Fits(qint64(image.width()) * image.height() * 4)) {
     auto loaded = std::make_unique<TBitmap32>();
     loaded->Assign(image);
     bitmap = list.Keep(std::move(loaded));

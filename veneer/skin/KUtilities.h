@@ -13,10 +13,16 @@
 
 // Every image file loaded once per run, by name (letter case ignored, the
 // name used as given), and the keyed copies the skins show of them. A file
-// that cannot be loaded is bound to the placeholder image for the rest of
-// the run.
+// that cannot be loaded, or whose image would take the images kept past
+// their budget, is bound to the placeholder image for the rest of the run.
 class KMediaList {
  public:
+  // Two images of the largest size there is.
+  static constexpr qint64 kMaxBytes = qint64(256) * 1024 * 1024;
+
+  explicit KMediaList(qint64 budget = kMaxBytes) : budget_(budget) {}
+  // Whether an image of this many bytes still fits in the budget.
+  bool Fits(qint64 bytes) const { return bytes <= budget_ - bytes_; }
   TBitmap32* Find(const QString& name) const { return names_.Find(name); }
   void Add(const QString& name, TBitmap32* bitmap) { names_.Add(name, bitmap); }
   TBitmap32* Keep(std::unique_ptr<TBitmap32> bitmap);
@@ -25,6 +31,8 @@ class KMediaList {
   TKeyedImages Keyed;
 
  private:
+  qint64 budget_;
+  qint64 bytes_ = 0;
   TNamedList<TBitmap32> names_;
   std::vector<std::unique_ptr<TBitmap32>> bitmaps_;
 };

@@ -17,28 +17,30 @@ QImage KeyImage(const QImage& source, std::optional<QRgb> key) {
 
 QImage TKeyedImages::Keyed(const QImage& source, std::optional<QRgb> key) {
   if (source.isNull()) return QImage();
-  const qsizetype bytes = source.sizeInBytes();
-  if (bytes > kMaxSharedBytes) return KeyImage(source, key);
-  const qint64 sourceKey = source.cacheKey();
-  const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const TEntry& e) {
-    return e.source == sourceKey && e.key == key;
-  });
-  if (found != kept_.end()) {
-    std::rotate(found, found + 1, kept_.end());
-    return kept_.back().copy;
-  }
-  MakeRoom(bytes);
-  kept_.push_back({sourceKey, key, KeyImage(source, key)});
-  keptBytes_ += kept_.back().copy.sizeInBytes();
-  return kept_.back().copy;
+  return (source.sizeInBytes() > kMaxSharedBytes ? large_ : small_).Keyed(source, key);
 }
 
-void TKeyedImages::MakeRoom(qsizetype bytes) {
+QImage TKeyedImages::TList::Keyed(const QImage& source, std::optional<QRgb> key) {
+  const qint64 sourceKey = source.cacheKey();
+  const auto found = std::find_if(kept.begin(), kept.end(), [&](const TEntry& e) {
+    return e.source == sourceKey && e.key == key;
+  });
+  if (found != kept.end()) {
+    std::rotate(found, found + 1, kept.end());
+    return kept.back().copy;
+  }
+  MakeRoom(source.sizeInBytes());
+  kept.push_back({sourceKey, key, KeyImage(source, key)});
+  bytes += kept.back().copy.sizeInBytes();
+  return kept.back().copy;
+}
+
+void TKeyedImages::TList::MakeRoom(qsizetype more) {
   qsizetype dropped = 0;
   std::size_t first = 0;
-  while (first < kept_.size() &&
-         (int(kept_.size() - first) >= kMaxKept || keptBytes_ - dropped + bytes > kMaxKeptBytes))
-    dropped += kept_[first++].copy.sizeInBytes();
-  kept_.erase(kept_.begin(), kept_.begin() + std::ptrdiff_t(first));
-  keptBytes_ -= dropped;
+  while (first < kept.size() &&
+         (int(kept.size() - first) >= maxCount || bytes - dropped + more > maxBytes))
+    dropped += kept[first++].copy.sizeInBytes();
+  kept.erase(kept.begin(), kept.begin() + std::ptrdiff_t(first));
+  bytes -= dropped;
 }

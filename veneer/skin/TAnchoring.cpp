@@ -4,8 +4,9 @@
 #include <QResizeEvent>
 #include <QWidget>
 #include <algorithm>
-#include <climits>
 #include <utility>
+
+#include "ValueForms.h"
 
 namespace {
 
@@ -14,16 +15,14 @@ namespace {
 // the size of the image it shows).
 void Follow(bool near, bool far, int start, int length, int current, int oldSize, int newSize,
             int& newStart, int& newLength) {
-  const qint64 grown = qint64(newSize) - oldSize;
-  qint64 placed = start;
+  newStart = start;
   newLength = current;
   if (near && far)
-    newLength = int(std::clamp<qint64>(length + grown, 0, INT_MAX));
+    newLength = std::max(ExtentSum(length, newSize, -oldSize), 0);
   else if (far)
-    placed = start + grown;
+    newStart = ExtentSum(start, newSize, -oldSize);
   else if (!near && oldSize > 0)
-    placed = qRound64(double(start) * newSize / oldSize);  // the same share of the parent
-  newStart = int(std::clamp<qint64>(placed, INT_MIN, INT_MAX));
+    newStart = ExtentSum(qRound64(double(start) * newSize / oldSize));  // the same share
 }
 
 }  // namespace

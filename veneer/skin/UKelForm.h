@@ -11,4 +11,7 @@ class TKelForm : public TZForm, public TKelSkinned {
   explicit TKelForm(QWidget* owner = nullptr);
 
   void Resize() override;
+
+ private:
+  void FitToScreens();
 };

@@ -136,7 +136,7 @@ void ShowOptions(QWidget* window, TEmbeddedWB* browser) {
   dialog.setObjectName(QStringLiteral("Options"));
   dialog.setWindowTitle(QStringLiteral("Options"));
   QSettings settings;
-  auto* home = new QLineEdit(settings.value(QStringLiteral("Start Page")).toString(), &dialog);
+  auto* home = new QLineEdit(settings.value(TEmbeddedWB::kHomePageKey).toString(), &dialog);
   auto* current = new QPushButton(QStringLiteral("Use Current"), &dialog);
   auto* cache = new QPushButton(QStringLiteral("Clear Cache"), &dialog);
   auto* cookies = new QPushButton(QStringLiteral("Clear Cookies"), &dialog);
@@ -160,7 +160,7 @@ void ShowOptions(QWidget* window, TEmbeddedWB* browser) {
   form->addRow(QStringLiteral("Browsing data:"), clearRow);
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted) return;
-  settings.setValue(QStringLiteral("Start Page"), home->text().trimmed());
+  settings.setValue(TEmbeddedWB::kHomePageKey, home->text().trimmed());
   settings.sync();
 }
 

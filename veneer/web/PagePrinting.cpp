@@ -20,7 +20,8 @@ TPagePrinter::TPagePrinter(QWidget* window, TEmbeddedWB* browser)
       layout_(QPageSize(QPageSize::A4), QPageLayout::Portrait,
               QMarginsF(19.05, 19.05, 19.05, 19.05), QPageLayout::Millimeter) {
   connect(browser_->page(), &QWebEnginePage::pdfPrintingFinished, this,
-          [](const QString& path, bool ok) {
+          [this](const QString& path, bool ok) {
+            if (printing_.remove(path) && !ok) QFile::remove(path);
             Trace("print", {{"file", path}, {"ok", ok ? "1" : "0"}});
           });
 }
@@ -53,10 +54,12 @@ void TPagePrinter::Print() {
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) {
     const QString path = PdfPath();
-    if (path.isEmpty())
+    if (path.isEmpty()) {
       Trace("print", {{"file", QString()}, {"ok", "0"}});  // no free name left
-    else
+    } else {
+      printing_.insert(path);
       browser_->page()->printToPdf(path, layout_);
+    }
     return;
   }
   auto* printer = new QPrinter(info, QPrinter::HighResolution);

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPageLayout>
+#include <QSet>
 
 class TEmbeddedWB;
 class QPrinter;
@@ -29,4 +30,7 @@ class TPagePrinter : public QObject {
   QWidget* window_;
   TEmbeddedWB* browser_;
   QPageLayout layout_;
+  // The files made for prints that have not finished: a print that fails
+  // takes its (empty) file away again, and no other file is touched.
+  QSet<QString> printing_;
 };

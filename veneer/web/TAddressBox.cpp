@@ -9,9 +9,9 @@
 
 #include "TEmbeddedWB.h"
 
-namespace {
+const QString TAddressBox::kTypedKey = QStringLiteral("TypedURLs");
 
-const QString kTypedKey = QStringLiteral("TypedURLs");
+namespace {
 
 // Gives every entry of the list the height the design asks for.
 class TItemHeight : public QStyledItemDelegate {
@@ -79,8 +79,12 @@ void TAddressBox::SetItemHeight(int height) {
 
 void TAddressBox::SetThreeD(bool on) {
   setFrame(on);
+  // Flat, the field takes the whole box: the drop-down button and its arrow
+  // keep no room, and the box no padding.
   setStyleSheet(on ? QString()
-                   : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"));
+                   : QStringLiteral("QComboBox { border: none; padding: 0px; }"
+                                    " QComboBox::drop-down { width: 0px; border: none; }"
+                                    " QComboBox::down-arrow { image: none; width: 0px; }"));
 }
 
 void TAddressBox::keyPressEvent(QKeyEvent* event) {

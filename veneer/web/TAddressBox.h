@@ -13,6 +13,8 @@ class TAddressBox : public QComboBox {
 
  public:
   static constexpr int kMaxTyped = 25;
+  // The settings key of the list.
+  static const QString kTypedKey;
 
   explicit TAddressBox(QWidget* parent = nullptr);
 

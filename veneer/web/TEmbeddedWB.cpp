@@ -196,8 +196,10 @@ QUrl TEmbeddedWB::UrlFromAddress(const QString& text) {
   return QUrl(QStringLiteral("http://") + address);
 }
 
+const QString TEmbeddedWB::kHomePageKey = QStringLiteral("Start Page");
+
 QString TEmbeddedWB::HomePage() {
-  const QString page = QSettings().value(QStringLiteral("Start Page")).toString();
+  const QString page = QSettings().value(kHomePageKey).toString();
   return page.isEmpty() ? QStringLiteral("about:blank") : page;
 }
 

@@ -43,6 +43,8 @@ class TEmbeddedWB : public QWebEngineView {
   static QUrl UrlFromAddress(const QString& address);
   // The user's home page from the settings store ("Start Page"), else about:blank.
   static QString HomePage();
+  // The settings key of the home page.
+  static const QString kHomePageKey;
   // The zoom factor of a text size step.
   static qreal ZoomOfStep(int step);
 

@@ -1,0 +1,93 @@
+// A key press in a remembered edit of a design with 300 remembered edits,
+// whose texts (32,000 characters each) make a settings file of about
+// 9.8 MB, against the same key press in a plain edit of the same design.
+// WriteTogether is the write that follows typing a quarter second later:
+// every pending text and the whole settings file. Headless:
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_remembered
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include "RatioReporter.h"
+#include "RememberedTexts.h"
+#include "TBEdit.h"
+#include "TDesignModel.h"
+
+namespace {
+
+constexpr int kEdits = 300;
+constexpr int kTextLength = 32000;
+
+QLineEdit* g_remembered = nullptr;
+QLineEdit* g_plain = nullptr;
+
+// One character typed and taken back, so the text keeps its length.
+void TypeAndTakeBack(QLineEdit* field) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  QApplication::sendEvent(field, &press);
+  QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
+  QApplication::sendEvent(field, &back);
+}
+
+void KeyInPlainEdit(benchmark::State& state) {
+  for (auto _ : state) TypeAndTakeBack(g_plain);
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(KeyInPlainEdit)->Unit(benchmark::kMicrosecond);
+
+void KeyInRememberedEdit(benchmark::State& state) {
+  for (auto _ : state) TypeAndTakeBack(g_remembered);
+  state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(KeyInRememberedEdit)->Unit(benchmark::kMicrosecond);
+
+void WriteTogether(benchmark::State& state) {
+  for (auto _ : state) {
+    TypeAndTakeBack(g_remembered);
+    TRememberedTexts::Store().WriteAndWait();
+  }
+}
+BENCHMARK(WriteTogether)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir config;
+  qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+  QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
+  QCoreApplication::setApplicationName(QStringLiteral("bench_remembered"));
+  QByteArray design = "h\r\n\r\nObject=Edit\r\nName=Plain\r\nStyle=Simple\r\nend\r\n";
+  {
+    QSettings settings;
+    const QString text(kTextLength, QLatin1Char('t'));
+    for (int i = 0; i < kEdits; ++i) {
+      settings.setValue(QStringLiteral("Remembered Texts/E%1").arg(i), text);
+      design += QStringLiteral("Object=Edit\r\nName=E%1\r\nStyle=Registry Buffered\r\nend\r\n")
+                    .arg(i)
+                    .toLatin1();
+    }
+  }
+  QFile file(config.filePath(QStringLiteral("Config.KEL")));
+  if (!file.open(QIODevice::WriteOnly) || file.write(design) != design.size()) return 1;
+  file.close();
+  TDesignModel model;
+  model.LoadDesign(file.fileName());
+  g_plain = qobject_cast<QLineEdit*>(model.FindObject(QStringLiteral("Plain"))->Control());
+  g_remembered = qobject_cast<QLineEdit*>(model.FindObject(QStringLiteral("E7"))->Control());
+  if (!g_plain || !g_remembered || g_remembered->text().size() != kTextLength) return 1;
+  g_plain->setText(QString(kTextLength, QLatin1Char('t')));
+  std::printf("settings file: %lld bytes\n", QFile(QSettings().fileName()).size());
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+      {"KeyInRememberedEdit", "KeyInPlainEdit"}, {"WriteTogether", "KeyInPlainEdit"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

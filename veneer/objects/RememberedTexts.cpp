@@ -1,0 +1,93 @@
+#include "RememberedTexts.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+#include <utility>
+
+#include "TAddressBox.h"
+#include "TEmbeddedWB.h"
+
+const QString TRememberedTexts::kGroup = QStringLiteral("Remembered Texts");
+
+QString TRememberedTexts::KeyFor(const QString& name) {
+  // Any design name becomes one key of the group: the settings store reads
+  // "/" and "\" as group separators, so every character but letters, digits
+  // and "-_~" is escaped; "." (escaped in names) is the edit with no name.
+  if (name.isEmpty()) return QStringLiteral("%1/.").arg(kGroup);
+  return kGroup + QLatin1Char('/') +
+         QString::fromLatin1(QUrl::toPercentEncoding(name, QByteArray(), QByteArrayLiteral(".")));
+}
+
+TRememberedTexts& TRememberedTexts::Store() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app) {
+    if (auto* store = app->findChild<TRememberedTexts*>(QString(), Qt::FindDirectChildrenOnly))
+      return *store;
+  }
+  // Owned by the application, so that it writes before the program ends.
+  return *new TRememberedTexts(app);
+}
+
+TRememberedTexts::TRememberedTexts(QObject* parent) : QObject(parent), writer_(new QObject) {
+  writeTimer_.setSingleShot(true);
+  writeTimer_.setInterval(kWriteDelayMs);
+  connect(&writeTimer_, &QTimer::timeout, this, &TRememberedTexts::Write);
+  writer_->moveToThread(&writing_);
+  connect(&writing_, &QThread::finished, writer_, &QObject::deleteLater);
+  writing_.start();
+}
+
+TRememberedTexts::~TRememberedTexts() {
+  Write();
+  // The thread ends after what was handed to it.
+  writing_.quit();
+  writing_.wait();
+}
+
+QString TRememberedTexts::Text(const QString& name) {
+  const QString key = KeyFor(name);
+  if (const auto at = pending_.constFind(key); at != pending_.cend()) return *at;
+  if (const auto at = handed_.constFind(key); at != handed_.cend()) return *at;
+  if (!settings_.contains(key)) TakeOldValue(name, key);
+  return settings_.value(key).toString().left(kMaxLength);
+}
+
+void TRememberedTexts::TakeOldValue(const QString& name, const QString& key) {
+  // Texts used to be values of the program's own key, with "Default" for
+  // the edit with no name.
+  const QString old = name.isEmpty() ? QStringLiteral("Default") : name;
+  if (!settings_.contains(old)) return;
+  settings_.setValue(key, settings_.value(old).toString().left(kMaxLength));
+  // A key the browser reads as its own stays where it is.
+  if (old != TEmbeddedWB::kHomePageKey && old != TAddressBox::kTypedKey) settings_.remove(old);
+  settings_.sync();
+}
+
+void TRememberedTexts::SetText(const QString& name, const QString& text) {
+  pending_.insert(KeyFor(name), text.left(kMaxLength));
+  if (!writeTimer_.isActive()) writeTimer_.start();
+}
+
+void TRememberedTexts::Write() {
+  writeTimer_.stop();
+  if (pending_.isEmpty()) return;
+  const int batch = ++batch_;
+  for (auto at = pending_.cbegin(); at != pending_.cend(); ++at) handed_.insert(at.key(), *at);
+  QMetaObject::invokeMethod(writer_, [this, texts = std::exchange(pending_, {}), batch] {
+    // A settings object of this thread's own: they may share a file.
+    QSettings settings;
+    for (auto at = texts.cbegin(); at != texts.cend(); ++at) settings.setValue(at.key(), *at);
+    settings.sync();
+    QMetaObject::invokeMethod(this, [this, batch] {
+      // Once the last batch is written, every text handed is on disk.
+      if (batch == batch_) handed_.clear();
+    });
+  });
+}
+
+void TRememberedTexts::WriteAndWait() {
+  Write();
+  QMetaObject::invokeMethod(
+      writer_, [] {}, Qt::BlockingQueuedConnection);
+  handed_.clear();
+}
