@@ -15,6 +15,10 @@
 class TFuzzWindow : public TKelForm, public TDesignHost {
  public:
   TFuzzWindow() : holder_(new QWidget(this)) {
+    // The skin is rebuilt at the window's size, and at the largest extent
+    // that moves a gigabyte each time, which would time every input out.
+    // The designed numbers still carry placement past its bounds.
+    setMaximumSize(kLargestSide, kLargestSide);
     holder_->hide();
     CreateDesignParts(nullptr);
   }
@@ -32,6 +36,8 @@ class TFuzzWindow : public TKelForm, public TDesignHost {
   }
 
  private:
+  static constexpr int kLargestSide = 1024;
+
   void EnterState(const QString& text, bool setStateMode) {
     SetStateMode = setStateMode;
     if (const TBState* state = States.Find(StateNameOf(text))) {

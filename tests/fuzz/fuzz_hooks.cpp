@@ -32,9 +32,11 @@ constexpr int kMaxRecordHooks = 6;
 constexpr int kMaxStateHooks = 2;
 constexpr int kMaxStates = 3;
 constexpr int kMaxEvents = 16;
-// Events the simulated browser reports inside hook actions, per input: hooks
-// that all match each other run every order of themselves, which is many.
-constexpr int kNestedBudget = 2000;
+// Hooks the events of one input may visit. Each walk visits a bounded list;
+// but hooks that report at once inside their actions, all matching each
+// other, run every order of themselves, and states append more hooks. A
+// browser reports later, so its walks do not nest like that.
+constexpr int kVisitBudget = 20000;
 
 const char* const kTexts[] = {"", "a", "ab", "b", "http://x/a", "http://x/ab"};
 const char* const kSources[] = {"URL",          "URL and Cancel", "Status Change", "Silent Status",
@@ -135,8 +137,9 @@ class TSimulatedBrowser {
   // An event from the user or the page, then the chain of events that
   // follows from it, each from the hook actions of the one before.
   void Run(const TEvent& event, bool cancel) {
+    if (Spent()) return;
     Fire(event, cancel);
-    for (int chain = 0; pending_; ++chain) {
+    for (int chain = 0; pending_ && !Spent(); ++chain) {
       if (chain >= TBHooks::kMaxChainSteps) Fail("a chain of hook steps did not end");
       const TEvent next = *pending_;
       pending_.reset();
@@ -148,13 +151,16 @@ class TSimulatedBrowser {
   void Report(const TEvent& event) {
     if (queued_)
       pending_ = event;  // a browser follows the last address it was sent to
-    else if (nested_-- > 0)
+    else if (!Spent())
       Fire(event, false);
   }
+
+  bool Spent() const { return visits_ <= 0; }
 
   void Fire(const TEvent& event, bool cancel) {
     if (++depth_ > TBHooks::kMaxWalkDepth + 1) Fail("walks inside walks did not end");
     TBHooks& hooks = *design_.MainWeb->Hooks;
+    visits_ -= hooks.Count();
     // What the hooks there are now decide: the last URL hook that fires,
     // and any silent status hook.
     bool decided = event.kind == 'u' ? cancel : false;
@@ -181,7 +187,7 @@ class TSimulatedBrowser {
 
   TDesignModel& design_;
   const bool queued_;
-  int nested_ = kNestedBudget;
+  int visits_ = kVisitBudget;
   int depth_ = 0;
   std::optional<TEvent> pending_;
 };
