@@ -1,6 +1,7 @@
 #include "TDesignModel.h"
 
 #include "DesignLoader.h"
+#include "StateRequest.h"
 #include "TBState.h"
 
 TDesignModel::TDesignModel() {
@@ -14,7 +15,7 @@ void TDesignModel::LoadDesign(const QString& fileName) {
 void TDesignModel::EnterState(const QString& text, bool setStateMode) {
   SetStateMode = setStateMode;
   // A size after the name is for a window; there is none here.
-  const QString name = text.section(QLatin1Char(','), 0, 0);
+  const QString name = StateNameOf(text);
   if (const TBState* state = States.Find(name)) {
     ApplyStateRecords(*this, *state);
     CurrentState = name;
