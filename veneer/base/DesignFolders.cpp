@@ -10,34 +10,31 @@ namespace {
 
 const QString kWorkingFolderAtStart = QDir::currentPath();
 
-struct TNamedDesign {
-  QString folder;
-};
-
-TNamedDesign& NamedDesign() {
-  static TNamedDesign design;
-  return design;
+// The folder of the design named on the command line; empty without one.
+QString& NamedDesignFolder() {
+  static QString folder;
+  return folder;
 }
 
 }  // namespace
 
 void SetDesignFolder(const QString& folder) {
-  NamedDesign() = {QDir(folder).absolutePath()};
+  NamedDesignFolder() = QDir(folder).absolutePath();
 }
 
 QString CurrentFolder() {
-  const TNamedDesign& design = NamedDesign();
-  return design.folder.isEmpty() ? QDir::currentPath() : design.folder;
+  const QString& design = NamedDesignFolder();
+  return design.isEmpty() ? QDir::currentPath() : design;
 }
 
 QString StartFolder() {
-  const TNamedDesign& design = NamedDesign();
-  return design.folder.isEmpty() ? kWorkingFolderAtStart : design.folder;
+  const QString& design = NamedDesignFolder();
+  return design.isEmpty() ? kWorkingFolderAtStart : design;
 }
 
 QString ProgramFileFolder(const QString& relative) {
   const QString program = QCoreApplication::applicationDirPath();
-  const QString& designFolder = NamedDesign().folder;
+  const QString& designFolder = NamedDesignFolder();
   if (designFolder.isEmpty() || designFolder == program) return program;
   const auto exists = [&relative](const QString& folder) {
     return QFileInfo::exists(ResolveDesignPath(folder + QLatin1Char('/') + relative));
