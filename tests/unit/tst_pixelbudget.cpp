@@ -139,6 +139,28 @@ class TestPixelBudget : public QObject {
     QCOMPARE(PixelBudget.Used(), before);
   }
 
+  // Keying that would leave every pixel as it is makes no copy: a large
+  // opaque image shown by many windows is held once.
+  void sharesAnImageThatKeyingLeavesAsItIs_data() {
+    QTest::addColumn<uint>("pixel");
+    QTest::addColumn<bool>("keyed");
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("opaque, no key") << uint(qRgb(1, 2, 3)) << false << true;
+    QTest::newRow("opaque, the key's colour absent") << uint(qRgb(1, 2, 3)) << true << true;
+    QTest::newRow("the key's colour") << uint(qRgb(255, 0, 255)) << true << false;
+    QTest::newRow("translucent") << uint(qRgba(1, 2, 3, 9)) << false << false;
+  }
+  void sharesAnImageThatKeyingLeavesAsItIs() {
+    QFETCH(uint, pixel);
+    QFETCH(bool, keyed);
+    QFETCH(bool, shared);
+    QImage image(70, 3, QImage::Format_ARGB32);
+    image.fill(qRgb(1, 2, 3));
+    image.setPixel(66, 2, pixel);  // one pixel, past the first blocks, decides
+    const QImage result = KeyImage(image, keyed ? std::optional<QRgb>(0xFF00FF) : std::nullopt);
+    QCOMPARE(result.constBits() == image.constBits(), shared);
+  }
+
   // A size the budget can never hold is refused before anything is made.
   void refusesWithoutAllocating_data() {
     QTest::addColumn<QSize>("size");

@@ -6,12 +6,19 @@
 
 namespace {
 
-bool AllOpaque(const QImage& image) {
+// Whether keying would leave every pixel as it is: all opaque, none of the
+// key's colour.
+bool KeyingChangesNothing(const QImage& image, std::optional<QRgb> key) {
+  const QRgb keyed = key ? *key | 0xFF000000u : 0;
   for (int y = 0; y < image.height(); ++y) {
     const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
     quint32 alpha = 0xFF000000u;
-    for (int x = 0; x < image.width(); ++x) alpha &= p[x];
-    if (alpha != 0xFF000000u) return false;
+    bool hit = false;
+    for (int x = 0; x < image.width(); ++x) {
+      alpha &= p[x];
+      hit |= p[x] == keyed;
+    }
+    if (alpha != 0xFF000000u || hit) return false;
   }
   return true;
 }
@@ -20,8 +27,9 @@ bool AllOpaque(const QImage& image) {
 
 QImage KeyImage(const QImage& source, std::optional<QRgb> key) {
   const QImage pixels = source.convertToFormat(QImage::Format_ARGB32);
-  // Nothing would change (a decoded JPEG, say): the image itself, shared.
-  if (!key && AllOpaque(pixels)) return pixels;
+  // Nothing would change (an opaque image without the key's colour): the
+  // image itself, shared.
+  if (KeyingChangesNothing(pixels, key)) return pixels;
   QImage copy = PixelBudget.Allocate(pixels.size(), "key");
   // No room: the image as it is, unkeyed.
   if (copy.isNull()) return pixels;
