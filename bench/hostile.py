@@ -124,9 +124,10 @@ GROUPS = sys.argv[2].split(",") if len(sys.argv) > 2 else None
 REPORTED = "Config.KEL:"
 
 
-def run(name, folder, until, clicks=(), count=1, seconds=120):
+def run(name, folder, until, clicks=(), count=1, seconds=120, linger=0):
     """Runs the browser in folder until `count` lines of its standard error
-    start with `until`, clicking the buttons at the given tops once the
+    start with `until` (and `linger` seconds more, for the windows to be
+    shown and painted), clicking the buttons at the given tops once the
     window is shown."""
     if GROUPS is not None and name.split()[0] not in GROUPS:
         return None
@@ -168,6 +169,7 @@ def run(name, folder, until, clicks=(), count=1, seconds=120):
         elapsed = time.monotonic() - start
         if seen[0] >= count:
             ended = f"reached '{until.strip()}'"
+            time.sleep(linger)
     finally:
         children = subprocess.run(["pgrep", "-P", str(timed.pid)], capture_output=True,
                                   text=True).stdout.split()
@@ -191,6 +193,9 @@ def run(name, folder, until, clicks=(), count=1, seconds=120):
 
 # The peak resident memory that no design within the limits may pass.
 TARGET_MIB = 600 * 1000 ** 2 / 1024 ** 2
+# Seconds after the window line, for every window to be shown and painted
+# (back buffers, the window system's buffers) before the peak is read.
+LINGER = 3
 
 
 def everywhere(big, panels=3, buttons=4, keyed=False):
@@ -221,7 +226,7 @@ def memory_group(work, folder):
     target and against the demo in the same run."""
     floor_folder = os.path.join(work, "demo")
     shutil.copytree(os.path.join(ROOT, "demo"), floor_folder)
-    floor = run("8 the demo (the floor)", floor_folder, "veneer: window ")
+    floor = run("8 the demo (the floor)", floor_folder, "veneer: window ", linger=LINGER)
     if floor is None:
         return
     peaks = []
@@ -243,7 +248,7 @@ def memory_group(work, folder):
            "endState"])
     peaks.append(("every kind that sizes a window at the extent bound",
                   run("8 every kind that sizes a window at the extent bound", f,
-                      "veneer: window ")))
+                      "veneer: window ", linger=LINGER)))
 
     images = (("a JPEG declaring 8192 x 4096", "jpg", jpeg_claiming(work, 8192, 4096)),
               ("a JPEG declaring 16384 x 2048", "jpg", jpeg_claiming(work, 16384, 2048)),
@@ -257,20 +262,38 @@ def memory_group(work, folder):
         write(f, everywhere(name), {f"Graphics/big.{extension}": data})
         label = (f"{what} ({len(data)} bytes) as the skin, 3 panels' skins and the images "
                  "of 4 buttons")
-        peaks.append((label, run("8 " + label, f, "veneer: window ")))
+        peaks.append((label, run("8 " + label, f, "veneer: window ", linger=LINGER)))
 
     f = folder("many-panels")
     write(f, everywhere("Graphics\\big.jpg", panels=40, buttons=0, keyed=True),
           {"Graphics/big.jpg": jpeg_claiming(work, 8192, 4096)})
     label = "40 panels and the skin, one JPEG declaring 8192 x 4096, each its own colour key"
-    peaks.append((label, run("8 " + label, f, "veneer: window ")))
+    peaks.append((label, run("8 " + label, f, "veneer: window ", linger=LINGER)))
 
     f = folder("many-images")
     files = {f"Graphics/big{i}.jpg": jpeg_claiming(work, 8192 - i, 4096) for i in range(6)}
     write(f, everywhere([f"Graphics\\big{i}.jpg" for i in range(6)], panels=8, buttons=8,
                         keyed=True), files)
     label = "6 JPEGs declaring 8192 x 4096 over the skin, 8 panels and 8 buttons, each keyed"
-    peaks.append((label, run("8 " + label, f, "veneer: window ")))
+    peaks.append((label, run("8 " + label, f, "veneer: window ", linger=LINGER)))
+
+    f = folder("many-keyed")
+    colours = [(16 + 8 * i, 32, 48) for i in range(6)]
+    files = {f"Graphics/big{i}.png": png_of(8192, 4096, bytes(c) + b"\xff")
+             for i, c in enumerate(colours)}
+    lines = everywhere([f"Graphics\\big{i}.png" for i in range(6)], panels=8, buttons=8)
+    # Each record keyed by the colour its image is made of: every keyed copy
+    # differs from its image.
+    keyed, index = [], 0
+    for line in lines:
+        keyed.append(line)
+        if line == "Object=MainDialog" or line == "Object=Panel" or line == "Object=Button":
+            r, g, b = colours[index % 6]
+            keyed.append(f"InvisibleColor={b << 16 | g << 8 | r}")
+            index += 1
+    write(f, keyed, files)
+    label = "6 PNGs of 8192 x 4096 over the skin, 8 panels and 8 buttons, each keyed by its colour"
+    peaks.append((label, run("8 " + label, f, "veneer: window ", linger=LINGER)))
 
     print(f"\ngroup 8 against the target ({TARGET_MIB:.0f} MiB) and the demo ({floor:.0f} MiB):")
     for label, peak in peaks:

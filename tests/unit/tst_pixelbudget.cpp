@@ -161,6 +161,28 @@ class TestPixelBudget : public QObject {
     QCOMPARE(result.constBits() == image.constBits(), shared);
   }
 
+  // A copy of an image made elsewhere (a reader's own) is made only when
+  // the image and its copy fit together: both are alive meanwhile.
+  void copiesWhenTheImageAndItsCopyFit_data() {
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("copied");
+    QTest::newRow("room for the copy alone") << qint64(3) * 512 * 1024 << false;
+    QTest::newRow("room for both") << qint64(2) * 1024 * 1024 << true;
+  }
+  void copiesWhenTheImageAndItsCopyFit() {
+    QFETCH(qint64, room);
+    QFETCH(bool, copied);
+    const qint64 before = PixelBudget.Used();
+    const qint64 limit = PixelBudget.Limit();
+    QImage image(kSide, kSide, QImage::Format_RGB32);  // 1 MiB
+    image.fill(qRgb(1, 2, 3));
+    PixelBudget.SetLimit(before + room);
+    const QImage copy = PixelBudget.Copy(image, "test");
+    PixelBudget.SetLimit(limit);
+    QCOMPARE(!copy.isNull(), copied);
+    if (copied) QCOMPARE(copy.pixel(7, 500), qRgb(1, 2, 3));
+  }
+
   // A size the budget can never hold is refused before anything is made.
   void refusesWithoutAllocating_data() {
     QTest::addColumn<QSize>("size");

@@ -43,6 +43,15 @@ bool TPixelBudget::Take(qint64 bytes) {
   return true;
 }
 
+void TPixelBudget::Refuse(QSize size, const char* what) const {
+  TraceError("memory", QStringLiteral("%1 of %2 x %3 refused, %4 of %5 MB in use")
+                           .arg(QLatin1String(what))
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(Used() / (1024 * 1024))
+                           .arg(Limit() / (1024 * 1024)));
+}
+
 QImage TPixelBudget::Allocate(QSize size, const char* what) {
   if (size.width() <= 0 || size.height() <= 0) return QImage();
   const qint64 bytes = size.width() > kMaxSide || size.height() > kMaxSide
@@ -54,12 +63,7 @@ QImage TPixelBudget::Allocate(QSize size, const char* what) {
     if (memory == nullptr) used_.fetch_sub(bytes);
   }
   if (memory == nullptr) {
-    TraceError("memory", QStringLiteral("%1 of %2 x %3 refused, %4 of %5 MB in use")
-                             .arg(QLatin1String(what))
-                             .arg(size.width())
-                             .arg(size.height())
-                             .arg(Used() / (1024 * 1024))
-                             .arg(Limit() / (1024 * 1024)));
+    Refuse(size, what);
     return QImage();
   }
   auto* block = static_cast<TBlockHeader*>(memory);
@@ -70,7 +74,15 @@ QImage TPixelBudget::Allocate(QSize size, const char* what) {
 }
 
 QImage TPixelBudget::Copy(const QImage& image, const char* what) {
+  // The image is alive while it is copied: both count, so that the two
+  // together never pass the limit.
+  const qint64 held = image.sizeInBytes();
+  if (!Take(held)) {
+    Refuse(image.size(), what);
+    return QImage();
+  }
   QImage copy = Allocate(image.size(), what);
+  used_.fetch_sub(held);
   if (copy.isNull()) return copy;
   const size_t rowBytes = size_t(image.width()) * 4;
   const bool same = image.format() == QImage::Format_ARGB32;

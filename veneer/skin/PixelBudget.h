@@ -26,8 +26,8 @@ class TPixelBudget {
   // in the trace line of a refusal.
   QImage Allocate(QSize size, const char* what);
   // The pixels of any image, as a new ARGB32 image counted here; null when
-  // they do not fit. Converted a band of rows at a time, so that no second
-  // whole image is made on the way.
+  // the image and its copy together do not fit. Converted a band of rows at
+  // a time, so that no third whole image is made on the way.
   QImage Copy(const QImage& image, const char* what);
 
   qint64 Used() const { return used_.load(); }
@@ -37,6 +37,7 @@ class TPixelBudget {
 
  private:
   static void Release(void* info);
+  void Refuse(QSize size, const char* what) const;
   bool Take(qint64 bytes);
 
   std::atomic<qint64> limit_;
