@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QTimer>
-#include <QWebEngineSettings>
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -33,7 +32,7 @@ TBToolWeb::TBToolWeb(TDesignHost& owner)
 void TBToolWeb::ConnectBrowser() {
   // Scripts get no window of their own accord (window.open gives null); what
   // still asks, a link into a new window, is refused below.
-  Browser->page()->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  Browser->SetScriptWindows(false);
   connect(Browser, &TEmbeddedWB::BeforeNavigate2, this, &TBToolWeb::WebBeforeNavigate2);
   connect(Browser, &TEmbeddedWB::SameDocumentNavigation, this,
           [this](const QUrl& url) { RouteSameDocument(Route(), url.toString()); });

@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
+#include <algorithm>
+#include <utility>
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
@@ -40,6 +42,7 @@ QString TrimmedOfControls(const QString& text) {
 }  // namespace
 
 TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
+  sinceMade_.start();
   BuildForm();
   // Read once: the user-agent line and the records come from the same bytes.
   QByteArray design = ReadDesignBytes(kDesignFile);
@@ -120,11 +123,11 @@ void TKVBuilder::FormShow() {
   Orderer.Apply();
   StartSound->WaveName = MainDialog->StartSound;
   EndSound->WaveName = MainDialog->ExitSound;
-  // The audio system starts up slowly the first time; the sound starts as
-  // soon as the window has asked for its page, which loads meanwhile.
-  if (StartSound->WaveName != kNoSound) QTimer::singleShot(0, StartSound, &TPlayerWave::Play);
+  // The sound plays once the window is on screen (StartEngines): the audio
+  // system starts up slowly the first time.
   // Only the first window of the process opens the start page; a window
   // opened for a page gets its page from the browser that asked for it.
+  // The pages are asked for now and open once the engine runs.
   if (BuilderCount == 1) OpenStartPage();
   OpenToolWebStartPages();
   // A design without a size keeps the window's own; a window of no size
@@ -140,7 +143,44 @@ void TKVBuilder::FormShow() {
   }
   if (MainDialog->Position == QLatin1String("Maximized"))
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TKVBuilder::paintEvent(QPaintEvent* event) {
+  TKelForm::paintEvent(event);
+  if (framePainted_) return;
+  framePainted_ = true;
+  // The frame reaches the screen when the paint returns; what follows waits
+  // for that.
+  QTimer::singleShot(0, this, &TKVBuilder::StartEngines);
+}
+
+void TKVBuilder::StartEngines() {
   TraceWindow();
+  Web->OpenPages();
+  if (StartSound->WaveName != kNoSound) QTimer::singleShot(0, StartSound, &TPlayerWave::Play);
+  // A turn later, so that the main page is under way first.
+  QTimer::singleShot(0, this, [this] {
+    ForEachObject<TBToolWeb>([](TBToolWeb& view) {
+      if (view.Browser) view.Browser->StartEngine();
+    });
+  });
+  // A window opened for a page gets that page from the browser that asked
+  // for it: there is no start page to wait for.
+  if (BuilderCount != 1) {
+    QTimer::singleShot(0, this, &TKVBuilder::OpenToolWebPages);
+    return;
+  }
+  connect(Web, &QWebEngineView::loadFinished, this, &TKVBuilder::OpenToolWebPages,
+          Qt::SingleShotConnection);
+  const qint64 left = std::max<qint64>(0, kToolPagesLatestMs - sinceMade_.elapsed());
+  QTimer::singleShot(left, this, &TKVBuilder::OpenToolWebPages);
+}
+
+void TKVBuilder::OpenToolWebPages() {
+  if (std::exchange(toolPagesOpen_, true)) return;
+  ForEachObject<TBToolWeb>([](TBToolWeb& view) {
+    if (view.Browser) view.Browser->OpenPages();
+  });
 }
 
 void TKVBuilder::FormClose() {

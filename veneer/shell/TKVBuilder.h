@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include "TDesignHost.h"
@@ -43,6 +44,8 @@ class TKVBuilder : public TKelForm, public TDesignHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The first frame starts the engine (see StartEngines).
+  void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -55,6 +58,13 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void OpenStartPage();
   // Every tool web view opens its start page, which stays in the view.
   void OpenToolWebStartPages();
+  // Once the window is on screen: the engine's views start in the order the
+  // design reads them, the main web view's page first.
+  void StartEngines();
+  // The tool web views' pages open once the main page has loaded, or at the
+  // latest kToolPagesLatestMs after the window was made.
+  void OpenToolWebPages();
+  static constexpr int kToolPagesLatestMs = 2000;
   void EnterState(const QString& text, bool setStateMode);
   void ApplyState(const TBState& state);
   void TraceWindow();
@@ -80,4 +90,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TWebPanel* webPanel_;
   QWidget* holder_;  // hidden; holds controls until their records place them
   QList<QPointer<QWidget>> hiddenWithWindow_;  // panels hidden while the window is minimised
+  QElapsedTimer sinceMade_;
+  bool framePainted_ = false;
+  bool toolPagesOpen_ = false;
 };
