@@ -222,15 +222,19 @@ class TestProgram : public QObject {
   void opensTheMainPageBeforeTheToolPages_data() {
     QTest::addColumn<QString>("mainPath");
     QTest::addColumn<QStringList>("requests");
-    QTest::newRow("main page, then the tool page") << "/main" << QStringList{"/main", "/tool"};
+    // The main page's image keeps it loading, so the tool page is asked for
+    // after the image only if it waits for the main page.
+    QTest::newRow("main page, then the tool page")
+        << "/main" << QStringList{"/main", "/image", "/tool"};
     QTest::newRow("cancelled main page, the tool page still") << "/blocked" << QStringList{"/tool"};
   }
   void opensTheMainPageBeforeTheToolPages() {
     QFETCH(QString, mainPath);
     QFETCH(QStringList, requests);
     TLocalServer server;
-    for (const char* path : {"/main", "/blocked", "/tool"})
+    for (const char* path : {"/blocked", "/tool", "/image"})
       server.Page(QLatin1String(path), QByteArray("<title>") + path + "</title>");
+    server.Page(QStringLiteral("/main"), "<title>main</title><img src='/image'>");
     TDesignFolder folder(DesignBytes({"h",
                                       "",
                                       "Object=MainDialog",

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QTimer>
-#include <algorithm>
 #include <utility>
 
 #include "DesignErrors.h"
@@ -42,7 +41,6 @@ QString TrimmedOfControls(const QString& text) {
 }  // namespace
 
 TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
-  sinceMade_.start();
   BuildForm();
   // Read once: the user-agent line and the records come from the same bytes.
   QByteArray design = ReadDesignBytes(kDesignFile);
@@ -172,8 +170,9 @@ void TKVBuilder::StartEngines() {
   }
   connect(Web, &QWebEngineView::loadFinished, this, &TKVBuilder::OpenToolWebPages,
           Qt::SingleShotConnection);
-  const qint64 left = std::max<qint64>(0, kToolPagesLatestMs - sinceMade_.elapsed());
-  QTimer::singleShot(left, this, &TKVBuilder::OpenToolWebPages);
+  // Counted from here, when the engine runs: on a loaded machine its own
+  // start can take longer than the whole wait.
+  QTimer::singleShot(kToolPagesLatestMs, this, &TKVBuilder::OpenToolWebPages);
 }
 
 void TKVBuilder::OpenToolWebPages() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include "TDesignHost.h"
@@ -62,7 +61,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // design reads them, the main web view's page first.
   void StartEngines();
   // The tool web views' pages open once the main page has loaded, or at the
-  // latest kToolPagesLatestMs after the window was made.
+  // latest kToolPagesLatestMs after the engine has started.
   void OpenToolWebPages();
   static constexpr int kToolPagesLatestMs = 2000;
   void EnterState(const QString& text, bool setStateMode);
@@ -90,7 +89,6 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TWebPanel* webPanel_;
   QWidget* holder_;  // hidden; holds controls until their records place them
   QList<QPointer<QWidget>> hiddenWithWindow_;  // panels hidden while the window is minimised
-  QElapsedTimer sinceMade_;
   bool framePainted_ = false;
   bool toolPagesOpen_ = false;
 };
