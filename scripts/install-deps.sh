@@ -9,6 +9,7 @@ packages=(
   libbenchmark-dev
   libxcb-shape0-dev libxcb1-dev
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core pulseaudio pulseaudio-utils
+  python3-xlib
 )
 # The installer's Windows backend is built with mingw-w64 and tested under
 # Wine; what these recommend besides is not needed.

@@ -105,7 +105,11 @@ void TKVBuilder::setVisible(bool visible) {
   const bool showing = visible && !isVisible();
   if (showing) FormShow();
   TKelForm::setVisible(visible);
-  if (showing) ShowPanels();
+  if (!showing) return;
+  ShowPanels();
+  // A window that the window system never lets paint (covered, or on
+  // another desktop) still gets its pages.
+  QTimer::singleShot(kFirstFrameLatestMs, this, &TKVBuilder::StartEngines);
 }
 
 void TKVBuilder::closeEvent(QCloseEvent* event) {
@@ -153,6 +157,7 @@ void TKVBuilder::paintEvent(QPaintEvent* event) {
 }
 
 void TKVBuilder::StartEngines() {
+  if (std::exchange(enginesStarted_, true)) return;
   TraceWindow();
   Web->OpenPages();
   if (StartSound->WaveName != kNoSound) QTimer::singleShot(0, StartSound, &TPlayerWave::Play);

@@ -64,6 +64,8 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // latest kToolPagesLatestMs after the engine has started.
   void OpenToolWebPages();
   static constexpr int kToolPagesLatestMs = 2000;
+  // How long after showing the engine waits for the first frame at most.
+  static constexpr int kFirstFrameLatestMs = 2000;
   void EnterState(const QString& text, bool setStateMode);
   void ApplyState(const TBState& state);
   void TraceWindow();
@@ -90,5 +92,6 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   QWidget* holder_;  // hidden; holds controls until their records place them
   QList<QPointer<QWidget>> hiddenWithWindow_;  // panels hidden while the window is minimised
   bool framePainted_ = false;
+  bool enginesStarted_ = false;
   bool toolPagesOpen_ = false;
 };

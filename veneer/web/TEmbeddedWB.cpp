@@ -3,6 +3,7 @@
 #include <QChildEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QOpenGLWidget>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebEngineDownloadRequest>
@@ -21,6 +22,11 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   // Hidden explicitly, so that showing the window does not show it (which
   // would start the engine) before StartEngine.
   QWebEngineView::setVisible(false);
+  // The engine draws through OpenGL. A window that first shows without such
+  // a child is made anew when one appears, losing input, place and shape
+  // for a moment; this never-shown one tells every window the control goes
+  // into, from the start, to draw that way.
+  (new QOpenGLWidget(this))->hide();
   connect(this, &QWebEngineView::urlChanged, this, &TEmbeddedWB::OnUrlChanged);
   connect(this, &QWebEngineView::loadFinished, this,
           [this] { emit StatusTextChange(QStringLiteral("Done")); });
