@@ -207,7 +207,7 @@ class TestLoader : public QObject {
     if (kind == QLatin1String("Toolweb")) object = new TBToolWeb(design);
     if (kind == QLatin1String("State")) object = new TBState(design);
     int cursor = 0;
-    object->ReadRecord(DesignLines(record), cursor, kModeLoad);
+    object->ReadRecord(DesignLines(record), cursor, TReadMode::Load);
     QCOMPARE(cursor, closing);
     if (auto* button = qobject_cast<TBButton*>(object))
       QCOMPARE(button->Action->Command,
@@ -219,10 +219,10 @@ class TestLoader : public QObject {
     auto* label = new TBLabel(design);
     const TDesignLines record = DesignLines({"Object=Label", "Name=L1", "Top=5", "end"});
     int cursor = 0;
-    label->ReadRecord(record, cursor, kModeLoad);
+    label->ReadRecord(record, cursor, TReadMode::Load);
     QCOMPARE(design.Objects.Count(), 3);
     cursor = 0;
-    label->ReadRecord(record, cursor, kModeState);
+    label->ReadRecord(record, cursor, TReadMode::State);
     QCOMPARE(design.Objects.Count(), 3);
     QCOMPARE(design.FindObject(QStringLiteral("l1")), label);
   }

@@ -49,6 +49,10 @@ class TDesignLines {
 // as Split takes them; found without splitting, for one key in a large text.
 std::optional<QByteArrayView> LastLineStartingWith(QByteArrayView text, QByteArrayView prefix);
 
+// Scrambling with a modulus (DesignScrambling.h): all lines but line 0.
+void UnscrambleDesign(TDesignLines& lines, int modulus);
+void ScrambleDesign(TDesignLines& lines, int modulus);
+
 // The split of a design line at its first "=" into key and value.
 QString KeyOf(const QString& line);
 QString ValueOf(const QString& line);

@@ -9,7 +9,8 @@ class TBAction : public TBKel {
  public:
   explicit TBAction(TDesignHost& owner);
 
-  void ApplyLine(const QString& line, TReadMode mode) override;
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
 
   QString Target;
   QString Command;

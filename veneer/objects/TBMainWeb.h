@@ -12,8 +12,11 @@ class TBMainWeb : public TBKel {
  public:
   explicit TBMainWeb(TDesignHost& owner);
 
-  void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
-  void ApplyLine(const QString& line, TReadMode mode) override;
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
+  TBKel* SubRecord() const override;
+  // The browser control; it is no control of a design name but "Main Web".
+  QWidget* StackedControl() const override;
   TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   void StateRecordRead() override { PlaceWebPanel(); }
   TEmbeddedWB* WebBrowser() const override { return Browser; }
@@ -43,7 +46,4 @@ class TBMainWeb : public TBKel {
   void SetVisible(bool visible);
   // Pages show their scroll bars or not.
   void SetScrollBars(bool on);
-
- private:
-  void SetZOrder(int number);
 };

@@ -76,7 +76,7 @@ void ApplyStateRecords(TDesignHost& host, const TBState& state) {
     const TDesignKind* kind = KindOfLine(lines.Line(cursor));
     if (!kind || !kind->stateObject) return;
     if (TBKel* object = kind->stateObject(host, lines, cursor)) {
-      object->ReadRecord(lines, cursor, kModeState);
+      object->ReadRecord(lines, cursor, TReadMode::State);
       object->StateRecordRead();
     }
   });

@@ -96,8 +96,8 @@ TEmbeddedWB* TKVBuilder::CreateBrowser() {
 }
 
 QWidget* TKVBuilder::FindControl(const QString& name) const {
-  if (name == QLatin1String("Main Dialog")) return const_cast<TKVBuilder*>(this);
-  if (name == QLatin1String("Main Web")) return Web;
+  if (name == kMainDialogName) return const_cast<TKVBuilder*>(this);
+  if (name == kMainWebName) return Web;
   return TDesignHost::FindControl(name);
 }
 
@@ -133,14 +133,14 @@ void TKVBuilder::FormShow() {
   // could not be seen or reached.
   if (MainDialog->Width > 0 && MainDialog->Height > 0)
     resize(MainDialog->Width, MainDialog->Height);
-  if (MainDialog->Position == QLatin1String("Screencenter")) MainDialog->PlaceWindow();
+  if (MainDialog->Place == TBMainDialog::TPlace::ScreenCenter) MainDialog->PlaceWindow();
   try {
     SetState(MainDialog->NormalState);
   } catch (const EDesignError& error) {
     ReportDesignError(error);
     return;
   }
-  if (MainDialog->Position == QLatin1String("Maximized"))
+  if (MainDialog->Place == TBMainDialog::TPlace::Maximized)
     setWindowState(windowState() | Qt::WindowMaximized);
   TraceWindow();
 }
