@@ -53,6 +53,12 @@ std::optional<QByteArrayView> LastLineStartingWith(QByteArrayView text, QByteArr
 void UnscrambleDesign(TDesignLines& lines, int modulus);
 void ScrambleDesign(TDesignLines& lines, int modulus);
 
+// The words of the record convention: a record opens with a line whose key
+// is "Object" and closes with a line exactly "end"; a state's with "endState".
+inline constexpr char kObjectKey[] = "Object";
+inline constexpr char kRecordEnd[] = "end";
+inline constexpr char kStateEnd[] = "endState";
+
 // The split of a design line at its first "=" into key and value.
 QString KeyOf(const QString& line);
 QString ValueOf(const QString& line);

@@ -68,7 +68,7 @@ void ReadZOrderKey(TBKel& object, const TKeyValue& value) {
 
 namespace {
 
-const QLatin1String kEnd("end");
+const QLatin1String kEnd(kRecordEnd);
 
 // Walks the record whose opening line is at index, as the kind's reader
 // would; returns the index of its closing line, or the line count when it

@@ -16,7 +16,7 @@
 
 namespace {
 
-const QLatin1String kObject("Object");
+const QLatin1String kObject(kObjectKey);
 
 // A kind whose records each make a new object.
 template <class T>
@@ -42,7 +42,7 @@ TBKel* NamedObject(const TDesignHost& host, const TDesignLines& lines, int curso
 }
 
 void LoadBitmaps(TDesignHost& host, const TDesignLines& lines, int& cursor) {
-  for (++cursor; lines.Bytes(cursor) != QByteArrayView("end"); ++cursor)
+  for (++cursor; lines.Bytes(cursor) != QByteArrayView(kRecordEnd); ++cursor)
     host.Bitmaps->AddBitmap(ValueOf(lines.Line(cursor)));
 }
 
@@ -56,22 +56,23 @@ void LoadState(TDesignHost& host, const TDesignLines& lines, int& cursor) {
 
 using H = TDesignHost;
 const TDesignKind kKinds[] = {
-    {"Bitmaps", "end", nullptr, LoadBitmaps, nullptr, nullptr, false},
-    {"MainDialog", "end", &TBMainDialog::staticMetaObject, LoadFixed<TBMainDialog, &H::MainDialog>,
-     FixedObject<TBMainDialog, &H::MainDialog>, &TBMainDialog::kKeys, false},
-    {"Web", "end", &TBMainWeb::staticMetaObject, LoadFixed<TBMainWeb, &H::MainWeb>,
+    {"Bitmaps", kRecordEnd, nullptr, LoadBitmaps, nullptr, nullptr, false},
+    {"MainDialog", kRecordEnd, &TBMainDialog::staticMetaObject,
+     LoadFixed<TBMainDialog, &H::MainDialog>, FixedObject<TBMainDialog, &H::MainDialog>,
+     &TBMainDialog::kKeys, false},
+    {"Web", kRecordEnd, &TBMainWeb::staticMetaObject, LoadFixed<TBMainWeb, &H::MainWeb>,
      FixedObject<TBMainWeb, &H::MainWeb>, &TBMainWeb::kKeys, false},
-    {"Toolweb", "end", &TBToolWeb::staticMetaObject, LoadNew<TBToolWeb>, NamedObject<TBToolWeb>,
-     &TBToolWeb::kKeys, false},
-    {"Panel", "end", &TBPanel::staticMetaObject, LoadNew<TBPanel>, NamedObject<TBPanel>,
+    {"Toolweb", kRecordEnd, &TBToolWeb::staticMetaObject, LoadNew<TBToolWeb>,
+     NamedObject<TBToolWeb>, &TBToolWeb::kKeys, false},
+    {"Panel", kRecordEnd, &TBPanel::staticMetaObject, LoadNew<TBPanel>, NamedObject<TBPanel>,
      &TBPanel::kKeys, false},
-    {"Label", "end", &TBLabel::staticMetaObject, LoadNew<TBLabel>, NamedObject<TBLabel>,
+    {"Label", kRecordEnd, &TBLabel::staticMetaObject, LoadNew<TBLabel>, NamedObject<TBLabel>,
      &TBLabel::kKeys, false},
-    {"Button", "end", &TBButton::staticMetaObject, LoadNew<TBButton>, NamedObject<TBButton>,
+    {"Button", kRecordEnd, &TBButton::staticMetaObject, LoadNew<TBButton>, NamedObject<TBButton>,
      &TBButton::kKeys, false},
-    {"Edit", "end", &TBEdit::staticMetaObject, LoadNew<TBEdit>, NamedObject<TBEdit>, &TBEdit::kKeys,
-     false},
-    {"State", "endState", nullptr, LoadState, nullptr, nullptr, true},
+    {"Edit", kRecordEnd, &TBEdit::staticMetaObject, LoadNew<TBEdit>, NamedObject<TBEdit>,
+     &TBEdit::kKeys, false},
+    {"State", kStateEnd, nullptr, LoadState, nullptr, nullptr, true},
 };
 
 }  // namespace

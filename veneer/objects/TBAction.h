@@ -9,6 +9,8 @@ class TBAction : public TBKel {
  public:
   explicit TBAction(TDesignHost& owner);
 
+  // The line that opens an action inside the record of its owner.
+  static constexpr char kOpening[] = "Object=Action";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
 

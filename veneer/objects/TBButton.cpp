@@ -49,7 +49,11 @@ void TBButton::Wire() {
   // Moving and sizing must start while the button is held, so those run on
   // the press; everything else on the click. An ordinary button keeps
   // showing its pressed image while it is held.
-  onPress_ = Action->Command == QLatin1String("Move") || Action->Command == QLatin1String("Resize");
+  const QString& command = Action->Command;
+  onPress_ = command == QLatin1String("Move") || command == QLatin1String("Resize");
+  HistoryStep = command == QLatin1String("Back")      ? THistoryStep::Back
+                : command == QLatin1String("Forward") ? THistoryStep::Forward
+                                                      : THistoryStep::None;
   Button->ShowsPressed = !onPress_;
 }
 
@@ -80,7 +84,7 @@ const TKeyRule kButtonKeys[] = {
 }  // namespace
 
 const TKeyTable TBButton::kKeys =
-    WithSubRecord(KeyTable("Button", kButtonKeys), "Object=Action", &TBAction::kKeys);
+    WithSubRecord(KeyTable("Button", kButtonKeys), TBAction::kOpening, &TBAction::kKeys);
 
 void TBButton::SetNormalImage(const QString& file) {
   NormalImage = Button->ImageNormal = file;

@@ -41,6 +41,11 @@ class TBButton : public TBKel {
   void SetHint(const QString& hint);
   void SetVisible(bool visible);
 
+  // The history step a button's action takes ("Back", "Forward"): such a
+  // button follows whether its web view can take it.
+  enum class THistoryStep { None, Back, Forward };
+  THistoryStep HistoryStep = THistoryStep::None;
+
   QString NavigationTarget;
   TKelButton* Button;
   QString PressAction = QStringLiteral("Nothing");

@@ -91,14 +91,19 @@ void TBEdit::SetThreeD(bool on) {
 
 void TBEdit::SetStyle(const QString& style) {
   Style = style;
+  navigates_ = style.startsWith(QLatin1String("Add"));
+  Kind = style == kSimple              ? TKind::Simple
+         : style == kRemembered        ? TKind::Remembered
+         : style.contains(kAddressBar) ? TKind::AddressBar
+                                       : TKind::None;
   // A record that restyles an edit changes its control in place: a field of
   // the same kind stays, one of another kind takes the old one's place.
-  if (style == kSimple || style == kRemembered) {
-    const bool remembered = style == kRemembered;
+  if (Kind == TKind::Simple || Kind == TKind::Remembered) {
+    const bool remembered = Kind == TKind::Remembered;
     if (!line_ || line_->property("remembered").toBool() != remembered)
       TakeControl(MakeLineEdit(remembered));
     if (remembered) LoadEditText();
-  } else if (style.contains(kAddressBar)) {
+  } else if (Kind == TKind::AddressBar) {
     if (!address_) TakeControl(MakeAddressBox());
     BindTarget();
   }
@@ -187,8 +192,7 @@ void TBEdit::SaveEditText() {
 }
 
 void TBEdit::NavigateToText() {
-  if (control_ && TargetBrowser && Style.startsWith(QLatin1String("Add")))
-    TargetBrowser->Navigate(EditText());
+  if (control_ && TargetBrowser && navigates_) TargetBrowser->Navigate(EditText());
 }
 
 void TBEdit::SetEditText(const QString& text) {

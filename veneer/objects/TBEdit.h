@@ -40,7 +40,12 @@ class TBEdit : public TBKel {
   void SetVisible(bool visible);
   void SetThreeD(bool on);
 
+  // The control "Style" makes: a plain field, one whose text the settings
+  // store keeps, an address box; none for any other style.
+  enum class TKind { None, Simple, Remembered, AddressBar };
+
   QString Style;
+  TKind Kind = TKind::None;
   int Color = 0;
   int Left = 0;
   int Top = 0;
@@ -66,4 +71,5 @@ class TBEdit : public TBKel {
   QLineEdit* line_ = nullptr;       // the control when it is a plain field
   TAddressBox* address_ = nullptr;  // the control when it is an address box
   bool textFromPage_ = false;       // it shows an address
+  bool navigates_ = false;          // "Navigate" goes to its text: a style that begins with "Add"
 };

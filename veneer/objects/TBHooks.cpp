@@ -39,7 +39,7 @@ const TKeyTable TBHooks::kKeys = HookListKeys();
 
 void TBHooks::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
   int dropped = 0;
-  const QLatin1String end("end");
+  const QLatin1String end(kRecordEnd);
   for (++cursor; lines.Line(cursor) != end; ++cursor) {
     const QString line = lines.Line(cursor);
     if (KeyOf(line) != QLatin1String(kKeys.entryKey)) continue;

@@ -17,7 +17,7 @@ constexpr int kMaxReplacements = 1000;
 
 const QLatin1String kOpenMark("<_");
 const QLatin1String kCloseMark("_>");
-const QLatin1String kEnd("end");
+const QLatin1String kEnd(kRecordEnd);
 
 }  // namespace
 

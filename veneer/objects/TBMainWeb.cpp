@@ -27,6 +27,15 @@ namespace {
 
 using W = TBMainWeb;
 using V = TValueType;
+
+const char* const kNewWindowWords[] = {"Allow", "Cancel", "New Process", nullptr};
+
+void ReadNewWindow(TBKel& object, const TKeyValue& value) {
+  auto& web = static_cast<W&>(object);
+  web.NewWindow = value.text;
+  web.NewWindowPolicy = value.number < 0 ? W::TNewWindow::Plain : W::TNewWindow(value.number);
+}
+
 const TKeyRule kMainWebKeys[] = {
     {"Top", V::Extent, false, Store<&W::Top>},
     {"Left", V::Extent, false, Store<&W::Left>},
@@ -34,7 +43,7 @@ const TKeyRule kMainWebKeys[] = {
     {"Height", V::Extent, false, Store<&W::Height>},
     {"Startpage", V::Text, false, Store<&W::StartPage>},
     {"UserAgent", V::Text, false, Store<&W::UserAgent>},
-    {"NewWindow", V::Text, false, Store<&W::NewWindow>},
+    {"NewWindow", V::Words, false, ReadNewWindow, kNewWindowWords},
     {"Visible", V::Boolean, false, Call<&W::SetVisible>},
     {"ScrollBars", V::Boolean, false, Call<&W::SetScrollBars>},
     {"ZOrder", V::Integer, false, ReadZOrderKey},
@@ -43,7 +52,7 @@ const TKeyRule kMainWebKeys[] = {
 }  // namespace
 
 const TKeyTable TBMainWeb::kKeys =
-    WithSubRecord(KeyTable("Web", kMainWebKeys), "Object=Hooks", &TBHooks::kKeys);
+    WithSubRecord(KeyTable("Web", kMainWebKeys), TBHooks::kOpening, &TBHooks::kKeys);
 
 void TBMainWeb::SetVisible(bool visible) {
   Visible = visible;

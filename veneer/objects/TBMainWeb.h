@@ -36,6 +36,10 @@ class TBMainWeb : public TBKel {
   int Height = 0;
   int Width = 0;
   QString NewWindow;
+  // What a page's request for a new window gets, in the order of its words;
+  // any other value opens a plain window.
+  enum class TNewWindow { Allow, Cancel, NewProcess, Plain };
+  TNewWindow NewWindowPolicy = TNewWindow::Plain;
   bool Visible = true;
   bool ScrollBars = true;
   TBHooks* Hooks;

@@ -66,7 +66,7 @@ const TKeyRule kToolWebKeys[] = {
 }  // namespace
 
 const TKeyTable TBToolWeb::kKeys =
-    WithSubRecord(KeyTable("Toolweb", kToolWebKeys), "Object=Hooks", &TBHooks::kKeys);
+    WithSubRecord(KeyTable("Toolweb", kToolWebKeys), TBHooks::kOpening, &TBHooks::kKeys);
 
 void TBToolWeb::SetNameAtLoad(const QString& name) {
   RegisterName(name);

@@ -56,14 +56,15 @@ void RouteTitle(const TWebRoute& route, const QString& title) {
 }
 
 void RouteCommandState(const TWebRoute& route, int command, bool enable) {
-  const QString which = command == TEmbeddedWB::CSC_NAVIGATEFORWARD ? QStringLiteral("Forward")
-                        : command == TEmbeddedWB::CSC_NAVIGATEBACK  ? QStringLiteral("Back")
-                                                                    : QString();
-  if (which.isEmpty()) return;
+  using TStep = TBButton::THistoryStep;
+  const TStep which = command == TEmbeddedWB::CSC_NAVIGATEFORWARD ? TStep::Forward
+                      : command == TEmbeddedWB::CSC_NAVIGATEBACK  ? TStep::Back
+                                                                  : TStep::None;
+  if (which == TStep::None) return;
   // The target is compared exactly: another spelling still reaches the view
   // when clicked, but does not follow its history.
   route.host.ForEachObject<TBButton>([&](TBButton& button) {
-    if (button.Action->Target == route.name && button.Action->Command == which)
+    if (button.HistoryStep == which && button.Action->Target == route.name)
       button.Button->SetEnabled(enable);
   });
 }

@@ -34,7 +34,7 @@ struct TRecordWalk {
       throw EDesignError(
           file, firstLine + recordStart,
           prefix + QStringLiteral("the %1 record that opens here has no closing \"%2\" line")
-                       .arg(word, QLatin1String(kind ? kind->closing : "end")));
+                       .arg(word, QLatin1String(kind ? kind->closing : kRecordEnd)));
     }
   }
 };

@@ -148,7 +148,7 @@ void TKVBuilder::FormShow() {
 void TKVBuilder::FormClose() {
   // Remembered texts are written once more as the window goes.
   ForEachObject<TBEdit>([](TBEdit& edit) {
-    if (edit.Style == QLatin1String("Registry Buffered")) edit.SaveEditText();
+    if (edit.Kind == TBEdit::TKind::Remembered) edit.SaveEditText();
   });
   TRememberedTexts::Store().Write();
   if (EndSound->WaveName != kNoSound) EndSound->Play();
