@@ -10,6 +10,7 @@
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "DesignKeys.h"
 #include "DesignKinds.h"
 #include "DesignLoader.h"
 #include "DesignModulus.h"
@@ -32,7 +33,8 @@ const char kHelp[] = R"(
 Checks, scrambles and unscrambles the design files of the veneer browser.
 
   check FILE         read FILE as the browser does; list its objects by kind
-                     and its states (exit status 1 for a bad design)
+                     and its states (exit status 1 for a bad design); warn
+                     of keys that a record's kind does not know
   scramble IN OUT    scramble every line after the first of IN into OUT
   unscramble IN OUT  the reverse
   -h, --help         show this help and end
@@ -48,9 +50,21 @@ int Usage(const QString& reason = QString()) {
   return 2;
 }
 
+// Keys that the design's records hold and their kinds do not know: a design
+// from a newer tool still starts, so they are warnings only.
+void WarnOfUnknownKeys(const QString& fileName) {
+  const TDesignText text = ReadDesignFile(fileName);
+  for (const TUnknownKey& unknown : FindUnknownKeys(text.lines))
+    PrintError(QStringLiteral("%1:%2: %3")
+                   .arg(fileName)
+                   .arg(unknown.line + 1)
+                   .arg(UnknownKeyReason(unknown)));
+}
+
 int Check(const QString& fileName) {
   TDesignModel design;
   try {
+    WarnOfUnknownKeys(fileName);
     design.LoadDesign(fileName);
     // Every state is applied as the browser would apply it, in a model that
     // has no window to change.

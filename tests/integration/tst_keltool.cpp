@@ -44,6 +44,17 @@ class TestKeltool : public QObject {
     QCOMPARE(err.trimmed(), folder.Path("Config.KEL") + ":5: 'tall' is not a valid integer value");
   }
 
+  // A design from a newer tool still checks: unknown keys are warnings.
+  void warnsOfKeysItsKindDoesNotKnow() {
+    TDesignFolder folder(DesignBytes({"h", "", "Object=MainDialog", "Width=1", "Colour=1", "end"}));
+    QString out;
+    QString err;
+    QCOMPARE(Keltool({"check", folder.Path("Config.KEL")}, &out, &err), 0);
+    QCOMPARE(err.trimmed(),
+             folder.Path("Config.KEL") + ":5: unknown key \"Colour\" in a MainDialog record");
+    QVERIFY(out.contains(QStringLiteral("objects: 2")));
+  }
+
   void refusesWrongWords() { QCOMPARE(Keltool({"shuffle", "a", "b"}), 2); }
 
   // Breaks of every kind, tabs, bytes above 126 and a NUL all come back.

@@ -5,6 +5,8 @@
 #include "BrowserClasses.h"
 #include "DesignErrors.h"
 #include "DesignFixture.h"
+#include "DesignKeys.h"
+#include "DesignKinds.h"
 #include "KUtilities.h"
 #include "TBAction.h"
 #include "TBButton.h"
@@ -207,7 +209,7 @@ class TestLoader : public QObject {
     if (kind == QLatin1String("Toolweb")) object = new TBToolWeb(design);
     if (kind == QLatin1String("State")) object = new TBState(design);
     int cursor = 0;
-    object->ReadRecord(DesignLines(record), cursor, kModeLoad);
+    object->ReadRecord(DesignLines(record), cursor, TReadMode::Load);
     QCOMPARE(cursor, closing);
     if (auto* button = qobject_cast<TBButton*>(object))
       QCOMPARE(button->Action->Command,
@@ -219,10 +221,10 @@ class TestLoader : public QObject {
     auto* label = new TBLabel(design);
     const TDesignLines record = DesignLines({"Object=Label", "Name=L1", "Top=5", "end"});
     int cursor = 0;
-    label->ReadRecord(record, cursor, kModeLoad);
+    label->ReadRecord(record, cursor, TReadMode::Load);
     QCOMPARE(design.Objects.Count(), 3);
     cursor = 0;
-    label->ReadRecord(record, cursor, kModeState);
+    label->ReadRecord(record, cursor, TReadMode::State);
     QCOMPARE(design.Objects.Count(), 3);
     QCOMPARE(design.FindObject(QStringLiteral("l1")), label);
   }
@@ -262,6 +264,18 @@ class TestLoader : public QObject {
     QTest::newRow("tool web reload with text")
         << QStringList{"h", "", "Object=Toolweb", "Name=T", "Reload=3O", "end"} << 5
         << "'3O' is not a valid integer value";
+    QTest::newRow("extent with text")
+        << QStringList{"h", "", "Object=Label", "Name=L", "Left=1O", "end"} << 5
+        << "'1O' is not a valid integer value";
+    QTest::newRow("colour with text")
+        << QStringList{"h", "", "Object=Button", "Name=B", "InvisibleColor=$FF", "end"} << 5
+        << "'$FF' is not a valid integer value";
+    QTest::newRow("shared font key with text, before the edit has a control")
+        << QStringList{"h", "", "Object=Edit", "Name=E", "Fontheight=12px", "end"} << 5
+        << "'12px' is not a valid integer value";
+    QTest::newRow("panel stacking number with text")
+        << QStringList{"h", "", "Object=Panel", "Name=P", "ZOrder=", "end"} << 5
+        << "'' is not a valid integer value";
     QTest::newRow("integer in a state's main web view is not read at load")
         << QStringList{"h",   "",         "Object=State", "N",       "Object=Web", "Top=x",
                        "end", "endState", "Object=Web",   "Left= 4", "end"}
@@ -280,6 +294,113 @@ class TestLoader : public QObject {
       QVERIFY2(e.Reason().contains(reason), qPrintable(e.Reason()));
       QVERIFY(e.Message().contains(QStringLiteral("Config.KEL:%1: ").arg(line)));
     }
+  }
+
+  // Keys a record's kind does not know are found where the readers would
+  // meet them, and only there.
+  void namesKeysTheirKindDoesNotKnow_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("unknown");
+    QTest::newRow("main dialog") << QStringList{"h",       "",         "Object=MainDialog",
+                                                "Width=1", "Colour=1", "width=2",
+                                                "no key",  "end"}
+                                 << QStringList{"5: unknown key \"Colour\" in a MainDialog record",
+                                                "6: unknown key \"width\" in a MainDialog record"};
+    QTest::newRow("shared font keys and load-only keys are known")
+        << QStringList{"h",           "",    "Object=Label", "Name=L", "Parent=Main Dialog",
+                       "Fontstyle=x", "end", "Object=Edit",  "Name=E", "Fontheight=1",
+                       "Caption=x",   "end"}
+        << QStringList{"11: unknown key \"Caption\" in an Edit record"};
+    QTest::newRow("a button's action has keys of its own")
+        << QStringList{"h",
+                       "",
+                       "Object=Button",
+                       "Name=B",
+                       "Command=Back",
+                       "Object=Action",
+                       "Target=T",
+                       "Command=Back",
+                       "Name=A",
+                       "end",
+                       "end"}
+        << QStringList{"5: unknown key \"Command\" in a Button record",
+                       "9: unknown key \"Name\" in an Action record"};
+    QTest::newRow("hook lists, the line after a hook passed over")
+        << QStringList{"h",          "",       "Object=Toolweb", "Name=T",   "Object=Hooks",
+                       "Hook=x",     "Skip=1", "Source=URL",     "Cancel=1", "Command=Back",
+                       "Startpage=", "end",    "Stray=1",        "end",      "end"}
+        << QStringList{"11: unknown key \"Startpage\" in a Hook record",
+                       "13: unknown key \"Stray\" in a Hooks record"};
+    QTest::newRow("records in states, nothing between them")
+        << QStringList{"h",
+                       "",
+                       "Object=State",
+                       "Name=S",
+                       "Colour=1",
+                       "Object=Panel",
+                       "Name=P",
+                       "Colour=2",
+                       "end",
+                       "Object=Bitmaps",
+                       "endState",
+                       "Object=Label",
+                       "Name=L",
+                       "end"}
+        << QStringList{"8: unknown key \"Colour\" in a Panel record"};
+    QTest::newRow("no records: line 1, unknown kinds, bitmap blocks")
+        << QStringList{"h",           "Object=Button",  "Colour=1",
+                       "UserAgent=x", "Object=Hooks",   "Colour=2",
+                       "end",         "Object=Bitmaps", "Name=a.bmp",
+                       "end",         "Object=Button ", "Colour=3"}
+        << QStringList{};
+    QTest::newRow("a record without its end ends the walk")
+        << QStringList{"h", "", "Object=Web", "Colour=1", "Object=Hooks", "Hook=x"}
+        << QStringList{"4: unknown key \"Colour\" in a Web record"};
+  }
+  void namesKeysTheirKindDoesNotKnow() {
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, unknown);
+    QStringList found;
+    for (const TUnknownKey& key : FindUnknownKeys(DesignLines(lines)))
+      found << QStringLiteral("%1: %2").arg(key.line + 1).arg(UnknownKeyReason(key));
+    QCOMPARE(found, unknown);
+  }
+
+  // A kind's keys are known without any object of the kind, and every kind
+  // that makes objects has them.
+  void knowsTheKeysOfAKindWithoutItsObjects_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("button image") << "Button"
+                                  << "Mask" << true;
+    QTest::newRow("an action's key is not the button's") << "Button"
+                                                         << "Command" << false;
+    QTest::newRow("shared font key") << "Label"
+                                     << "Fontname" << true;
+    QTest::newRow("letter case counts") << "Label"
+                                        << "fontname" << false;
+    QTest::newRow("main web view has no name line") << "Web"
+                                                    << "Name" << false;
+    QTest::newRow("tool web view's name") << "Toolweb"
+                                          << "Name" << true;
+    QTest::newRow("panel has no parent") << "Panel"
+                                         << "Parent" << false;
+    QTest::newRow("position words") << "MainDialog"
+                                    << "Position" << true;
+    QTest::newRow("bitmap block has no keys") << "Bitmaps"
+                                              << "Name" << false;
+    QTest::newRow("state has no keys") << "State"
+                                       << "Name" << false;
+  }
+  void knowsTheKeysOfAKindWithoutItsObjects() {
+    QFETCH(QString, kind);
+    QFETCH(QString, key);
+    QFETCH(bool, known);
+    const TDesignKind* designKind = KindNamed(kind.toLatin1());
+    QVERIFY(designKind);
+    QCOMPARE(IsKnownKey(*designKind, key), known);
+    QCOMPARE(KeysOfKind(*designKind) != nullptr, designKind->objectClass != nullptr);
   }
 
   // Places and sizes at the integer limits are held to what a screen shows,

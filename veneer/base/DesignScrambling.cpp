@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "Sse2.h"
-#include "TDesignLines.h"
 
 namespace {
 
@@ -111,12 +110,4 @@ void TLineRotation::ApplyToLines(const char* src, char* dst, int bufferSize, int
 #endif
     ApplyFrom(src + start, dst + start, 0, length, lineShift, bufferEnd);
   }
-}
-
-void UnscrambleDesign(TDesignLines& lines, int modulus) {
-  lines.Rotate(TLineRotation(modulus, false));
-}
-
-void ScrambleDesign(TDesignLines& lines, int modulus) {
-  lines.Rotate(TLineRotation(modulus, true));
 }

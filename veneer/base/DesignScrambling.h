@@ -4,8 +4,6 @@
 #include <array>
 #include <vector>
 
-class TDesignLines;
-
 // The modulus that this program and the design tool share for scrambled designs.
 constexpr int kScrambleModulus = 13;
 // Any modulus up to this one keeps every shift within one wrap of the 95
@@ -49,7 +47,3 @@ class TLineRotation {
   alignas(16) std::array<std::array<std::array<unsigned char, 16>, 2>,
                          kLargestScrambleModulus> firstWindows_{};
 };
-
-// All lines but line 0.
-void UnscrambleDesign(TDesignLines& lines, int modulus);
-void ScrambleDesign(TDesignLines& lines, int modulus);

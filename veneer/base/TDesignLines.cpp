@@ -173,6 +173,14 @@ std::optional<QByteArrayView> LastLineStartingWith(QByteArrayView text, QByteArr
   return found;
 }
 
+void UnscrambleDesign(TDesignLines& lines, int modulus) {
+  lines.Rotate(TLineRotation(modulus, false));
+}
+
+void ScrambleDesign(TDesignLines& lines, int modulus) {
+  lines.Rotate(TLineRotation(modulus, true));
+}
+
 TDesignLines TDesignLines::Slice(int first, int count) const {
   TDesignLines part;
   if (count <= 0) return part;

@@ -49,6 +49,16 @@ class TDesignLines {
 // as Split takes them; found without splitting, for one key in a large text.
 std::optional<QByteArrayView> LastLineStartingWith(QByteArrayView text, QByteArrayView prefix);
 
+// Scrambling with a modulus (DesignScrambling.h): all lines but line 0.
+void UnscrambleDesign(TDesignLines& lines, int modulus);
+void ScrambleDesign(TDesignLines& lines, int modulus);
+
+// The words of the record convention: a record opens with a line whose key
+// is "Object" and closes with a line exactly "end"; a state's with "endState".
+inline constexpr char kObjectKey[] = "Object";
+inline constexpr char kRecordEnd[] = "end";
+inline constexpr char kStateEnd[] = "endState";
+
 // The split of a design line at its first "=" into key and value.
 QString KeyOf(const QString& line);
 QString ValueOf(const QString& line);

@@ -8,6 +8,7 @@
 
 #include "KUtilities.h"
 #include "TBMainDialog.h"
+#include "TBPanel.h"
 #include "TBitmap32.h"
 #include "TDesignHost.h"
 #include "UKelForm.h"
@@ -46,38 +47,73 @@ int PixelSizeOfHeight(const QFont& font, int height) {
   return std::max(1, int(std::lround(height * 100.0 / std::max(cell, 1))));
 }
 
-bool ApplyFontLine(QWidget* control, const QString& key, const QString& value) {
-  if (key == QLatin1String("Fontcolor")) {
-    const QColor colour = ColorFromDesign(StrToInt(value));
-    if (!control) return true;
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    palette.setColor(QPalette::Text, colour);
-    control->setPalette(palette);
-    return true;
-  }
-  const bool height = key == QLatin1String("Fontheight");
-  if (!height && key != QLatin1String("Fontname") && key != QLatin1String("Fontstyle"))
-    return false;
-  const int size = height ? StrToInt(value) : 0;
-  if (!control) return true;
+namespace {
+
+void SetFontName(TBKel& object, const TKeyValue& value) {
+  QWidget* control = object.Control();
+  if (!control) return;
   QFont font = control->font();
-  if (key == QLatin1String("Fontname")) {
-    font.setFamily(value);
-  } else if (height) {
-    if (size == 0) return true;  // the font's own size
-    font.setPixelSize(PixelSizeOfHeight(font, size));
-  } else if (value == QLatin1String("Bold")) {
-    font.setBold(true);
-  } else if (value == QLatin1String("Italic")) {
-    font.setItalic(true);
-  } else if (value == QLatin1String("Underline")) {
-    font.setUnderline(true);
-  } else if (value == QLatin1String("StrikeOut")) {
-    font.setStrikeOut(true);
+  font.setFamily(value.text);
+  control->setFont(font);
+}
+
+void SetFontColour(TBKel& object, const TKeyValue& value) {
+  QWidget* control = object.Control();
+  if (!control) return;
+  const QColor colour = ColorFromDesign(value.number);
+  QPalette palette = control->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  palette.setColor(QPalette::Text, colour);
+  control->setPalette(palette);
+}
+
+void SetFontHeight(TBKel& object, const TKeyValue& value) {
+  QWidget* control = object.Control();
+  if (!control || value.number == 0) return;  // 0: the font's own size
+  QFont font = control->font();
+  font.setPixelSize(PixelSizeOfHeight(font, value.number));
+  control->setFont(font);
+}
+
+const char* const kFontStyleWords[] = {"Bold", "Italic", "Underline", "StrikeOut", nullptr};
+
+void AddFontStyle(TBKel& object, const TKeyValue& value) {
+  QWidget* control = object.Control();
+  if (!control) return;
+  QFont font = control->font();
+  switch (value.number) {
+    case 0:
+      font.setBold(true);
+      break;
+    case 1:
+      font.setItalic(true);
+      break;
+    case 2:
+      font.setUnderline(true);
+      break;
+    case 3:
+      font.setStrikeOut(true);
+      break;
   }
   control->setFont(font);
-  return true;
+}
+
+const TKeyRule kFontRules[] = {
+    {"Fontname", TValueType::Text, false, SetFontName},
+    {"Fontcolor", TValueType::Colour, false, SetFontColour},
+    {"Fontheight", TValueType::Integer, false, SetFontHeight},
+    {"Fontstyle", TValueType::Words, false, AddFontStyle, kFontStyleWords},
+};
+
+}  // namespace
+
+const TKeyTable kFontKeys = KeyTable("Font", kFontRules);
+
+QWidget* MainOrPanelWindow(TDesignHost& host, const QString& name) {
+  TBKel* object = host.FindObject(name);
+  if (qobject_cast<TBMainDialog*>(object)) return host.MainForm();
+  if (qobject_cast<TBPanel*>(object)) return object->Control();
+  return nullptr;
 }
 
 TSpan PlaceOnAxis(bool nearEnd, bool farEnd, int position, int size, int grow, int designed,

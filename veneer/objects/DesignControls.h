@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+#include "DesignKeys.h"
 #include "ValueForms.h"
 
 class QWidget;
@@ -12,12 +13,16 @@ class TDesignHost;
 // What label and edit records share: the font keys and the placement
 // against the main window.
 
-// Applies "Fontname", "Fontcolor", "Fontheight" or "Fontstyle" to the
-// control's font (with no control, only reads the value); false for any
-// other key. A height follows the platform's
-// convention: negative, the character height in pixels; positive, the cell
-// height (ascent and descent). A style is added, never taken away.
-bool ApplyFontLine(QWidget* control, const QString& key, const QString& value);
+// The keys "Fontname", "Fontcolor", "Fontheight" and "Fontstyle", on the
+// object's control (with no control, the value is only read). A height
+// follows the platform's convention: negative, the character height in
+// pixels; positive, the cell height (ascent and descent). A style is added,
+// never taken away.
+extern const TKeyTable kFontKeys;
+
+// The window a button's or an edit's "Parent" names: the main window for the
+// main dialog, a panel's window for a panel; null for anything else.
+QWidget* MainOrPanelWindow(TDesignHost& host, const QString& name);
 
 // The pixel size of a font whose design height is height, for the family
 // of font.

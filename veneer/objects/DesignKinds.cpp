@@ -16,18 +16,18 @@
 
 namespace {
 
-const QLatin1String kObject("Object");
+const QLatin1String kObject(kObjectKey);
 
 // A kind whose records each make a new object.
 template <class T>
 void LoadNew(TDesignHost& host, const TDesignLines& lines, int& cursor) {
-  (new T(host))->ReadRecord(lines, cursor, kModeLoad);
+  (new T(host))->ReadRecord(lines, cursor, TReadMode::Load);
 }
 
 // The fixed objects exist before the design is read; their records fill them.
 template <class T, T* TDesignHost::*Fixed>
 void LoadFixed(TDesignHost& host, const TDesignLines& lines, int& cursor) {
-  (host.*Fixed)->ReadRecord(lines, cursor, kModeLoad);
+  (host.*Fixed)->ReadRecord(lines, cursor, TReadMode::Load);
 }
 
 template <class T, T* TDesignHost::*Fixed>
@@ -42,7 +42,7 @@ TBKel* NamedObject(const TDesignHost& host, const TDesignLines& lines, int curso
 }
 
 void LoadBitmaps(TDesignHost& host, const TDesignLines& lines, int& cursor) {
-  for (++cursor; lines.Bytes(cursor) != QByteArrayView("end"); ++cursor)
+  for (++cursor; lines.Bytes(cursor) != QByteArrayView(kRecordEnd); ++cursor)
     host.Bitmaps->AddBitmap(ValueOf(lines.Line(cursor)));
 }
 
@@ -51,22 +51,28 @@ void LoadState(TDesignHost& host, const TDesignLines& lines, int& cursor) {
   ++cursor;
   state->SetName(ValueOf(lines.Line(cursor)));
   host.States.Add(state->Name(), state);
-  state->ReadRecord(lines, cursor, kModeLoad);
+  state->ReadRecord(lines, cursor, TReadMode::Load);
 }
 
 using H = TDesignHost;
 const TDesignKind kKinds[] = {
-    {"Bitmaps", "end", nullptr, LoadBitmaps, nullptr},
-    {"MainDialog", "end", &TBMainDialog::staticMetaObject, LoadFixed<TBMainDialog, &H::MainDialog>,
-     FixedObject<TBMainDialog, &H::MainDialog>},
-    {"Web", "end", &TBMainWeb::staticMetaObject, LoadFixed<TBMainWeb, &H::MainWeb>,
-     FixedObject<TBMainWeb, &H::MainWeb>},
-    {"Toolweb", "end", &TBToolWeb::staticMetaObject, LoadNew<TBToolWeb>, NamedObject<TBToolWeb>},
-    {"Panel", "end", &TBPanel::staticMetaObject, LoadNew<TBPanel>, NamedObject<TBPanel>},
-    {"Label", "end", &TBLabel::staticMetaObject, LoadNew<TBLabel>, NamedObject<TBLabel>},
-    {"Button", "end", &TBButton::staticMetaObject, LoadNew<TBButton>, NamedObject<TBButton>},
-    {"Edit", "end", &TBEdit::staticMetaObject, LoadNew<TBEdit>, NamedObject<TBEdit>},
-    {"State", "endState", nullptr, LoadState, nullptr},
+    {"Bitmaps", kRecordEnd, nullptr, LoadBitmaps, nullptr, nullptr, false},
+    {"MainDialog", kRecordEnd, &TBMainDialog::staticMetaObject,
+     LoadFixed<TBMainDialog, &H::MainDialog>, FixedObject<TBMainDialog, &H::MainDialog>,
+     &TBMainDialog::kKeys, false},
+    {"Web", kRecordEnd, &TBMainWeb::staticMetaObject, LoadFixed<TBMainWeb, &H::MainWeb>,
+     FixedObject<TBMainWeb, &H::MainWeb>, &TBMainWeb::kKeys, false},
+    {"Toolweb", kRecordEnd, &TBToolWeb::staticMetaObject, LoadNew<TBToolWeb>,
+     NamedObject<TBToolWeb>, &TBToolWeb::kKeys, false},
+    {"Panel", kRecordEnd, &TBPanel::staticMetaObject, LoadNew<TBPanel>, NamedObject<TBPanel>,
+     &TBPanel::kKeys, false},
+    {"Label", kRecordEnd, &TBLabel::staticMetaObject, LoadNew<TBLabel>, NamedObject<TBLabel>,
+     &TBLabel::kKeys, false},
+    {"Button", kRecordEnd, &TBButton::staticMetaObject, LoadNew<TBButton>, NamedObject<TBButton>,
+     &TBButton::kKeys, false},
+    {"Edit", kRecordEnd, &TBEdit::staticMetaObject, LoadNew<TBEdit>, NamedObject<TBEdit>,
+     &TBEdit::kKeys, false},
+    {"State", kStateEnd, nullptr, LoadState, nullptr, nullptr, true},
 };
 
 }  // namespace
@@ -88,4 +94,26 @@ const TDesignKind* KindNamed(QByteArrayView word) {
 const TDesignKind* KindOfLine(const QString& line) {
   if (KeyOf(line) != kObject) return nullptr;
   return KindNamed(ValueOf(line).toLatin1());
+}
+
+const TKeyTable* KeysOfKind(const TDesignKind& kind) {
+  return kind.keys;
+}
+
+bool IsKnownKey(const TDesignKind& kind, QStringView key) {
+  const TKeyTable* keys = KeysOfKind(kind);
+  return keys && keys->Knows(key);
+}
+
+void TDesignHost::CreateDesignParts(TEmbeddedWB* web) {
+  // The fixed objects are made here, where the kinds are known, so that the
+  // host itself knows only the base of design objects.
+  MainWeb = new TBMainWeb(*this);
+  MainWeb->Browser = web;
+  MainWeb->SetName(kMainWebName);
+  Objects.Add(MainWeb->Name(), MainWeb);
+  MainDialog = new TBMainDialog(*this);
+  MainDialog->SetName(kMainDialogName);
+  Objects.Add(MainDialog->Name(), MainDialog);
+  Bitmaps = new TKVBitmaps(HostObject());
 }

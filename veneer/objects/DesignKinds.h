@@ -20,6 +20,10 @@ struct TDesignKind {
   // that opens at cursor; null when states hold no such record or no object
   // of its name exists.
   TBKel* (*stateObject)(const TDesignHost& host, const TDesignLines& lines, int cursor);
+  // The keys of its records; null for a kind whose lines are no keys.
+  const TKeyTable* keys;
+  // Its lines, after a name line, are records of other kinds (a state).
+  bool holdsRecords;
 };
 
 // Every kind, in the order the loader tests a line against them.
@@ -30,3 +34,9 @@ const TDesignKind* DesignKindsEnd();
 const TDesignKind* KindOfLine(const QString& line);
 // The kind whose word is exactly the text, or null.
 const TDesignKind* KindNamed(QByteArrayView word);
+
+// The keys a kind's records may hold, read without any object of the kind;
+// null for a kind without keys.
+const TKeyTable* KeysOfKind(const TDesignKind& kind);
+// Whether a record of the kind knows the key (sub-records have their own).
+bool IsKnownKey(const TDesignKind& kind, QStringView key);

@@ -13,8 +13,8 @@ namespace {
 // web view answer to their exact names only; every other object by its name
 // in the object list, and it runs the command if its kind has it.
 TBKel* CommandTarget(const TDesignHost& host, const QString& target) {
-  if (target == QLatin1String("Main Dialog")) return host.MainDialog;
-  if (target == QLatin1String("Main Web")) return host.MainWeb;
+  if (target == kMainDialogName) return host.MainDialog;
+  if (target == kMainWebName) return host.MainWeb;
   TBKel* object = host.FindObject(target);
   return object == host.MainDialog || object == host.MainWeb ? nullptr : object;
 }

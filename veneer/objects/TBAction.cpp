@@ -1,15 +1,17 @@
 #include "TBAction.h"
 
-#include "TDesignLines.h"
-
 TBAction::TBAction(TDesignHost& owner) : TBKel(owner) {}
 
-void TBAction::ApplyLine(const QString& line, TReadMode) {
-  const QString key = KeyOf(line);
-  if (key == QLatin1String("Target"))
-    Target = ValueOf(line);
-  else if (key == QLatin1String("Command"))
-    Command = ValueOf(line);
-  else if (key == QLatin1String("Parameter"))
-    Parameter = ValueOf(line);
-}
+namespace {
+
+using A = TBAction;
+using V = TValueType;
+const TKeyRule kActionKeys[] = {
+    {"Target", V::Text, false, Store<&A::Target>},
+    {"Command", V::Text, false, Store<&A::Command>},
+    {"Parameter", V::Text, false, Store<&A::Parameter>},
+};
+
+}  // namespace
+
+const TKeyTable TBAction::kKeys = KeyTable("Action", kActionKeys);

@@ -9,7 +9,10 @@ class TBAction : public TBKel {
  public:
   explicit TBAction(TDesignHost& owner);
 
-  void ApplyLine(const QString& line, TReadMode mode) override;
+  // The line that opens an action inside the record of its owner.
+  static constexpr char kOpening[] = "Object=Action";
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
 
   QString Target;
   QString Command;

@@ -1,10 +1,10 @@
 #include "TBButton.h"
 
+#include "DesignControls.h"
 #include "ExecuteAction.h"
 #include "TAnchoring.h"
 #include "TBAction.h"
 #include "TBMainDialog.h"
-#include "TBPanel.h"
 #include "TBitmap32.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
@@ -34,10 +34,14 @@ QWidget* TBButton::Control() const {
   return Button;
 }
 
+TBKel* TBButton::SubRecord() const {
+  return Action;
+}
+
 void TBButton::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
   // The skin is rebuilt once for all the record's lines.
   const TSkinUpdate update(*Button);
-  ReadLines(lines, cursor, mode, QStringLiteral("Object=Action"), Action);
+  TBKel::ReadRecord(lines, cursor, mode);
   Wire();
 }
 
@@ -45,59 +49,78 @@ void TBButton::Wire() {
   // Moving and sizing must start while the button is held, so those run on
   // the press; everything else on the click. An ordinary button keeps
   // showing its pressed image while it is held.
-  onPress_ = Action->Command == QLatin1String("Move") || Action->Command == QLatin1String("Resize");
+  const QString& command = Action->Command;
+  onPress_ = command == QLatin1String("Move") || command == QLatin1String("Resize");
+  HistoryStep = command == QLatin1String("Back")      ? THistoryStep::Back
+                : command == QLatin1String("Forward") ? THistoryStep::Forward
+                                                      : THistoryStep::None;
   Button->ShowsPressed = !onPress_;
 }
 
-void TBButton::ApplyLine(const QString& line, TReadMode mode) {
-  const QString key = KeyOf(line);
-  const QString value = ValueOf(line);
-  if (key == QLatin1String("Name")) {
-    RegisterName(value, mode);
-  } else if (key == QLatin1String("Parent")) {
-    if (mode == kModeLoad) SetParentByName(value);
-  } else if (key == QLatin1String("Top")) {
-    Top = StrToExtent(value);
-  } else if (key == QLatin1String("Left")) {
-    Left = StrToExtent(value);
-  } else if (key == QLatin1String("Mask")) {
-    NormalImage = Button->ImageNormal = value;
-  } else if (key == QLatin1String("Touched")) {
-    OverImage = Button->ImageOver = value;
-  } else if (key == QLatin1String("Pressed")) {
-    PressedImage = Button->ImagePressed = value;
-  } else if (key == QLatin1String("Disabled")) {
-    DisabledImage = Button->ImageDisabled = value;
-  } else if (key == QLatin1String("Pressaction")) {
-    PressAction = value;
-  } else if (key == QLatin1String("Target")) {
-    Target = value;
-  } else if (key == QLatin1String("Alignment")) {
-    Alignment = value;
-    anchors_ = AnchorsFromValue(value);
-  } else if (key == QLatin1String("Navigationtarget")) {
-    NavigationTarget = value;
-  } else if (key == QLatin1String("InvisibleColor")) {
-    Button->Graphic->SetTransparentColor(StrToInt(value));
-  } else if (key == QLatin1String("Sound")) {
-    Sound = SoundPlayer->WaveName = value;
-  } else if (key == QLatin1String("Hint")) {
-    // Hints show exactly when there is one.
-    Button->setToolTip(value);
-  } else if (key == QLatin1String("ZOrder")) {
-    Owner().Orderer.AddControl(Button, StrToInt(value));
-  } else if (key == QLatin1String("Visible")) {
-    Button->setVisible(StrToBool(value));
-  }
+namespace {
+
+using B = TBButton;
+using V = TValueType;
+const TKeyRule kButtonKeys[] = {
+    {"Name", V::Text, true, ReadNameKey},
+    {"Parent", V::Text, true, Call<&B::SetParentByName>},
+    {"Top", V::Extent, false, Store<&B::Top>},
+    {"Left", V::Extent, false, Store<&B::Left>},
+    {"Mask", V::FileName, false, Call<&B::SetNormalImage>},
+    {"Touched", V::FileName, false, Call<&B::SetOverImage>},
+    {"Pressed", V::FileName, false, Call<&B::SetPressedImage>},
+    {"Disabled", V::FileName, false, Call<&B::SetDisabledImage>},
+    {"Pressaction", V::Text, false, Store<&B::PressAction>},
+    {"Target", V::Text, false, Store<&B::Target>},
+    {"Alignment", V::Anchors, false, StoreAlignment<&B::Alignment, &B::Anchors>},
+    {"Navigationtarget", V::Text, false, Store<&B::NavigationTarget>},
+    {"InvisibleColor", V::Colour, false, Call<&B::SetInvisibleColor>},
+    {"Sound", V::FileName, false, Call<&B::SetSound>},
+    {"Hint", V::Text, false, Call<&B::SetHint>},
+    {"ZOrder", V::Integer, false, ReadZOrderKey},
+    {"Visible", V::Boolean, false, Call<&B::SetVisible>},
+};
+
+}  // namespace
+
+const TKeyTable TBButton::kKeys =
+    WithSubRecord(KeyTable("Button", kButtonKeys), TBAction::kOpening, &TBAction::kKeys);
+
+void TBButton::SetNormalImage(const QString& file) {
+  NormalImage = Button->ImageNormal = file;
+}
+
+void TBButton::SetOverImage(const QString& file) {
+  OverImage = Button->ImageOver = file;
+}
+
+void TBButton::SetPressedImage(const QString& file) {
+  PressedImage = Button->ImagePressed = file;
+}
+
+void TBButton::SetDisabledImage(const QString& file) {
+  DisabledImage = Button->ImageDisabled = file;
+}
+
+void TBButton::SetInvisibleColor(int color) {
+  Button->Graphic->SetTransparentColor(color);
+}
+
+void TBButton::SetSound(const QString& file) {
+  Sound = SoundPlayer->WaveName = file;
+}
+
+void TBButton::SetHint(const QString& hint) {
+  // Hints show exactly when there is one.
+  Button->setToolTip(hint);
+}
+
+void TBButton::SetVisible(bool visible) {
+  Button->setVisible(visible);
 }
 
 void TBButton::SetParentByName(const QString& name) {
-  TBKel* object = Owner().FindObject(name);
-  if (qobject_cast<TBMainDialog*>(object)) {
-    if (QWidget* window = Owner().MainForm()) Button->setParent(window);
-  } else if (auto* panel = qobject_cast<TBPanel*>(object)) {
-    if (QWidget* window = panel->Control()) Button->setParent(window);
-  }
+  if (QWidget* window = MainOrPanelWindow(Owner(), name)) Button->setParent(window);
 }
 
 void TBButton::PlayClickSound() {
@@ -139,7 +162,7 @@ void TBButton::PlaceButton() {
     dx = ExtentSum(window->width(), -skin.Width());
     dy = ExtentSum(window->height(), -skin.Height());
   }
-  Button->move(anchors_.left ? Left : ExtentSum(Left, dx), anchors_.top ? Top : ExtentSum(Top, dy));
+  Button->move(Anchors.left ? Left : ExtentSum(Left, dx), Anchors.top ? Top : ExtentSum(Top, dy));
   // From here on the button keeps its distances as the window changes size.
-  if (onWindow) TAnchoring::Of(window).Anchor(Button, anchors_);
+  if (onWindow) TAnchoring::Of(window).Anchor(Button, Anchors);
 }

@@ -15,8 +15,10 @@ class TBButton : public TBKel {
  public:
   explicit TBButton(TDesignHost& owner);
 
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
+  TBKel* SubRecord() const override;
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
-  void ApplyLine(const QString& line, TReadMode mode) override;
   QWidget* Control() const override;
   // Skins, shapes, enables and places the button anew.
   void StateRecordRead() override;
@@ -28,6 +30,22 @@ class TBButton : public TBKel {
   // it keeps its distance to that edge of a window larger than its skin.
   void PlaceButton();
 
+  // What its record's keys do.
+  void SetParentByName(const QString& name);
+  void SetNormalImage(const QString& file);
+  void SetOverImage(const QString& file);
+  void SetPressedImage(const QString& file);
+  void SetDisabledImage(const QString& file);
+  void SetInvisibleColor(int color);
+  void SetSound(const QString& file);
+  void SetHint(const QString& hint);
+  void SetVisible(bool visible);
+
+  // The history step a button's action takes ("Back", "Forward"): such a
+  // button follows whether its web view can take it.
+  enum class THistoryStep { None, Back, Forward };
+  THistoryStep HistoryStep = THistoryStep::None;
+
   QString NavigationTarget;
   TKelButton* Button;
   QString PressAction = QStringLiteral("Nothing");
@@ -37,6 +55,7 @@ class TBButton : public TBKel {
   QString DisabledImage;
   QString Sound;
   QString Alignment;
+  TAnchors Anchors;
   QString Target;
   TPlayerWave* SoundPlayer;
   int Top = 0;
@@ -44,8 +63,6 @@ class TBButton : public TBKel {
   TBAction* Action;
 
  private:
-  void SetParentByName(const QString& name);
   void Wire();
-  TAnchors anchors_;
   bool onPress_ = false;  // the action runs on the press, not the click
 };

@@ -1,6 +1,5 @@
 #include "TBEdit.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <functional>
@@ -9,8 +8,6 @@
 #include "RememberedTexts.h"
 #include "TAddressBox.h"
 #include "TAnchoring.h"
-#include "TBMainDialog.h"
-#include "TBPanel.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
 #include "TEmbeddedWB.h"
@@ -62,61 +59,26 @@ TPlaceholderValue TBEdit::PlaceholderProperty(const QString& property) const {
 
 namespace {
 
-using TEditKey = std::function<void(TBEdit&, const QString& value, TReadMode mode)>;
-
-// The keys that do more than store a number; those that act on the control
-// read their value even while there is none.
-const QHash<QString, TEditKey>& EditKeys() {
-  using E = TBEdit;
-  using V = const QString&;
-  static const QHash<QString, TEditKey> keys = {
-      {QStringLiteral("Name"), [](E& e, V v, TReadMode m) { e.ReadName(v, m); }},
-      {QStringLiteral("Parent"), [](E& e, V v, TReadMode m) { e.ReadParent(v, m); }},
-      {QStringLiteral("Style"), [](E& e, V v, TReadMode) { e.SetStyle(v); }},
-      {QStringLiteral("Alignment"), [](E& e, V v, TReadMode) { e.SetAlignment(v); }},
-      {QStringLiteral("ZOrder"), [](E& e, V v, TReadMode) { e.SetZOrder(StrToInt(v)); }},
-      {QStringLiteral("Visible"), [](E& e, V v, TReadMode) { e.SetVisible(StrToBool(v)); }},
-      {QStringLiteral("ThreeD"), [](E& e, V v, TReadMode) { e.SetThreeD(StrToBool(v)); }},
-  };
-  return keys;
-}
+using E = TBEdit;
+using V = TValueType;
+const TKeyRule kEditKeys[] = {
+    {"Name", V::Text, true, ReadNameKey},
+    {"Parent", V::Text, true, Call<&E::SetParentByName>},
+    {"Top", V::Extent, false, Store<&E::Top>},
+    {"Left", V::Extent, false, Store<&E::Left>},
+    {"Width", V::Extent, false, Store<&E::Width>},
+    {"Height", V::Extent, false, Store<&E::Height>},
+    {"Color", V::Colour, false, Store<&E::Color>},
+    {"Style", V::Text, false, Call<&E::SetStyle>},
+    {"Alignment", V::Anchors, false, StoreAlignment<&E::Alignment, &E::Anchors>},
+    {"ZOrder", V::Integer, false, ReadZOrderKey},
+    {"Visible", V::Boolean, false, Call<&E::SetVisible>},
+    {"ThreeD", V::Boolean, false, Call<&E::SetThreeD>},
+};
 
 }  // namespace
 
-void TBEdit::ApplyLine(const QString& line, TReadMode mode) {
-  using E = TBEdit;
-  static const QHash<QString, int E::*> extents = {{QStringLiteral("Top"), &E::Top},
-                                                   {QStringLiteral("Left"), &E::Left},
-                                                   {QStringLiteral("Width"), &E::Width},
-                                                   {QStringLiteral("Height"), &E::Height}};
-  const QString key = KeyOf(line);
-  const QString value = ValueOf(line);
-  if (const auto field = extents.value(key))
-    this->*field = StrToExtent(value);
-  else if (key == QLatin1String("Color"))
-    Color = StrToInt(value);
-  else if (const auto apply = EditKeys().value(key))
-    apply(*this, value, mode);
-  else
-    ApplyFontLine(control_, key, value);
-}
-
-void TBEdit::ReadName(const QString& name, TReadMode mode) {
-  RegisterName(name, mode);
-}
-
-void TBEdit::ReadParent(const QString& name, TReadMode mode) {
-  if (mode == kModeLoad) SetParentByName(name);
-}
-
-void TBEdit::SetAlignment(const QString& alignment) {
-  Alignment = alignment;
-  anchors_ = AnchorsFromValue(alignment);
-}
-
-void TBEdit::SetZOrder(int number) {
-  if (control_) Owner().Orderer.AddControl(control_, number);
-}
+const TKeyTable TBEdit::kKeys = KeyTable("Edit", kEditKeys, &kFontKeys);
 
 void TBEdit::SetVisible(bool visible) {
   if (control_) control_->setVisible(visible);
@@ -129,14 +91,19 @@ void TBEdit::SetThreeD(bool on) {
 
 void TBEdit::SetStyle(const QString& style) {
   Style = style;
+  navigates_ = style.startsWith(QLatin1String("Add"));
+  Kind = style == kSimple              ? TKind::Simple
+         : style == kRemembered        ? TKind::Remembered
+         : style.contains(kAddressBar) ? TKind::AddressBar
+                                       : TKind::None;
   // A record that restyles an edit changes its control in place: a field of
   // the same kind stays, one of another kind takes the old one's place.
-  if (style == kSimple || style == kRemembered) {
-    const bool remembered = style == kRemembered;
+  if (Kind == TKind::Simple || Kind == TKind::Remembered) {
+    const bool remembered = Kind == TKind::Remembered;
     if (!line_ || line_->property("remembered").toBool() != remembered)
       TakeControl(MakeLineEdit(remembered));
     if (remembered) LoadEditText();
-  } else if (style.contains(kAddressBar)) {
+  } else if (Kind == TKind::AddressBar) {
     if (!address_) TakeControl(MakeAddressBox());
     BindTarget();
   }
@@ -194,13 +161,7 @@ void TBEdit::BindTarget() {
 
 void TBEdit::SetParentByName(const QString& name) {
   if (!control_) return;
-  TBKel* object = Owner().FindObject(name);
-  QWidget* parent = nullptr;
-  if (qobject_cast<TBMainDialog*>(object))
-    parent = Owner().MainForm();
-  else if (qobject_cast<TBPanel*>(object))
-    parent = object->Control();
-  if (parent) control_->setParent(parent);
+  if (QWidget* parent = MainOrPanelWindow(Owner(), name)) control_->setParent(parent);
 }
 
 void TBEdit::ApplyThreeD() {
@@ -231,8 +192,7 @@ void TBEdit::SaveEditText() {
 }
 
 void TBEdit::NavigateToText() {
-  if (control_ && TargetBrowser && Style.startsWith(QLatin1String("Add")))
-    TargetBrowser->Navigate(EditText());
+  if (control_ && TargetBrowser && navigates_) TargetBrowser->Navigate(EditText());
 }
 
 void TBEdit::SetEditText(const QString& text) {
@@ -263,7 +223,7 @@ void TBEdit::FollowAddress(const QString& url) {
 
 void TBEdit::PlaceEdit() {
   if (!control_) return;
-  const QRect placed = PlaceAgainstWindow(Owner(), anchors_, Left, Top, Width, Height);
+  const QRect placed = PlaceAgainstWindow(Owner(), Anchors, Left, Top, Width, Height);
   if (!address_) {
     control_->setGeometry(placed);
   } else if (ThreeD) {
@@ -276,6 +236,5 @@ void TBEdit::PlaceEdit() {
     address_->SetItemHeight(Height);
   }
   QWidget* parent = control_->parentWidget();
-  if (parent && parent != Owner().ControlHolder())
-    TAnchoring::Of(parent).Anchor(control_, anchors_);
+  if (parent && parent != Owner().ControlHolder()) TAnchoring::Of(parent).Anchor(control_, Anchors);
 }

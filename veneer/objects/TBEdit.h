@@ -16,7 +16,8 @@ class TBEdit : public TBKel {
  public:
   explicit TBEdit(TDesignHost& owner);
 
-  void ApplyLine(const QString& line, TReadMode mode) override;
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
   TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   QWidget* Control() const override { return control_; }
   bool RunCommand(const QString& command, const QString& parameter) override;
@@ -32,21 +33,25 @@ class TBEdit : public TBKel {
   // address.
   void FollowAddress(const QString& url);
 
-  // What its record's keys do.
-  void ReadName(const QString& name, TReadMode mode);
-  void ReadParent(const QString& name, TReadMode mode);
+  // What its record's keys do; those that act on the control do nothing
+  // while there is none.
+  void SetParentByName(const QString& name);
   void SetStyle(const QString& style);
-  void SetAlignment(const QString& alignment);
-  void SetZOrder(int number);
   void SetVisible(bool visible);
   void SetThreeD(bool on);
 
+  // The control "Style" makes: a plain field, one whose text the settings
+  // store keeps, an address box; none for any other style.
+  enum class TKind { None, Simple, Remembered, AddressBar };
+
   QString Style;
+  TKind Kind = TKind::None;
   int Color = 0;
   int Left = 0;
   int Top = 0;
   int Width = 0;
   QString Alignment;
+  TAnchors Anchors;
   TEmbeddedWB* TargetBrowser = nullptr;
   QString TargetName;
   bool ThreeD = false;
@@ -58,7 +63,6 @@ class TBEdit : public TBKel {
   QLineEdit* MakeLineEdit(bool remembered);
   TAddressBox* MakeAddressBox();
   void BindTarget();
-  void SetParentByName(const QString& name);
   void ApplyThreeD();
   // Traces a change of the text and notes where the text came from.
   void TraceText(const char* how);
@@ -66,6 +70,6 @@ class TBEdit : public TBKel {
   QWidget* control_ = nullptr;
   QLineEdit* line_ = nullptr;       // the control when it is a plain field
   TAddressBox* address_ = nullptr;  // the control when it is an address box
-  TAnchors anchors_;
-  bool textFromPage_ = false;  // it shows an address
+  bool textFromPage_ = false;       // it shows an address
+  bool navigates_ = false;          // "Navigate" goes to its text: a style that begins with "Add"
 };

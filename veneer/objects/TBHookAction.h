@@ -10,9 +10,23 @@ class TBHookAction : public TBAction {
  public:
   explicit TBHookAction(TDesignHost& owner);
 
-  void ApplyLine(const QString& line, TReadMode mode) override;
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
+
+  // The events a "Source" value takes part in, read from its words once.
+  struct TEvents {
+    bool url = false;     // it begins with "URL"
+    bool status = false;  // it holds "Status"
+    bool silent = false;  // it holds "Silent": a status hook that keeps the labels
+    bool title = false;   // it is exactly "Title Change"
+  };
+  void SetSource(const QString& source);
+  const TEvents& Events() const { return events_; }
 
   bool Fuzzy = false;
   bool Cancel = false;
   QString Source;
+
+ private:
+  TEvents events_;
 };

@@ -20,15 +20,33 @@ struct TWalkDepth {
 
 TBHooks::TBHooks(TDesignHost& owner) : TBKel(owner) {}
 
+namespace {
+
+// A hook list's own lines are its "Hook" lines; their actions are records
+// of their own (the list's reader skips every other line).
+const TKeyRule kHookListKeys[] = {{"Hook", TValueType::Text, false, nullptr}};
+
+constexpr TKeyTable HookListKeys() {
+  TKeyTable keys = KeyTable("Hooks", kHookListKeys);
+  keys.entryKey = "Hook";
+  keys.entry = &TBHookAction::kKeys;
+  return keys;
+}
+
+}  // namespace
+
+const TKeyTable TBHooks::kKeys = HookListKeys();
+
 void TBHooks::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
   int dropped = 0;
-  for (++cursor; lines.Line(cursor) != QLatin1String("end"); ++cursor) {
+  const QLatin1String end(kRecordEnd);
+  for (++cursor; lines.Line(cursor) != end; ++cursor) {
     const QString line = lines.Line(cursor);
-    if (KeyOf(line) != QLatin1String("Hook")) continue;
+    if (KeyOf(line) != QLatin1String(kKeys.entryKey)) continue;
     ++cursor;  // the line after a "Hook" line is not read
     if (Count() >= kMaxHooks) {
       // The hook's own lines are passed over up to its "end".
-      while (lines.Line(++cursor) != QLatin1String("end")) {
+      while (lines.Line(++cursor) != end) {
       }
       ++dropped;
       continue;
@@ -68,7 +86,7 @@ void TBHooks::Walk(const char* event, const QString& browser, int cause, const Q
   for (int i = 0; i < count; ++i) {
     // The list may grow while an action runs; entries stay where they are.
     TBHookAction* action = hooks_[i].action;
-    if (!takesPart(action->Source) || !Matches(hooks_[i].match, action->Fuzzy, text)) continue;
+    if (!takesPart(action->Events()) || !Matches(hooks_[i].match, action->Fuzzy, text)) continue;
     const QString bound = Bound(hooks_[i], step);
     if (bound.isEmpty()) {
       hooks_[i].running = true;
@@ -91,8 +109,7 @@ void TBHooks::Walk(const char* event, const QString& browser, int cause, const Q
 
 void TBHooks::FireUrlHooks(const QString& browser, int cause, const QString& url, bool& cancel) {
   Walk(
-      "url", browser, cause, url,
-      [](const QString& source) { return source.startsWith(QLatin1String("URL")); },
+      "url", browser, cause, url, [](const TBHookAction::TEvents& events) { return events.url; },
       [&cancel](const TBHookAction& action) { cancel = action.Cancel; });
 }
 
@@ -100,9 +117,9 @@ bool TBHooks::FireStatusHooks(const QString& browser, int cause, const QString& 
   bool silent = false;
   Walk(
       "status", browser, cause, text,
-      [](const QString& source) { return source.contains(QLatin1String("Status")); },
+      [](const TBHookAction::TEvents& events) { return events.status; },
       [&silent](const TBHookAction& action) {
-        if (action.Source.contains(QLatin1String("Silent"))) silent = true;
+        if (action.Events().silent) silent = true;
       });
   return silent;
 }
@@ -110,6 +127,5 @@ bool TBHooks::FireStatusHooks(const QString& browser, int cause, const QString& 
 void TBHooks::FireTitleHooks(const QString& browser, int cause, const QString& title) {
   Walk(
       "title", browser, cause, title,
-      [](const QString& source) { return source == QLatin1String("Title Change"); },
-      [](const TBHookAction&) {});
+      [](const TBHookAction::TEvents& events) { return events.title; }, [](const TBHookAction&) {});
 }

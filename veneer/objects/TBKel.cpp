@@ -17,20 +17,16 @@ constexpr int kMaxReplacements = 1000;
 
 const QLatin1String kOpenMark("<_");
 const QLatin1String kCloseMark("_>");
-const QLatin1String kEnd("end");
+const QLatin1String kEnd(kRecordEnd);
 
 }  // namespace
 
 TBKel::TBKel(TDesignHost& owner) : QObject(owner.HostObject()), owner_(owner) {}
 
 void TBKel::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
-  ReadLines(lines, cursor, mode);
-}
-
-void TBKel::ApplyLine(const QString&, TReadMode) {}
-
-void TBKel::ReadLines(const TDesignLines& lines, int& cursor, TReadMode mode,
-                      const QString& subOpening, TBKel* sub) {
+  const TKeyTable* keys = RecordKeys();
+  TBKel* sub = SubRecord();
+  const QString subOpening = keys && sub ? QLatin1String(keys->subOpening) : QString();
   for (;;) {
     ++cursor;
     const QString line = lines.Line(cursor);
@@ -42,8 +38,11 @@ void TBKel::ReadLines(const TDesignLines& lines, int& cursor, TReadMode mode,
   }
 }
 
-void TBKel::RegisterName(const QString& name, TReadMode mode) {
-  if (mode != kModeLoad) return;
+void TBKel::ApplyLine(const QString& line, TReadMode mode) {
+  if (const TKeyTable* keys = RecordKeys()) ApplyKey(*this, *keys, line, mode);
+}
+
+void TBKel::RegisterName(const QString& name) {
   name_ = name;
   owner_.Objects.Add(name, this);
 }

@@ -3,15 +3,12 @@
 #include <QObject>
 #include <QString>
 
+#include "DesignKeys.h"
+
 class TDesignHost;
 class TDesignLines;
 class QWidget;
 class TEmbeddedWB;
-
-// How a record is being read: once at load, or again when a state is applied.
-using TReadMode = quint8;
-constexpr TReadMode kModeLoad = 0;
-constexpr TReadMode kModeState = 2;
 
 // The base of every design object: reads its record from the design lines and
 // finds the rest of the design through its owner, the main window.
@@ -34,9 +31,18 @@ class TBKel : public QObject {
   void SetName(const QString& name) { name_ = name; }
 
   // On entry the cursor stands on the record's opening line; on return on its
-  // closing "end".
+  // closing "end". A line that opens the kind's sub-record goes with the
+  // following lines to the sub-record's object.
   virtual void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode);
+  // Applies one line through the kind's key table.
   virtual void ApplyLine(const QString& line, TReadMode mode);
+  // The keys of the kind's record; null for kinds read otherwise.
+  virtual const TKeyTable* RecordKeys() const { return nullptr; }
+  // The object that reads the kind's sub-record, if it has one.
+  virtual TBKel* SubRecord() const { return nullptr; }
+  // A "Name" line read at load: the object takes the name and enters the
+  // object list.
+  void RegisterName(const QString& name);
 
   // Expands "<_token_>" placeholders against the owner. The expanded text
   // stays within kMaxExpandedLength characters: where the next value would
@@ -49,6 +55,8 @@ class TBKel : public QObject {
   virtual TPlaceholderValue PlaceholderProperty(const QString& property) const;
   // The control that shows this object on screen, if it has one.
   virtual QWidget* Control() const { return nullptr; }
+  // The control that a "ZOrder" line stacks.
+  virtual QWidget* StackedControl() const { return Control(); }
   // The browser control of a web view; null for other kinds.
   virtual TEmbeddedWB* WebBrowser() const { return nullptr; }
   // Brings the object up to date after a state has re-read its record
@@ -59,14 +67,6 @@ class TBKel : public QObject {
   virtual bool RunCommand(const QString& command, const QString& parameter);
 
   TDesignHost& Owner() const { return owner_; }
-
- protected:
-  // The record loop; a line that is exactly subOpening goes with the
-  // following lines to sub's ReadRecord.
-  void ReadLines(const TDesignLines& lines, int& cursor, TReadMode mode,
-                 const QString& subOpening = QString(), TBKel* sub = nullptr);
-  // A "Name" line: in mode 0 the object takes the name and enters the object list.
-  void RegisterName(const QString& name, TReadMode mode);
 
  private:
   TDesignHost& owner_;

@@ -1,8 +1,6 @@
 #include "TBLabel.h"
 
-#include <QHash>
 #include <QLabel>
-#include <functional>
 
 #include "DesignControls.h"
 #include "TAnchoring.h"
@@ -55,67 +53,39 @@ TPlaceholderValue TBLabel::PlaceholderProperty(const QString& property) const {
 
 namespace {
 
-using TLabelKey = std::function<void(TBLabel&, const QString& value, TReadMode mode)>;
-
-// The keys that do more than store a number or a text.
-const QHash<QString, TLabelKey>& LabelKeys() {
-  using L = TBLabel;
-  using V = const QString&;
-  static const QHash<QString, TLabelKey> keys = {
-      {QStringLiteral("Name"), [](L& l, V v, TReadMode m) { l.ReadName(v, m); }},
-      {QStringLiteral("Parent"), [](L& l, V v, TReadMode m) { l.ReadParent(v, m); }},
-      {QStringLiteral("Height"),
-       [](L& l, V v, TReadMode) {
-         l.Label->resize(l.Label->width(), std::max(StrToExtent(v), 0));
-       }},
-      {QStringLiteral("Color"), [](L& l, V v, TReadMode) { l.SetBackground(StrToInt(v)); }},
-      {QStringLiteral("Style"), [](L& l, V v, TReadMode) { l.SetStyle(v); }},
-      {QStringLiteral("Text"), [](L& l, V v, TReadMode) { l.SetText(v); }},
-      {QStringLiteral("Transparent"),
-       [](L& l, V v, TReadMode) { l.Label->setAutoFillBackground(!StrToBool(v)); }},
-      {QStringLiteral("Alignment"), [](L& l, V v, TReadMode) { l.SetAlignment(v); }},
-      {QStringLiteral("ZOrder"),
-       [](L& l, V v, TReadMode) { l.Owner().Orderer.AddControl(l.Label, StrToInt(v)); }},
-      {QStringLiteral("Hint"),
-       [](L& l, V v, TReadMode) {
-         l.Hint = v;
-         l.Label->setToolTip(v);  // shown exactly when there is one
-       }},
-      {QStringLiteral("Visible"), [](L& l, V v, TReadMode) { l.Label->setVisible(StrToBool(v)); }},
-  };
-  return keys;
-}
+using L = TBLabel;
+using V = TValueType;
+const TKeyRule kLabelKeys[] = {
+    {"Name", V::Text, true, ReadNameKey},
+    {"Parent", V::Text, true, Call<&L::SetParentByName>},
+    {"Top", V::Extent, false, Store<&L::Top>},
+    {"Left", V::Extent, false, Store<&L::Left>},
+    {"Width", V::Extent, false, Store<&L::Width>},
+    {"Height", V::Extent, false, Call<&L::SetHeight>},
+    {"Color", V::Colour, false, Call<&L::SetBackground>},
+    {"Style", V::Text, false, Call<&L::SetStyle>},
+    {"Text", V::Text, false, Call<&L::SetText>},
+    {"Transparent", V::Boolean, false, Call<&L::SetTransparent>},
+    {"Alignment", V::Anchors, false, StoreAlignment<&L::Alignment, &L::Anchors>},
+    {"ZOrder", V::Integer, false, ReadZOrderKey},
+    {"Pressaction", V::Text, false, Store<&L::PressAction>},
+    {"Target", V::Text, false, Store<&L::Target>},
+    {"Navigationtarget", V::Text, false, Store<&L::NavigationTarget>},
+    {"Hint", V::Text, false, Call<&L::SetHint>},
+    {"Visible", V::Boolean, false, Call<&L::SetVisible>},
+};
 
 }  // namespace
 
+const TKeyTable TBLabel::kKeys = KeyTable("Label", kLabelKeys, &kFontKeys);
+
 void TBLabel::ApplyLine(const QString& line, TReadMode mode) {
-  using L = TBLabel;
-  static const QHash<QString, int L::*> extents = {{QStringLiteral("Top"), &L::Top},
-                                                   {QStringLiteral("Left"), &L::Left},
-                                                   {QStringLiteral("Width"), &L::Width}};
-  static const QHash<QString, QString L::*> texts = {
-      {QStringLiteral("Pressaction"), &L::PressAction},
-      {QStringLiteral("Target"), &L::Target},
-      {QStringLiteral("Navigationtarget"), &L::NavigationTarget}};
-  const QString key = KeyOf(line);
-  const QString value = ValueOf(line);
-  if (const auto field = extents.value(key))
-    this->*field = StrToExtent(value);
-  else if (const auto text = texts.value(key))
-    this->*text = value;
-  else if (const auto apply = LabelKeys().value(key))
-    apply(*this, value, mode);
-  else
-    ApplyFontLine(Label, key, value);
+  TBKel::ApplyLine(line, mode);
   PlaceOffWindow();
 }
 
-void TBLabel::ReadName(const QString& name, TReadMode mode) {
-  RegisterName(name, mode);
-}
-
-void TBLabel::ReadParent(const QString& name, TReadMode mode) {
-  if (mode == kModeLoad) SetParentByName(name);
+void TBLabel::SetHeight(int height) {
+  Label->resize(Label->width(), std::max(height, 0));
 }
 
 void TBLabel::SetBackground(int color) {
@@ -126,17 +96,29 @@ void TBLabel::SetBackground(int color) {
 
 void TBLabel::SetStyle(const QString& style) {
   Style = style;
-  if (style != kCustomText) SetCaption(style);
+  Shows = style == kCustomText                   ? TShows::CustomText
+          : style == QLatin1String("Page Title") ? TShows::PageTitle
+          : style == QLatin1String("Status")     ? TShows::Status
+                                                 : TShows::Style;
+  if (Shows != TShows::CustomText) SetCaption(style);
 }
 
 void TBLabel::SetText(const QString& text) {
   Text = text;
-  if (Style == kCustomText) SetCaption(text);
+  if (Shows == TShows::CustomText) SetCaption(text);
 }
 
-void TBLabel::SetAlignment(const QString& alignment) {
-  Alignment = alignment;
-  anchors_ = AnchorsFromValue(alignment);
+void TBLabel::SetTransparent(bool on) {
+  Label->setAutoFillBackground(!on);
+}
+
+void TBLabel::SetHint(const QString& hint) {
+  Hint = hint;
+  Label->setToolTip(hint);  // shown exactly when there is one
+}
+
+void TBLabel::SetVisible(bool visible) {
+  Label->setVisible(visible);
 }
 
 void TBLabel::SetParentByName(const QString& name) {
@@ -162,6 +144,6 @@ void TBLabel::StateRecordRead() {
 void TBLabel::PlaceLabel() {
   TKelForm* window = Owner().MainForm();
   if (!window) return;
-  Label->setGeometry(PlaceAgainstWindow(Owner(), anchors_, Left, Top, Width, Label->height()));
-  TAnchoring::Of(window).Anchor(Label, anchors_);
+  Label->setGeometry(PlaceAgainstWindow(Owner(), Anchors, Left, Top, Width, Label->height()));
+  TAnchoring::Of(window).Anchor(Label, Anchors);
 }

@@ -13,6 +13,9 @@ class TBLabel : public TBKel {
  public:
   explicit TBLabel(TDesignHost& owner);
 
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
+  // A label off the main window takes its designed bounds after every line.
   void ApplyLine(const QString& line, TReadMode mode) override;
   TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   QWidget* Control() const override;
@@ -29,15 +32,22 @@ class TBLabel : public TBKel {
   void PlaceLabel();
 
   // What its record's keys do.
-  void ReadName(const QString& name, TReadMode mode);
-  void ReadParent(const QString& name, TReadMode mode);
+  void SetParentByName(const QString& name);
+  void SetHeight(int height);
   void SetBackground(int color);
   void SetStyle(const QString& style);
   void SetText(const QString& text);
-  void SetAlignment(const QString& alignment);
+  void SetTransparent(bool on);
+  void SetHint(const QString& hint);
+  void SetVisible(bool visible);
+
+  // What the caption shows, read from "Style": the design's text, or a
+  // browser's page title or status text; any other style is itself the text.
+  enum class TShows { CustomText, PageTitle, Status, Style };
 
   QLabel* Label;
   QString Style;
+  TShows Shows = TShows::Style;
   QString Text;
   QString Hint;
   QString NavigationTarget;
@@ -47,15 +57,14 @@ class TBLabel : public TBKel {
   int Left = 0;
   int Width = 0;
   QString Alignment;
+  TAnchors Anchors;
 
  private:
   void ShowText(const QString& text);
-  void SetParentByName(const QString& name);
   bool OnMainWindow() const;
   // A label elsewhere (a panel, a web view) takes its designed bounds as
   // they are read.
   void PlaceOffWindow();
 
-  TAnchors anchors_;
   bool captionFromPage_ = false;
 };

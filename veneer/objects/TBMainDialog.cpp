@@ -30,34 +30,50 @@ TKelForm* TBMainDialog::Window() const {
   return Owner().MainForm();
 }
 
-void TBMainDialog::ApplyLine(const QString& line, TReadMode mode) {
-  using M = TBMainDialog;
-  static const QHash<QString, int M::*> integers = {
-      {QStringLiteral("Top"), &M::Top},           {QStringLiteral("Left"), &M::Left},
-      {QStringLiteral("OTop"), &M::OriginTop},    {QStringLiteral("OLeft"), &M::OriginLeft},
-      {QStringLiteral("Width"), &M::Width},       {QStringLiteral("Height"), &M::Height},
-      {QStringLiteral("ILeft"), &M::InnerLeft},   {QStringLiteral("ITop"), &M::InnerTop},
-      {QStringLiteral("IRight"), &M::InnerRight}, {QStringLiteral("IBottom"), &M::InnerBottom}};
-  static const QHash<QString, QString M::*> texts = {
-      {QStringLiteral("Bitmap"), &M::Bitmap},
-      {QStringLiteral("StartSound"), &M::StartSound},
-      {QStringLiteral("ExitSound"), &M::ExitSound},
-      {QStringLiteral("NormalState"), &M::NormalState},
-      {QStringLiteral("PoppedState"), &M::PoppedState},
-      {QStringLiteral("Position"), &M::Position}};
-  const QString key = KeyOf(line);
-  const QString value = ValueOf(line);
-  if (const auto field = integers.value(key))
-    this->*field = StrToExtent(value);
-  else if (const auto text = texts.value(key))
-    this->*text = value;
-  else if (key == QLatin1String("AlwaysOnTop"))
-    AlwaysOnTop = StrToBool(value);
-  else if (key == QLatin1String("InvisibleColor"))
-    SetInvisibleColor(StrToInt(value));
+namespace {
+
+using M = TBMainDialog;
+using V = TValueType;
+
+const char* const kPositionWords[] = {"Default",    "Like Designed", "Screencenter",
+                                      "Upper Left", "Maximized",     nullptr};
+
+void ReadPosition(TBKel& object, const TKeyValue& value) {
+  const auto place = value.number < 0 ? M::TPlace::Other : M::TPlace(value.number);
+  static_cast<M&>(object).SetPosition(value.text, place, value.mode);
+}
+
+const TKeyRule kMainDialogKeys[] = {
+    {"Top", V::Extent, false, Store<&M::Top>},
+    {"Left", V::Extent, false, Store<&M::Left>},
+    {"OTop", V::Extent, false, Store<&M::OriginTop>},
+    {"OLeft", V::Extent, false, Store<&M::OriginLeft>},
+    {"Width", V::Extent, false, Store<&M::Width>},
+    {"Height", V::Extent, false, Store<&M::Height>},
+    {"ILeft", V::Extent, false, Store<&M::InnerLeft>},
+    {"ITop", V::Extent, false, Store<&M::InnerTop>},
+    {"IRight", V::Extent, false, Store<&M::InnerRight>},
+    {"IBottom", V::Extent, false, Store<&M::InnerBottom>},
+    {"AlwaysOnTop", V::Boolean, false, Store<&M::AlwaysOnTop>},
+    {"Bitmap", V::FileName, false, Store<&M::Bitmap>},
+    {"Position", V::Words, false, ReadPosition, kPositionWords},
+    {"InvisibleColor", V::Colour, false, Call<&M::SetInvisibleColor>},
+    {"StartSound", V::FileName, false, Store<&M::StartSound>},
+    {"ExitSound", V::FileName, false, Store<&M::ExitSound>},
+    {"NormalState", V::Text, false, Store<&M::NormalState>},
+    {"PoppedState", V::Text, false, Store<&M::PoppedState>},
+};
+
+}  // namespace
+
+const TKeyTable TBMainDialog::kKeys = KeyTable("MainDialog", kMainDialogKeys);
+
+void TBMainDialog::SetPosition(const QString& position, TPlace place, TReadMode mode) {
+  Position = position;
+  Place = place;
   // Placing is for the start; a state's record changes where the next start
   // puts the window, not a window that is shown.
-  if (key == QLatin1String("Position") && mode == kModeLoad) PlaceWindow();
+  if (mode == TReadMode::Load) PlaceWindow();
 }
 
 void TBMainDialog::SetInvisibleColor(int color) {
@@ -66,24 +82,32 @@ void TBMainDialog::SetInvisibleColor(int color) {
 
 void TBMainDialog::PlaceWindow() {
   if (!Window()) return;
-  if (Position == QLatin1String("Default")) {
-    // Where the window system puts a new window: Qt leaves it to the system
-    // for a window that was never given a place.
-    Window()->setAttribute(Qt::WA_Moved, false);
-  } else if (Position == QLatin1String("Like Designed")) {
-    Window()->move(Left, Top);
-  } else if (Position == QLatin1String("Screencenter")) {
-    if (const QScreen* screen = Window()->screen()) {
-      const QRect area = screen->geometry();
-      Window()->move(area.x() + (area.width() - Window()->width()) / 2,
-                     area.y() + (area.height() - Window()->height()) / 2);
-    }
-  } else if (Position == QLatin1String("Upper Left")) {
-    Window()->move(0, 0);
-  } else if (Position == QLatin1String("Maximized")) {
-    Window()->move(0, 0);
-    Window()->setWindowState(Window()->windowState() | Qt::WindowMaximized);
-    QCoreApplication::sendPostedEvents(Window(), QEvent::UpdateRequest);
+  switch (Place) {
+    case TPlace::Default:
+      // Where the window system puts a new window: Qt leaves it to the
+      // system for a window that was never given a place.
+      Window()->setAttribute(Qt::WA_Moved, false);
+      break;
+    case TPlace::LikeDesigned:
+      Window()->move(Left, Top);
+      break;
+    case TPlace::ScreenCenter:
+      if (const QScreen* screen = Window()->screen()) {
+        const QRect area = screen->geometry();
+        Window()->move(area.x() + (area.width() - Window()->width()) / 2,
+                       area.y() + (area.height() - Window()->height()) / 2);
+      }
+      break;
+    case TPlace::UpperLeft:
+      Window()->move(0, 0);
+      break;
+    case TPlace::Maximized:
+      Window()->move(0, 0);
+      Window()->setWindowState(Window()->windowState() | Qt::WindowMaximized);
+      QCoreApplication::sendPostedEvents(Window(), QEvent::UpdateRequest);
+      break;
+    case TPlace::Other:
+      break;
   }
 }
 

@@ -15,7 +15,8 @@ class TBMainDialog : public TBKel {
  public:
   explicit TBMainDialog(TDesignHost& owner);
 
-  void ApplyLine(const QString& line, TReadMode mode) override;
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
   // Skins and shapes the window anew.
   void StateRecordRead() override;
   bool RunCommand(const QString& command, const QString& parameter) override;
@@ -36,8 +37,16 @@ class TBMainDialog : public TBKel {
   // at the size it is shown at.
   void PlaceWindow();
 
+  // Where "Position" puts the window, in the order of its words.
+  enum class TPlace { Default, LikeDesigned, ScreenCenter, UpperLeft, Maximized, Other };
+
+  // What its record's keys do.
+  void SetPosition(const QString& position, TPlace place, TReadMode mode);
+  void SetInvisibleColor(int color);
+
   QString Bitmap;
   QString Position;
+  TPlace Place = TPlace::Other;
   QString StartSound = kNoSound;
   QString ExitSound = kNoSound;
   bool AlwaysOnTop = false;
@@ -57,6 +66,5 @@ class TBMainDialog : public TBKel {
  private:
   // The main window; null in a headless design.
   TKelForm* Window() const;
-  void SetInvisibleColor(int color);
   bool StartClient(const QString& kind, bool expandProgramFiles);
 };

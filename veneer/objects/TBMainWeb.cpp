@@ -15,34 +15,44 @@
 
 TBMainWeb::TBMainWeb(TDesignHost& owner) : TBKel(owner), Hooks(new TBHooks(owner)) {}
 
-void TBMainWeb::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
-  ReadLines(lines, cursor, mode, QStringLiteral("Object=Hooks"), Hooks);
+TBKel* TBMainWeb::SubRecord() const {
+  return Hooks;
 }
 
-void TBMainWeb::ApplyLine(const QString& line, TReadMode) {
-  const QString key = KeyOf(line);
-  const QString value = ValueOf(line);
-  if (key == QLatin1String("Top"))
-    Top = StrToExtent(value);
-  else if (key == QLatin1String("Left"))
-    Left = StrToExtent(value);
-  else if (key == QLatin1String("Width"))
-    Width = StrToExtent(value);
-  else if (key == QLatin1String("Height"))
-    Height = StrToExtent(value);
-  else if (key == QLatin1String("Startpage"))
-    StartPage = value;
-  else if (key == QLatin1String("UserAgent"))
-    UserAgent = value;
-  else if (key == QLatin1String("NewWindow"))
-    NewWindow = value;
-  else if (key == QLatin1String("Visible"))
-    SetVisible(StrToBool(value));
-  else if (key == QLatin1String("ScrollBars"))
-    SetScrollBars(StrToBool(value));
-  else if (key == QLatin1String("ZOrder"))
-    SetZOrder(StrToInt(value));
+QWidget* TBMainWeb::StackedControl() const {
+  return Browser;
 }
+
+namespace {
+
+using W = TBMainWeb;
+using V = TValueType;
+
+const char* const kNewWindowWords[] = {"Allow", "Cancel", "New Process", nullptr};
+
+void ReadNewWindow(TBKel& object, const TKeyValue& value) {
+  auto& web = static_cast<W&>(object);
+  web.NewWindow = value.text;
+  web.NewWindowPolicy = value.number < 0 ? W::TNewWindow::Plain : W::TNewWindow(value.number);
+}
+
+const TKeyRule kMainWebKeys[] = {
+    {"Top", V::Extent, false, Store<&W::Top>},
+    {"Left", V::Extent, false, Store<&W::Left>},
+    {"Width", V::Extent, false, Store<&W::Width>},
+    {"Height", V::Extent, false, Store<&W::Height>},
+    {"Startpage", V::Text, false, Store<&W::StartPage>},
+    {"UserAgent", V::Text, false, Store<&W::UserAgent>},
+    {"NewWindow", V::Words, false, ReadNewWindow, kNewWindowWords},
+    {"Visible", V::Boolean, false, Call<&W::SetVisible>},
+    {"ScrollBars", V::Boolean, false, Call<&W::SetScrollBars>},
+    {"ZOrder", V::Integer, false, ReadZOrderKey},
+};
+
+}  // namespace
+
+const TKeyTable TBMainWeb::kKeys =
+    WithSubRecord(KeyTable("Web", kMainWebKeys), TBHooks::kOpening, &TBHooks::kKeys);
 
 void TBMainWeb::SetVisible(bool visible) {
   Visible = visible;
@@ -61,10 +71,6 @@ TPlaceholderValue TBMainWeb::PlaceholderProperty(const QString& property) const 
 
 QString TBMainWeb::StartPageUrl() const {
   return ExpandParameter(StartPage);
-}
-
-void TBMainWeb::SetZOrder(int number) {
-  if (Browser) Owner().Orderer.AddControl(Browser, number);
 }
 
 void TBMainWeb::PlaceWebPanel() {

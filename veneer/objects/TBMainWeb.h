@@ -12,8 +12,11 @@ class TBMainWeb : public TBKel {
  public:
   explicit TBMainWeb(TDesignHost& owner);
 
-  void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
-  void ApplyLine(const QString& line, TReadMode mode) override;
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
+  TBKel* SubRecord() const override;
+  // The browser control; it is no control of a design name but "Main Web".
+  QWidget* StackedControl() const override;
   TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   void StateRecordRead() override { PlaceWebPanel(); }
   TEmbeddedWB* WebBrowser() const override { return Browser; }
@@ -33,6 +36,10 @@ class TBMainWeb : public TBKel {
   int Height = 0;
   int Width = 0;
   QString NewWindow;
+  // What a page's request for a new window gets, in the order of its words;
+  // any other value opens a plain window.
+  enum class TNewWindow { Allow, Cancel, NewProcess, Plain };
+  TNewWindow NewWindowPolicy = TNewWindow::Plain;
   bool Visible = true;
   bool ScrollBars = true;
   TBHooks* Hooks;
@@ -43,7 +50,4 @@ class TBMainWeb : public TBKel {
   void SetVisible(bool visible);
   // Pages show their scroll bars or not.
   void SetScrollBars(bool on);
-
- private:
-  void SetZOrder(int number);
 };

@@ -57,59 +57,79 @@ void TBPanel::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode)
 }
 
 bool TBPanel::Travels() const {
-  return Style == kMenu || Style == kRelative;
+  return Kind == TStyle::Menu || Kind == TStyle::Relative;
 }
 
-void TBPanel::ApplyLine(const QString& line, TReadMode mode) {
-  const QString key = KeyOf(line);
-  const QString value = ValueOf(line);
+namespace {
+
+using P = TBPanel;
+using V = TValueType;
+const TKeyRule kPanelKeys[] = {
+    {"Name", V::Text, true, ReadNameKey},
+    {"Top", V::Extent, false, Call<&P::SetTop>},
+    {"Left", V::Extent, false, Call<&P::SetLeft>},
+    {"Alignment", V::Anchors, false, StoreAlignment<&P::Alignment, &P::Anchors>},
+    {"Bitmap", V::FileName, false, Call<&P::SetBitmap>},
+    {"Style", V::Text, false, Call<&P::SetStyle>},
+    {"InvisibleColor", V::Colour, false, Call<&P::SetInvisibleColor>},
+    {"ZOrder", V::Integer, false, ReadZOrderKey},
+    {"Visible", V::Boolean, false, Call<&P::SetVisible>},
+};
+
+}  // namespace
+
+const TKeyTable TBPanel::kKeys = KeyTable("Panel", kPanelKeys);
+
+void TBPanel::SetTop(int top) {
+  // A panel that does not travel takes a top only under SetState.
   TKelForm* main = Owner().MainForm();
-  const TBMainDialog& dialog = *Owner().MainDialog;
-  if (key == QLatin1String("Name")) {
-    RegisterName(value, mode);
-  } else if (key == QLatin1String("Top")) {
-    const int top = StrToExtent(value);
-    if (Travels())
-      MoveWindow({Window->x(), ExtentSum(top, main ? main->y() : 0, -dialog.OriginTop)});
-    else if (Owner().SetStateMode)
-      MoveWindow({Window->x(), top});
-    Top = top;
-  } else if (key == QLatin1String("Left")) {
-    const int left = StrToExtent(value);
-    MoveWindow({Travels() ? ExtentSum(left, main ? main->x() : 0, -dialog.OriginLeft) : left,
-                Window->y()});
-    Left = left;
-  } else if (key == QLatin1String("Alignment")) {
-    Alignment = value;
-    anchors_ = AnchorsFromValue(value);
-  } else if (key == QLatin1String("Bitmap")) {
-    Bitmap = value;
-    Window->Graphic->SetFileName(value);
-    const TBitmap32* skin = GetMedia(MediaList, value);
-    Window->resize(skin->Width(), skin->Height());
-  } else if (key == QLatin1String("Style")) {
-    SetStyle(value);
-  } else if (key == QLatin1String("InvisibleColor")) {
-    Window->Graphic->SetTransparentColor(StrToInt(value));
-  } else if (key == QLatin1String("ZOrder")) {
-    Owner().Orderer.AddControl(Window, StrToInt(value));
-  } else if (key == QLatin1String("Visible")) {
-    // A panel comes up with its window, not before it.
-    ShownWithWindow = value == QLatin1String("1");
-    if (main && main->isVisible()) Window->setVisible(ShownWithWindow);
-  }
+  if (Travels())
+    MoveWindow({Window->x(), ExtentSum(top, main ? main->y() : 0, -Owner().MainDialog->OriginTop)});
+  else if (Owner().SetStateMode)
+    MoveWindow({Window->x(), top});
+  Top = top;
+}
+
+void TBPanel::SetLeft(int left) {
+  TKelForm* main = Owner().MainForm();
+  MoveWindow(
+      {Travels() ? ExtentSum(left, main ? main->x() : 0, -Owner().MainDialog->OriginLeft) : left,
+       Window->y()});
+  Left = left;
+}
+
+void TBPanel::SetBitmap(const QString& file) {
+  Bitmap = file;
+  Window->Graphic->SetFileName(file);
+  const TBitmap32* skin = GetMedia(MediaList, file);
+  Window->resize(skin->Width(), skin->Height());
+}
+
+void TBPanel::SetInvisibleColor(int color) {
+  Window->Graphic->SetTransparentColor(color);
+}
+
+void TBPanel::SetVisible(bool visible) {
+  // A panel comes up with its window, not before it.
+  ShownWithWindow = visible;
+  TKelForm* main = Owner().MainForm();
+  if (main && main->isVisible()) Window->setVisible(ShownWithWindow);
 }
 
 void TBPanel::SetStyle(const QString& style) {
   Style = style;
+  Kind = style.contains(kFree) ? TStyle::Free
+         : style == kRelative  ? TStyle::Relative
+         : style == kMenu      ? TStyle::Menu
+                               : TStyle::Other;
   // A handler an earlier style set stays.
-  if (style.contains(kFree)) {
+  if (Kind == TStyle::Free) {
     dragsItself_ = true;
     SetStaysOnTop(style != kFree);
-  } else if (style == kRelative) {
+  } else if (Kind == TStyle::Relative) {
     dragsWindow_ = true;
     SetStaysOnTop(true);
-  } else if (style == kMenu) {
+  } else if (Kind == TStyle::Menu) {
     SetStaysOnTop(true);
   }
 }
@@ -135,8 +155,8 @@ void TBPanel::PlaceRelativePanel() {
   if (!main) return;
   const TBMainDialog& dialog = *Owner().MainDialog;
   const TBitmap32& skin = main->Graphic->GetBitmap();
-  const int growX = anchors_.left ? 0 : main->width() - skin.Width();
-  const int growY = anchors_.top ? 0 : main->height() - skin.Height();
+  const int growX = Anchors.left ? 0 : main->width() - skin.Width();
+  const int growY = Anchors.top ? 0 : main->height() - skin.Height();
   MoveWindow({ExtentSum(main->x(), Left, -dialog.OriginLeft, growX),
               ExtentSum(main->y(), Top, -dialog.OriginTop, growY)});
 }
@@ -185,7 +205,7 @@ bool TBPanel::eventFilter(QObject* watched, QEvent* event) {
 
 void TBPanel::PanelShow() {
   // The window has had no frame since it was made.
-  if (Style == kMenu) Timer->start();
+  if (Kind == TStyle::Menu) Timer->start();
 }
 
 void TBPanel::TimerTimer() {

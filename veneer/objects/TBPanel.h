@@ -19,8 +19,9 @@ class TBPanel : public TBKel {
  public:
   explicit TBPanel(TDesignHost& owner);
 
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
-  void ApplyLine(const QString& line, TReadMode mode) override;
   QWidget* Control() const override;
   bool RunCommand(const QString& command, const QString& parameter) override;
   // Skins and sizes the window anew; menu and relative panels go to their place.
@@ -33,12 +34,25 @@ class TBPanel : public TBKel {
   // Whether the panel travels with the main window.
   bool Travels() const;
 
+  // What its record's keys do.
+  void SetTop(int top);
+  void SetLeft(int left);
+  void SetBitmap(const QString& file);
+  void SetStyle(const QString& style);
+  void SetInvisibleColor(int color);
+  void SetVisible(bool visible);
+
+  // What "Style" makes of the panel, read from its words.
+  enum class TStyle { Other, Free, Relative, Menu };
+
   TKelForm* Window;  // owned by the main window (or the holder of a headless design)
   QString Bitmap;
   QString Style;
+  TStyle Kind = TStyle::Other;
   int Top = 0;
   int Left = 0;
   QString Alignment;
+  TAnchors Anchors;
   QTimer* Timer;
   // Shown once the main window is (its "Visible" line as the window last read it).
   bool ShownWithWindow = false;
@@ -47,7 +61,6 @@ class TBPanel : public TBKel {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void SetStyle(const QString& style);
   void SetStaysOnTop(bool on);
   void MoveWindow(const QPoint& place);
   void PanelShow();
@@ -55,7 +68,6 @@ class TBPanel : public TBKel {
   void MovePanelLayer(Qt::MouseButton button);
   void TracePanel();
 
-  TAnchors anchors_;
   std::optional<QPoint> placeOnMap_;  // where the window goes when it is first moved after showing
   bool dragsItself_ = false;          // a press drags the panel ("Free")
   bool dragsWindow_ = false;          // a press drags the main window ("Relative")

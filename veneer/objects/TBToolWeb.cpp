@@ -1,10 +1,8 @@
 #include "TBToolWeb.h"
 
-#include <QHash>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
-#include <functional>
 
 #include "BrowserCommands.h"
 #include "DesignControls.h"
@@ -41,49 +39,42 @@ void TBToolWeb::ConnectBrowser() {
   connect(Browser, &TEmbeddedWB::NewWindow2, this, &TBToolWeb::WebNewWindow2);
 }
 
-void TBToolWeb::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
-  ReadLines(lines, cursor, mode, QStringLiteral("Object=Hooks"), Hooks);
+TBKel* TBToolWeb::SubRecord() const {
+  return Hooks;
 }
 
 namespace {
 
-using TToolWebKey = std::function<void(TBToolWeb&, const QString& value, TReadMode mode)>;
-
-// What each key of the record does.
-const QHash<QString, TToolWebKey>& ToolWebKeys() {
-  using T = TBToolWeb;
-  using V = const QString&;
-  static const QHash<QString, TToolWebKey> keys = {
-      {QStringLiteral("Name"), [](T& t, V v, TReadMode m) { t.ReadName(v, m); }},
-      {QStringLiteral("Parent"), [](T& t, V v, TReadMode m) { t.ReadParent(v, m); }},
-      {QStringLiteral("Top"), [](T& t, V v, TReadMode) { t.Top = StrToExtent(v); }},
-      {QStringLiteral("Left"), [](T& t, V v, TReadMode) { t.Left = StrToExtent(v); }},
-      {QStringLiteral("Width"), [](T& t, V v, TReadMode) { t.Width = StrToExtent(v); }},
-      {QStringLiteral("Height"), [](T& t, V v, TReadMode) { t.Height = StrToExtent(v); }},
-      {QStringLiteral("Startpage"), [](T& t, V v, TReadMode) { t.StartPage = v; }},
-      {QStringLiteral("Reload"), [](T& t, V v, TReadMode) { t.SetReload(StrToInt(v)); }},
-      {QStringLiteral("ZOrder"), [](T& t, V v, TReadMode) { t.SetZOrder(StrToInt(v)); }},
-      {QStringLiteral("Forward"), [](T& t, V v, TReadMode) { t.Forward = StrToBool(v); }},
-      {QStringLiteral("Alignment"), [](T& t, V v, TReadMode) { t.SetAlignment(v); }},
-      {QStringLiteral("Visible"), [](T& t, V v, TReadMode) { t.SetVisible(StrToBool(v)); }},
-      {QStringLiteral("ScrollBars"), [](T& t, V v, TReadMode) { t.SetScrollBars(StrToBool(v)); }},
-  };
-  return keys;
-}
+using T = TBToolWeb;
+using V = TValueType;
+const TKeyRule kToolWebKeys[] = {
+    {"Name", V::Text, true, Call<&T::SetNameAtLoad>},
+    {"Parent", V::Text, true, Call<&T::SetParentByName>},
+    {"Top", V::Extent, false, Store<&T::Top>},
+    {"Left", V::Extent, false, Store<&T::Left>},
+    {"Width", V::Extent, false, Store<&T::Width>},
+    {"Height", V::Extent, false, Store<&T::Height>},
+    {"Startpage", V::Text, false, Store<&T::StartPage>},
+    {"Reload", V::Integer, false, Call<&T::SetReload>},
+    {"ZOrder", V::Integer, false, ReadZOrderKey},
+    {"Forward", V::Boolean, false, Store<&T::Forward>},
+    {"Alignment", V::Anchors, false, StoreAlignment<&T::Alignment, &T::Anchors>},
+    {"Visible", V::Boolean, false, Call<&T::SetVisible>},
+    {"ScrollBars", V::Boolean, false, Call<&T::SetScrollBars>},
+};
 
 }  // namespace
 
-void TBToolWeb::ApplyLine(const QString& line, TReadMode mode) {
-  if (const auto apply = ToolWebKeys().value(KeyOf(line))) apply(*this, ValueOf(line), mode);
+const TKeyTable TBToolWeb::kKeys =
+    WithSubRecord(KeyTable("Toolweb", kToolWebKeys), TBHooks::kOpening, &TBHooks::kKeys);
+
+void TBToolWeb::SetNameAtLoad(const QString& name) {
+  RegisterName(name);
+  if (Browser) Browser->SetBrowserName(name);
 }
 
-void TBToolWeb::ReadName(const QString& name, TReadMode mode) {
-  RegisterName(name, mode);
-  if (Browser && mode == kModeLoad) Browser->SetBrowserName(name);
-}
-
-void TBToolWeb::ReadParent(const QString& name, TReadMode mode) {
-  if (mode != kModeLoad || !Browser) return;
+void TBToolWeb::SetParentByName(const QString& name) {
+  if (!Browser) return;
   // A name that gives no control leaves the browser where nobody sees it.
   QWidget* parent = Owner().FindControl(name);
   if (!parent || parent == Browser) return;
@@ -97,15 +88,6 @@ void TBToolWeb::SetReload(int seconds) {
     return;
   }
   ReloadTimer->start(std::min(seconds, INT_MAX / 1000) * 1000);
-}
-
-void TBToolWeb::SetZOrder(int number) {
-  if (Browser) Owner().Orderer.AddControl(Browser, number);
-}
-
-void TBToolWeb::SetAlignment(const QString& alignment) {
-  Alignment = alignment;
-  anchors_ = AnchorsFromValue(alignment);
 }
 
 void TBToolWeb::SetVisible(bool visible) {
@@ -140,11 +122,11 @@ void TBToolWeb::StateRecordRead() {
   else
     Browser->setGeometry(Left, Top, std::max(Width, 0), std::max(Height, 0));
   // From here on the browser keeps its distances as its parent changes size.
-  TAnchoring::Of(parent).Anchor(Browser, anchors_);
+  TAnchoring::Of(parent).Anchor(Browser, Anchors);
 }
 
 void TBToolWeb::PlaceToolWeb() {
-  if (Browser) Browser->setGeometry(PlaceBothAxes(Owner(), anchors_, {Left, Top, Width, Height}));
+  if (Browser) Browser->setGeometry(PlaceBothAxes(Owner(), Anchors, {Left, Top, Width, Height}));
 }
 
 bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {

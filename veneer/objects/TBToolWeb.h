@@ -19,8 +19,9 @@ class TBToolWeb : public TBKel {
  public:
   explicit TBToolWeb(TDesignHost& owner);
 
-  void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
-  void ApplyLine(const QString& line, TReadMode mode) override;
+  static const TKeyTable kKeys;
+  const TKeyTable* RecordKeys() const override { return &kKeys; }
+  TBKel* SubRecord() const override;
   TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   QWidget* Control() const override;
   TEmbeddedWB* WebBrowser() const override { return Browser; }
@@ -34,11 +35,9 @@ class TBToolWeb : public TBKel {
   void PlaceToolWeb();
 
   // What its record's keys do.
-  void ReadName(const QString& name, TReadMode mode);
-  void ReadParent(const QString& name, TReadMode mode);
+  void SetNameAtLoad(const QString& name);
+  void SetParentByName(const QString& name);
   void SetReload(int seconds);
-  void SetZOrder(int number);
-  void SetAlignment(const QString& alignment);
   void SetVisible(bool visible);
   void SetScrollBars(bool on);
 
@@ -53,6 +52,7 @@ class TBToolWeb : public TBKel {
   int Height = 0;
   int Width = 0;
   QString Alignment;
+  TAnchors Anchors;
   bool ScrollBars = true;
   bool Visible = true;
   TBHooks* Hooks;
@@ -70,6 +70,4 @@ class TBToolWeb : public TBKel {
   void WebStatusChange(const QString& text);
   void WebCommandStateChange(int command, bool enable);
   void WebNewWindow2();
-
-  TAnchors anchors_;
 };

@@ -15,6 +15,11 @@ class TEmbeddedWB;
 class TKelForm;
 class TWebPanel;
 
+// The names the main web view and the main dialog have in the object list;
+// actions and parents reach them only by these exact spellings.
+inline const QString kMainWebName = QStringLiteral("Main Web");
+inline const QString kMainDialogName = QStringLiteral("Main Dialog");
+
 // What design objects reach through their owner: the object and state lists,
 // the fixed objects, the bitmap registry and what the main window offers
 // them. The main window is one; keltool and tests use a headless one.
@@ -71,5 +76,6 @@ class TDesignHost {
  protected:
   // Creates the main web view and main dialog under their fixed names, and
   // the bitmap registry. web is the window's browser control, or null.
+  // (Defined with the kind table, which knows the kinds.)
   void CreateDesignParts(TEmbeddedWB* web);
 };

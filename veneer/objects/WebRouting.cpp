@@ -13,9 +13,9 @@
 
 namespace {
 
-void SetLabels(const TDesignHost& host, const QString& style, const QString& text) {
+void SetLabels(const TDesignHost& host, TBLabel::TShows shows, const QString& text) {
   host.ForEachObject<TBLabel>([&](TBLabel& label) {
-    if (label.Style == style) label.ShowPageText(text);
+    if (label.Shows == shows) label.ShowPageText(text);
   });
 }
 
@@ -45,25 +45,26 @@ void RouteStatusText(const TWebRoute& route, const QString& text) {
   route.lastStatusText = text;
   // A silent hook keeps the labels on the text they show.
   if (!route.hooks.FireStatusHooks(route.name, CauseOf(route), text))
-    SetLabels(route.host, QStringLiteral("Status"), text);
+    SetLabels(route.host, TBLabel::TShows::Status, text);
 }
 
 void RouteTitle(const TWebRoute& route, const QString& title) {
   if (title == route.lastTitle) return;
   route.lastTitle = title;
   route.hooks.FireTitleHooks(route.name, CauseOf(route), title);
-  SetLabels(route.host, QStringLiteral("Page Title"), title);
+  SetLabels(route.host, TBLabel::TShows::PageTitle, title);
 }
 
 void RouteCommandState(const TWebRoute& route, int command, bool enable) {
-  const QString which = command == TEmbeddedWB::CSC_NAVIGATEFORWARD ? QStringLiteral("Forward")
-                        : command == TEmbeddedWB::CSC_NAVIGATEBACK  ? QStringLiteral("Back")
-                                                                    : QString();
-  if (which.isEmpty()) return;
+  using TStep = TBButton::THistoryStep;
+  const TStep which = command == TEmbeddedWB::CSC_NAVIGATEFORWARD ? TStep::Forward
+                      : command == TEmbeddedWB::CSC_NAVIGATEBACK  ? TStep::Back
+                                                                  : TStep::None;
+  if (which == TStep::None) return;
   // The target is compared exactly: another spelling still reaches the view
   // when clicked, but does not follow its history.
   route.host.ForEachObject<TBButton>([&](TBButton& button) {
-    if (button.Action->Target == route.name && button.Action->Command == which)
+    if (button.HistoryStep == which && button.Action->Target == route.name)
       button.Button->SetEnabled(enable);
   });
 }

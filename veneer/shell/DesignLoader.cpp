@@ -34,7 +34,7 @@ struct TRecordWalk {
       throw EDesignError(
           file, firstLine + recordStart,
           prefix + QStringLiteral("the %1 record that opens here has no closing \"%2\" line")
-                       .arg(word, QLatin1String(kind ? kind->closing : "end")));
+                       .arg(word, QLatin1String(kind ? kind->closing : kRecordEnd)));
     }
   }
 };
@@ -76,7 +76,7 @@ void ApplyStateRecords(TDesignHost& host, const TBState& state) {
     const TDesignKind* kind = KindOfLine(lines.Line(cursor));
     if (!kind || !kind->stateObject) return;
     if (TBKel* object = kind->stateObject(host, lines, cursor)) {
-      object->ReadRecord(lines, cursor, kModeState);
+      object->ReadRecord(lines, cursor, TReadMode::State);
       object->StateRecordRead();
     }
   });

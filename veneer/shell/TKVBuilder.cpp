@@ -97,8 +97,8 @@ TEmbeddedWB* TKVBuilder::CreateBrowser() {
 }
 
 QWidget* TKVBuilder::FindControl(const QString& name) const {
-  if (name == QLatin1String("Main Dialog")) return const_cast<TKVBuilder*>(this);
-  if (name == QLatin1String("Main Web")) return Web;
+  if (name == kMainDialogName) return const_cast<TKVBuilder*>(this);
+  if (name == kMainWebName) return Web;
   return TDesignHost::FindControl(name);
 }
 
@@ -138,14 +138,14 @@ void TKVBuilder::FormShow() {
   // could not be seen or reached.
   if (MainDialog->Width > 0 && MainDialog->Height > 0)
     resize(MainDialog->Width, MainDialog->Height);
-  if (MainDialog->Position == QLatin1String("Screencenter")) MainDialog->PlaceWindow();
+  if (MainDialog->Place == TBMainDialog::TPlace::ScreenCenter) MainDialog->PlaceWindow();
   try {
     SetState(MainDialog->NormalState);
   } catch (const EDesignError& error) {
     ReportDesignError(error);
     return;
   }
-  if (MainDialog->Position == QLatin1String("Maximized"))
+  if (MainDialog->Place == TBMainDialog::TPlace::Maximized)
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -192,7 +192,7 @@ void TKVBuilder::OpenToolWebPages() {
 void TKVBuilder::FormClose() {
   // Remembered texts are written once more as the window goes.
   ForEachObject<TBEdit>([](TBEdit& edit) {
-    if (edit.Style == QLatin1String("Registry Buffered")) edit.SaveEditText();
+    if (edit.Kind == TBEdit::TKind::Remembered) edit.SaveEditText();
   });
   TRememberedTexts::Store().Write();
   if (EndSound->WaveName != kNoSound) EndSound->Play();

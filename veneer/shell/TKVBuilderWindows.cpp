@@ -44,9 +44,11 @@ QWebEnginePage* PlainWindow() {
 }  // namespace
 
 void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
+  using TPolicy = TBMainWeb::TNewWindow;
   const QString& policy = MainWeb->NewWindow;
+  const TPolicy how = MainWeb->NewWindowPolicy;
   const QString browser = MainWeb->Name();
-  if (policy == QLatin1String("Cancel")) {
+  if (how == TPolicy::Cancel) {
     TraceRequest(browser, "new", policy, "cancel");
     return;
   }
@@ -57,7 +59,7 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
     TraceRequest(browser, "new", policy, "cancel");
     return;
   }
-  if (policy == QLatin1String("Allow")) {
+  if (how == TPolicy::Allow) {
     // The whole design anew, in a window of its own; a design that can no
     // longer be read opens nothing.
     TKVBuilder* window = nullptr;
@@ -79,7 +81,7 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
     TraceRequest(browser, "new", policy, "allow");
     return;
   }
-  if (policy == QLatin1String("New Process")) {
+  if (how == TPolicy::NewProcess) {
     // The page opens in the program started again with its address, in a
     // skinned window of its own.
     auto* catcher = new TAddressCatcher(Web->page()->profile(), this);
