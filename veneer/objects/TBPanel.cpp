@@ -35,6 +35,7 @@ TBPanel::TBPanel(TDesignHost& owner)
   Window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   // The skin is stretched whole to the window, which takes the bitmap's size.
   Window->Graphic->SetSliced(false);
+  Window->Graphic->Folders = owner.Folders;
   Window->Graphic->SetTransparency(trColorKey);
   Window->SetRegionThreshold(100);
   Window->SetShape(skAlpha);
@@ -85,7 +86,7 @@ void TBPanel::ApplyLine(const QString& line, TReadMode mode) {
   } else if (key == QLatin1String("Bitmap")) {
     Bitmap = value;
     Window->Graphic->SetFileName(value);
-    const TBitmap32* skin = GetMedia(MediaList, value);
+    const TBitmap32* skin = GetMedia(MediaList, value, Owner().Folders);
     Window->resize(skin->Width(), skin->Height());
   } else if (key == QLatin1String("Style")) {
     SetStyle(value);
@@ -125,7 +126,7 @@ void TBPanel::StateRecordRead() {
   Window->Graphic->SetTransparency(trColorKey);
   Window->SetRegionThreshold(100);
   Window->SetShape(skAlpha);
-  const TBitmap32* skin = GetMedia(MediaList, Bitmap);
+  const TBitmap32* skin = GetMedia(MediaList, Bitmap, Owner().Folders);
   Window->resize(skin->Width(), skin->Height());
   if (Travels()) PlaceRelativePanel();
 }

@@ -16,5 +16,5 @@ void TDesignHost::CreateDesignParts(TEmbeddedWB* web) {
   MainDialog = new TBMainDialog(*this);
   MainDialog->SetName(QStringLiteral("Main Dialog"));
   Objects.Add(MainDialog->Name(), MainDialog);
-  Bitmaps = new TKVBitmaps(HostObject());
+  Bitmaps = new TKVBitmaps(HostObject(), Folders);
 }

@@ -1,7 +1,6 @@
 // The browser program: one main window built from the design file in the
 // current directory, or from the one named by --design.
 #include <QApplication>
-#include <QFileInfo>
 #include <QLoggingCategory>
 #include <cstdio>
 #include <memory>
@@ -49,17 +48,16 @@ int main(int argc, char* argv[]) {
   // The toolkit has taken its own options out by now.
   TCommandLine commandLine = ReadCommandLine(QCoreApplication::arguments(), version);
   if (commandLine.verdict != TCommandLine::clRun) return AnswerCommandLine(commandLine);
-  if (!commandLine.designFile.isEmpty()) {
-    // Every window reads the design again, wherever the working folder is by then.
-    const QFileInfo design(commandLine.designFile);
-    commandLine.designFile = design.absoluteFilePath();
-    SetDesignFolder(design.absolutePath());
-  }
+  // The design named, else Config.KEL in the folder the program starts in;
+  // every window knows it from here on, whatever the working folder becomes.
+  const bool named = !commandLine.designFile.isEmpty();
+  const TDesignFolders design(commandLine.DesignFileName(), named);
+  if (named) commandLine.designFile = design.File();
   SetProgramCommandLine(commandLine);
 
   std::unique_ptr<TKVBuilder> window;
   try {
-    window = std::make_unique<TKVBuilder>();
+    window = std::make_unique<TKVBuilder>(design);
   } catch (const EDesignError& error) {
     ReportDesignError(error);
     return 1;

@@ -38,10 +38,12 @@ QString TrimmedOfControls(const QString& text) {
 
 }  // namespace
 
-TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
+TKVBuilder::TKVBuilder(const TDesignFolders& folders, QWidget* owner) : TKelForm(owner) {
+  Folders = folders;
+  Graphic->Folders = folders;
   // Read once: the user-agent line and the records come from the same bytes.
   // A design that cannot be read is reported before the engine starts.
-  const QString designFile = ProgramCommandLine().DesignFileName();
+  const QString& designFile = folders.File();
   QByteArray design = ReadDesignBytes(designFile);
   BuildForm();
   Loaded(design);
@@ -79,8 +81,10 @@ void TKVBuilder::BuildForm() {
   holder_->hide();
 
   StartSound = new TPlayerWave(this);
+  StartSound->Folders = Folders;
   StartSound->Async = true;
   EndSound = new TPlayerWave(this);
+  EndSound->Folders = Folders;
 }
 
 void TKVBuilder::Loaded(const QByteArray& design) {
