@@ -7,7 +7,8 @@
 #include "DesignPaths.h"
 
 TDesignFolders::TDesignFolders(const QString& designFile, bool named)
-    : file_(QFileInfo(designFile).absoluteFilePath()),
+    : name_(designFile),
+      file_(QFileInfo(designFile).absoluteFilePath()),
       start_(QFileInfo(designFile).absolutePath()),
       named_(named) {}
 

@@ -23,6 +23,8 @@ class TDesignFolders {
 
   // The design file, absolute; empty without a design.
   const QString& File() const { return file_; }
+  // The design file as it was named, for messages ("Config.KEL:12: ...").
+  const QString& Name() const { return name_; }
   // The design's folder, absolute; empty without a design.
   const QString& Start() const { return start_; }
   // Whether the design was named on the command line.
@@ -42,6 +44,7 @@ class TDesignFolders {
   QString PlaceholderName() const;
 
  private:
+  QString name_;
   QString file_;
   QString start_;
   bool named_ = false;

@@ -1,6 +1,7 @@
 // The browser program: one main window built from the design file in the
 // current directory, or from the one named by --design.
 #include <QApplication>
+#include <QFileInfo>
 #include <QLoggingCategory>
 #include <cstdio>
 #include <memory>
@@ -50,9 +51,10 @@ int main(int argc, char* argv[]) {
   if (commandLine.verdict != TCommandLine::clRun) return AnswerCommandLine(commandLine);
   // The design named, else Config.KEL in the folder the program starts in;
   // every window knows it from here on, whatever the working folder becomes.
+  // A named design is reported by its full path, Config.KEL by its name.
   const bool named = !commandLine.designFile.isEmpty();
+  if (named) commandLine.designFile = QFileInfo(commandLine.designFile).absoluteFilePath();
   const TDesignFolders design(commandLine.DesignFileName(), named);
-  if (named) commandLine.designFile = design.File();
   SetProgramCommandLine(commandLine);
 
   std::unique_ptr<TKVBuilder> window;
