@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "DesignErrors.h"
 #include "DesignFolders.h"
+#include "GlShareContext.h"
 #include "PageOpenings.h"
 #include "ProgramStart.h"
 #include "TKVBuilder.h"
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
   PrepareProgramStart();
   // The engine reports its graphics set-up at every start; that is not ours to print.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  ReserveGlShareContext();
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
 
@@ -56,11 +57,13 @@ int main(int argc, char* argv[]) {
   if (named) commandLine.designFile = QFileInfo(commandLine.designFile).absoluteFilePath();
   const TDesignFolders design(commandLine.DesignFileName(), named);
   SetProgramCommandLine(commandLine);
+  if (HasDisplay()) MakeGlShareContextBeside();
 
   std::unique_ptr<TKVBuilder> window;
   try {
     window = std::make_unique<TKVBuilder>(design);
   } catch (const EDesignError& error) {
+    AwaitGlShareContext();  // no thread may still run as the program ends
     ReportDesignError(error);
     return 1;
   }
@@ -71,6 +74,7 @@ int main(int argc, char* argv[]) {
   // The first window is the program: closing it ends every window and
   // browser that pages opened from it.
   QObject::connect(window.get(), &TKVBuilder::Closed, &app, &QCoreApplication::quit);
+  AwaitGlShareContext();
   window->show();
   const int status = app.exec();
   EndPageOpenings();
