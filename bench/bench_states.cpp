@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 #include "ProgramStart.h"
@@ -33,7 +34,8 @@ BENCHMARK(ApplyHundredButtonState)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 || !QDir::setCurrent(QString::fromLocal8Bit(argv[argc - 1]))) {
+  const QString folder = argc < 2 ? QString() : QString::fromLocal8Bit(argv[argc - 1]);
+  if (!QFileInfo(folder).isDir()) {
     std::fprintf(stderr, "usage: bench_states [benchmark options] DESIGN-FOLDER\n");
     return 2;
   }
@@ -41,7 +43,7 @@ int main(int argc, char** argv) {
   PrepareProgramStart();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
-  TKVBuilder window;
+  TKVBuilder window(TDesignFolders(QDir(folder).filePath(QStringLiteral("Config.KEL")), false));
   window.show();
   QCoreApplication::processEvents();
   g_window = &window;

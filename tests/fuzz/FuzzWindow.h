@@ -30,6 +30,8 @@ class TFuzzWindow : public TKelForm, public TDesignHost {
 
   // Reads the design and takes the design's size, as a window being shown.
   void Load(const QString& fileName) {
+    Folders = TDesignFolders(fileName, false);
+    Graphic->Folders = Folders;
     LoadDesign(*this, fileName);
     if (MainDialog->Width > 0 && MainDialog->Height > 0)
       resize(MainDialog->Width, MainDialog->Height);

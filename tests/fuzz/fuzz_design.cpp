@@ -20,7 +20,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(*argc, *argv);
   g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/veneer-fuzz-XXXXXX"));
-  QDir::setCurrent(g_dir->path());
   return 0;
 }
 

@@ -68,7 +68,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   new QApplication(*argc, *argv);
   g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/veneer-fuzz-XXXXXX"));
-  QDir::setCurrent(g_dir->path());
   // Skins for designs to name: one wide, one tall.
   WriteSkin(QStringLiteral("a.bmp"), 64, 24);
   WriteSkin(QStringLiteral("b.bmp"), 12, 80);

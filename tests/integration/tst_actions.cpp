@@ -61,8 +61,7 @@ class TestActions : public QObject {
     for (const char* name : {"a", "b"})
       folder_->Write(QStringLiteral("%1.html").arg(name),
                      kPage.arg(name, QStringLiteral("text of %1").arg(name)).toUtf8());
-    QVERIFY(QDir::setCurrent(folder_->Path()));
-    window_ = std::make_unique<TKVBuilder>();
+    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
     window_->resize(500, 400);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -378,10 +377,7 @@ class TestActions : public QObject {
     QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
   }
 
-  void cleanupTestCase() {
-    window_.reset();
-    QDir::setCurrent(QDir::tempPath());
-  }
+  void cleanupTestCase() { window_.reset(); }
 
  private:
   TEmbeddedWB* Web() { return window_->Web; }

@@ -20,11 +20,10 @@ class TestBuilder : public QObject {
         DesignBytes({"h", "", "Object=Web", "Startpage=<_currentdir_>/start.html", "end",
                      "Object=Label", "Name=Status", "end"}));
     folder_->Write(QStringLiteral("start.html"), "<title>Start</title><p>start page</p>");
-    QVERIFY(QDir::setCurrent(folder_->Path()));
   }
 
   void findsObjectsAndControlsByName() {
-    TKVBuilder window;
+    TKVBuilder window(folder_->Folders());
     QCOMPARE(window.FindObject(QStringLiteral("main web")), window.MainWeb);
     QCOMPARE(window.FindControl(QStringLiteral("Main Web")), window.Web);
     QCOMPARE(window.FindControl(QStringLiteral("main web")), nullptr);
@@ -36,16 +35,15 @@ class TestBuilder : public QObject {
 
   void countsEveryWindowBuilt() {
     const int before = TKVBuilder::BuilderCount;
-    { TKVBuilder first; }
-    TKVBuilder second;
+    { TKVBuilder first(folder_->Folders()); }
+    TKVBuilder second(folder_->Folders());
     QCOMPARE(TKVBuilder::BuilderCount, before + 2);
   }
 
   void aBadDesignLeavesNoWindowBehind() {
     TDesignFolder bad(DesignBytes({"h", "", "Object=Button", "Name=B"}));
-    QVERIFY(QDir::setCurrent(bad.Path()));
     const int before = TKVBuilder::BuilderCount;
-    QVERIFY_THROWS_EXCEPTION(EDesignError, TKVBuilder());
+    QVERIFY_THROWS_EXCEPTION(EDesignError, TKVBuilder(bad.Folders()));
     QCOMPARE(TKVBuilder::BuilderCount, before + 1);
     QCOMPARE(QApplication::topLevelWidgets().size(), 0);
   }
@@ -54,7 +52,7 @@ class TestBuilder : public QObject {
   // in its own process (the program test covers the first window). Here
   // every window is a later one.
   void aLaterWindowOpensNoStartPage() {
-    TKVBuilder window;
+    TKVBuilder window(folder_->Folders());
     QVERIFY(TKVBuilder::BuilderCount > 1);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -62,21 +60,17 @@ class TestBuilder : public QObject {
   }
 
   void aPlaceholderReadsTheMainWebAddress() {
-    TKVBuilder window;
+    TKVBuilder window(folder_->Folders());
     // A window's pages open once it is on screen.
     window.show();
     QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
     window.Web->Navigate(window.MainWeb->StartPageUrl());
     QVERIFY(loaded.wait(60000));
-    const QString url =
-        QUrl::fromLocalFile(QDir::current().filePath(QStringLiteral("start.html"))).toString();
+    const QString url = QUrl::fromLocalFile(folder_->Path(QStringLiteral("start.html"))).toString();
     QCOMPARE(window.MainWeb->ExpandParameter(QStringLiteral("<_Main Web.url_>")), url);
   }
 
-  void cleanup() {
-    QDir::setCurrent(QDir::tempPath());
-    folder_.reset();
-  }
+  void cleanup() { folder_.reset(); }
 
  private:
   std::unique_ptr<TDesignFolder> folder_;

@@ -178,8 +178,7 @@ class TestButtons : public QObject {
                                                            "end",
                                                            "end",
                                                            "endState"}));
-    QVERIFY(QDir::setCurrent(folder_->Path()));
-    window_ = std::make_unique<TKVBuilder>();
+    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
     window_->move(100, 100);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -351,8 +350,7 @@ class TestButtons : public QObject {
                      "Width=300", "Height=200", "end", "Object=Button", "Name=Unset",
                      "Parent=Main Dialog", "Mask=" + dir + "/normal.bmp", "end", "Object=State",
                      "Name=N", "Object=MainDialog", "end", "endState"}));
-    QVERIFY(QDir::setCurrent(folder.Path()));
-    TKVBuilder window;
+    TKVBuilder window(folder.Folders());
     window.move(500, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -361,13 +359,9 @@ class TestButtons : public QObject {
     QTRY_COMPARE(
         QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixel(0, 0),
         qRgb(30, 60, 90));
-    QVERIFY(QDir::setCurrent(folder_->Path()));
   }
 
-  void cleanupTestCase() {
-    window_.reset();
-    QDir::setCurrent(QDir::tempPath());
-  }
+  void cleanupTestCase() { window_.reset(); }
 
  private:
   TKelButton* ButtonNamed(const char* name) {

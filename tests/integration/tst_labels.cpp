@@ -29,7 +29,6 @@ std::unique_ptr<TDesignFolder> Folder(const QStringList& records) {
                   records));
   WriteBmp(folder->Path("skin.bmp"), 400, 300, 24, {},
            QVector<uint>(400 * 300, qRgb(200, 200, 200)));
-  QDir::setCurrent(folder->Path());
   return folder;
 }
 
@@ -97,7 +96,7 @@ class TestLabels : public QObject {
     QFETCH(int, itemHeight);
     auto folder = Folder(record + QStringList{"end", "Object=State", "Name=S"} + record +
                          QStringList{"end", "endState"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.resize(600, 350);
     window.SetState(QStringLiteral("S"));
     QWidget* control = window.FindControl(QStringLiteral("X"));
@@ -116,7 +115,7 @@ class TestLabels : public QObject {
     auto folder = Folder({"Object=Label", "Name=OnWeb", "Left=12", "Top=8", "Width=90",
                           "Parent=Main Web", "Height=14", "end", "Object=Label", "Name=Nowhere",
                           "Parent=Nobody", "Left=12", "end"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     QWidget* onWeb = window.FindControl(QStringLiteral("OnWeb"));
     QCOMPARE(onWeb->parentWidget(), window.Web);
     QCOMPARE(onWeb->geometry(), QRect(12, 8, 90, 14));
@@ -161,7 +160,7 @@ class TestLabels : public QObject {
                           "endState"});
     folder->Write("green.html", "<body style='background:#00ff00'></body>");
     folder->Write("blue.html", "<body style='background:#0000ff'></body>");
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.move(0, 0);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -230,7 +229,7 @@ class TestLabels : public QObject {
                           "Top=10",
                           "end",
                           "endState"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.move(100, 100);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -272,7 +271,7 @@ class TestLabels : public QObject {
                           "Fontcolor=0",
                           "Color=16777215",
                           "end"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     auto* big = qobject_cast<QLabel*>(window.FindControl(QStringLiteral("Big")));
     auto* cell = qobject_cast<QLabel*>(window.FindControl(QStringLiteral("Cell")));
     big->setGeometry(0, 0, 120, 40);
@@ -295,7 +294,7 @@ class TestLabels : public QObject {
                 "Width=300", "Height=20", "end", "endState"});
     folder->Write("a.html", "<title>a</title><a id=l href='b.html'>b</a>");
     folder->Write("b.html", "<title>b</title>");
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.resize(600, 350);
     window.SetState(QStringLiteral("S"));
     window.show();
@@ -360,8 +359,6 @@ class TestLabels : public QObject {
     QCOMPARE(second.WaitForLine(QStringLiteral("veneer: edit name=Search")),
              QStringLiteral("veneer: edit name=Search text=kept how=loaded"));
   }
-
-  void cleanup() { QDir::setCurrent(QDir::tempPath()); }
 };
 
 VENEER_WINDOW_TEST_MAIN(TestLabels)

@@ -39,7 +39,6 @@ std::unique_ptr<TDesignFolder> Folder(const QStringList& records) {
   // Button images come from the program's folder unless their path is full.
   WriteBmp(QDir::tempPath() + "/veneer-panels-button.bmp", 12, 12, 24, {},
            QVector<uint>(12 * 12, qRgb(200, 200, 0)));
-  QDir::setCurrent(folder->Path());
   return folder;
 }
 
@@ -96,7 +95,7 @@ class TestPanels : public QObject {
     auto folder =
         Folder(Panel("P", load) + QStringList{"Object=State", "Name=S", "Object=Panel", "Name=P"} +
                state + QStringList{"end", "endState"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     if (how == QLatin1String("set")) window.SetState(QStringLiteral("S"));
     if (how == QLatin1String("change")) window.ChangeState(QStringLiteral("S"));
     QCOMPARE(PanelWindow(window, "P")->pos(), place);
@@ -122,7 +121,7 @@ class TestPanels : public QObject {
     auto folder = Folder(Panel("P", record) +
                          QStringList{"Object=State", "Name=N", "Object=MainDialog", "end",
                                      "Object=Panel", "Name=P", "end", "endState"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();  // the start-up state places it at the skin's size
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.SetState(QStringLiteral("N,400,260"));
@@ -140,7 +139,7 @@ class TestPanels : public QObject {
                     "Mask=" + QDir::tempPath() + "/veneer-panels-button.bmp", "end", "Object=State",
                     "Name=N", "Object=MainDialog", "end", "Object=Panel", "Name=Palette", "Top=400",
                     "end", "Object=Button", "Name=OnSide", "Left=5", "Top=5", "end", "endState"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget* side = PanelWindow(window, "Side");
@@ -201,7 +200,7 @@ class TestPanels : public QObject {
                   "<button id=b style='width:280px;height:180px' onclick=\"window.open("
                   "'child.html', '', 'width=250,height=150')\">open</button>");
     folder->Write("child.html", "<script>setTimeout(() => window.moveTo(120, 90), 1500)</script>");
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
@@ -233,7 +232,7 @@ class TestPanels : public QObject {
   // "free" in small letters makes a window nobody can drag.
   void freeIsAWordOfItsOwn() {
     auto folder = Folder(Panel("Fixed", {"Style=free", "Left=600", "Visible=1"}));
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QWidget* fixed = PanelWindow(window, "Fixed");
     QVERIFY(QTest::qWaitForWindowExposed(fixed));
@@ -250,7 +249,7 @@ class TestPanels : public QObject {
   // when the pointer comes back to its old place; "Show" starts it again.
   void aMenuHidesWhenThePointerLeaves() {
     auto folder = Folder(Panel("Drop", {"Style=Menu", "Left=20", "Top=20"}));
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget* drop = PanelWindow(window, "Drop");
@@ -275,7 +274,7 @@ class TestPanels : public QObject {
   // Minimised, the window takes its panels along; restored, they come back.
   void hidesPanelsWithTheMinimisedWindow() {
     auto folder = Folder(Panel("Side", {"Style=Relative", "Left=310", "Top=20", "Visible=1"}));
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWidget* side = PanelWindow(window, "Side");
@@ -285,8 +284,6 @@ class TestPanels : public QObject {
     window.showNormal();
     QTRY_VERIFY(side->isVisible());
   }
-
-  void cleanup() { QDir::setCurrent(QDir::tempPath()); }
 };
 
 VENEER_WINDOW_TEST_MAIN(TestPanels)

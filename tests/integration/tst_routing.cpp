@@ -184,8 +184,7 @@ class TestRouting : public QObject {
   void init() {
     folder_ = std::make_unique<TDesignFolder>(
         DesignBytes(Design(policy_, server_.Url(QStringLiteral("/circle")))));
-    QVERIFY(QDir::setCurrent(folder_->Path()));
-    window_ = std::make_unique<TKVBuilder>();
+    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
     window_->move(0, 0);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -563,7 +562,6 @@ class TestRouting : public QObject {
 
   void cleanup() {
     window_.reset();
-    QDir::setCurrent(QDir::tempPath());
     folder_.reset();
   }
 

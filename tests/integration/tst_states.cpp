@@ -30,7 +30,6 @@ std::unique_ptr<TDesignFolder> Folder(const QStringList& design) {
           (x >= 5 && x < 295 && y >= 5 && y < 195) ? qRgb(30, 60, 90) : qRgb(255, 0, 255);
   QDir(folder->Path()).mkpath("Graphics");
   WriteBmp(folder->Path("Graphics/skin.bmp"), 300, 200, 24, {}, pixels);
-  QDir::setCurrent(folder->Path());
   return folder;
 }
 
@@ -102,7 +101,7 @@ class TestStates : public QObject {
  private slots:
   void theNormalStateSkinsAndShapesTheWindow() {
     auto folder = Folder(kStates);
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.resize(400, 300);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -145,7 +144,7 @@ class TestStates : public QObject {
     QFETCH(QString, current);
     QFETCH(QSize, size);
     auto folder = Folder(kStates);
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.resize(400, 300);
     window.SetState(request);
     QCOMPARE(window.CurrentState, current);
@@ -158,7 +157,7 @@ class TestStates : public QObject {
 
   void appliesTheFirstOfEqualNamesAndSkipsUnknownObjects() {
     auto folder = Folder(kStates);
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.SetState(QStringLiteral("SECOND"));
     QCOMPARE(window.MainDialog->Width, 640);  // after the record for a panel nobody made
     QCOMPARE(window.CurrentState, QStringLiteral("SECOND"));
@@ -166,7 +165,7 @@ class TestStates : public QObject {
 
   void stopsAtABadRecordAndKeepsWhatCameBefore() {
     auto folder = Folder(kStates);
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.SetState(QStringLiteral("Empty"));
     try {
       window.SetState(QStringLiteral("Broken"));
@@ -195,7 +194,7 @@ class TestStates : public QObject {
     QFETCH(QStringList, dialog);
     QFETCH(QPoint, place);
     auto folder = Folder(QStringList{"h", "", "Object=MainDialog"} + dialog + QStringList{"end"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     QCOMPARE(window.pos(), place);
   }
 
@@ -205,7 +204,7 @@ class TestStates : public QObject {
         Folder({"h", "", "Object=MainDialog", "Position=Screencenter", "Width=400", "Height=300",
                 "end", "Object=State", "Name=S", "Object=MainDialog", "Position=Screencenter",
                 "end", "Object=MainDialog", "Position=Upper Left", "end", "endState"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.screen()->geometry().size(), QSize(1280, 1024));
@@ -220,19 +219,19 @@ class TestStates : public QObject {
   void staysOnTopOnlyAsLoaded() {
     auto onTop = Folder({"h", "", "Object=MainDialog", "AlwaysOnTop=1", "end", "Object=State",
                          "Name=S", "Object=MainDialog", "AlwaysOnTop=0", "end", "endState"});
-    TKVBuilder window;
+    TKVBuilder window(onTop->Folders());
     window.SetState(QStringLiteral("S"));
     QVERIFY(window.windowFlags() & Qt::WindowStaysOnTopHint);
     auto plain = Folder({"h", "", "Object=State", "Name=S", "Object=MainDialog", "AlwaysOnTop=1",
                          "end", "endState"});
-    TKVBuilder other;
+    TKVBuilder other(plain->Folders());
     other.SetState(QStringLiteral("S"));
     QVERIFY(!(other.windowFlags() & Qt::WindowStaysOnTopHint));
   }
 
   void togglesMaximize() {
     auto folder = Folder(kStates);
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.MainDialog->ToggleMaximize();
@@ -269,7 +268,7 @@ class TestStates : public QObject {
     s << bytes;
     s.writeRawData(QByteArray(int(bytes), '\0').constData(), int(bytes));
     wave.close();
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QElapsedTimer timer;
@@ -282,7 +281,7 @@ class TestStates : public QObject {
   // pointer itself while the button is held.
   void movesWithThePointerWhileHeld() {
     auto folder = Folder(kStates);
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QPoint before = window.pos();
@@ -302,8 +301,7 @@ class TestStates : public QObject {
   // The demo's normal state cuts the window to its skin: the tab on top is
   // part of it, the invisible colour beside the tab is not.
   void theDemoTakesTheOutlineOfItsSkin() {
-    QVERIFY(QDir::setCurrent(QStringLiteral(VENEER_DEMO)));
-    TKVBuilder window;
+    TKVBuilder window(TDesignFolders(QStringLiteral(VENEER_DEMO "/Config.KEL"), false));
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.CurrentState, QStringLiteral("Normal"));
@@ -388,7 +386,7 @@ class TestStates : public QObject {
                           "Name=Box",
                           "end",
                           "endState"});
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.resize(400, 300);
     window.SetState(QStringLiteral("Normal"));
     const auto within = [](const QRect& r) {
@@ -409,8 +407,6 @@ class TestStates : public QObject {
       QVERIFY2(within(control->geometry()), name);
     }
   }
-
-  void cleanup() { QDir::setCurrent(QDir::tempPath()); }
 };
 
 VENEER_WINDOW_TEST_MAIN(TestStates)

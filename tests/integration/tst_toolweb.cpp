@@ -34,7 +34,6 @@ std::unique_ptr<TDesignFolder> Folder(const QStringList& records, int width = 50
                   records));
   WriteBmp(folder->Path("skin.bmp"), 500, 400, 24, {},
            QVector<uint>(500 * 400, qRgb(200, 200, 200)));
-  QDir::setCurrent(folder->Path());
   return folder;
 }
 
@@ -162,7 +161,7 @@ class TestToolWeb : public QObject {
          {"placesByAnchors", "tracesTheViewByName", "aRedirectedStartPageStaysInItsView"})
       if (qstrcmp(QTest::currentTestFunction(), own) == 0) return;
     folder_ = Folder(Design(server_));
-    window_ = std::make_unique<TKVBuilder>();
+    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
     window_->move(0, 0);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
@@ -207,7 +206,7 @@ class TestToolWeb : public QObject {
     server_.Redirect(QStringLiteral("/side-folder"), server_.Url("/side"));
     folder_ = Folder({"Object=Web", "end", "Object=Toolweb", "Name=Side", "Parent=Main Dialog",
                       "Forward=1", "Startpage=" + server_.Url("/side-folder"), "end"});
-    window_ = std::make_unique<TKVBuilder>();
+    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
     window_->show();
     TBToolWeb* side = View("Side");
     QTRY_COMPARE_WITH_TIMEOUT(side->Browser->title(), QStringLiteral("Side"), 30000);
@@ -401,7 +400,7 @@ class TestToolWeb : public QObject {
                              QStringList{"Parent=" + parent, "end", "Object=State", "Name=S"} +
                              record + QStringList{"end", "endState"},
                          designWidth, designWidth * 4 / 5);
-    TKVBuilder window;
+    TKVBuilder window(folder->Folders());
     window.resize(550, 450);
     window.SetState(QStringLiteral("S"));
     QWidget* browser = window.FindControl(QStringLiteral("X"));
@@ -411,7 +410,6 @@ class TestToolWeb : public QObject {
 
   void cleanup() {
     window_.reset();
-    QDir::setCurrent(QDir::tempPath());
     folder_.reset();
   }
 

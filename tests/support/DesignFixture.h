@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "DesignFolders.h"
 #include "TDesignLines.h"
 
 // Design text from lines, joined with CR LF as the design tool writes them.
@@ -32,6 +33,10 @@ class TDesignFolder {
   }
   QString Path(const QString& name = QString()) const {
     return name.isEmpty() ? dir_.path() : dir_.filePath(name);
+  }
+  // Its design as a window is given it: found in the folder, not named.
+  TDesignFolders Folders() const {
+    return TDesignFolders(Path(QStringLiteral("Config.KEL")), false);
   }
 
  private:

@@ -108,6 +108,7 @@ class TestClients : public QObject {
     WriteScript(dir_.filePath("tools/bin/run.sh"));
     const QString before = QDir::currentPath();
     TDesignModel design;
+    design.Folders = TDesignFolders(dir_.filePath("Config.KEL"), false);
     // Written as a Windows design writes it.
     design.MainDialog->ExecProgram(dir_.path() + "\\tools\\bin\\run.sh");
     QCOMPARE(QDir::currentPath(), before);
@@ -121,11 +122,13 @@ class TestClients : public QObject {
     WriteScript(dir_.filePath("path-bin/on-path"));
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", dir_.filePath("path-bin").toUtf8() + ':' + path);
-    QVERIFY(QDir::setCurrent(dir_.path()));
     design.MainDialog->ExecProgram(QStringLiteral("on-path"));
     qputenv("PATH", path);
     QTRY_VERIFY(!ReadAll(dir_.filePath("path-bin/ran.txt")).isEmpty());
-    QDir::setCurrent(before);
+    // Started in the design's folder.
+    QCOMPARE(ReadAll(dir_.filePath("path-bin/ran.txt")).section('\n', 0, 0),
+             QDir(dir_.path()).canonicalPath());
+    QCOMPARE(QDir::currentPath(), before);
   }
 
  private:

@@ -1,11 +1,9 @@
-// Where the files a design names are found, with and without a design file
-// named on the command line.
+// Where the files a design names are found, for a design found in the
+// folder the program starts in and for one named on the command line.
 #include <QtTest>
 
 #include "DesignFixture.h"
 #include "DesignFolders.h"
-#include "DesignPaths.h"
-#include "KUtilities.h"
 
 namespace {
 
@@ -19,16 +17,29 @@ class TestDesignFolders : public QObject {
   Q_OBJECT
 
  private slots:
-  // Runs first, before any design is named in this process.
-  void followsTheWorkingFolderWhenNoDesignIsNamed() {
-    const QString start = QDir::currentPath();
-    TDesignFolder elsewhere("h\r\n");
-    QVERIFY(QDir::setCurrent(elsewhere.Path()));
-    QCOMPARE(CurrentFolder(), QDir::currentPath());
-    QCOMPARE(StartFolder(), start);
-    QCOMPARE(ProgramFileFolder(QStringLiteral("Config.KEL")),
-             QCoreApplication::applicationDirPath());
-    QVERIFY(QDir::setCurrent(start));
+  // The design's folder, never the working folder; only a named design
+  // stands in for the program's folder.
+  void startsFromTheDesignsFolder_data() {
+    QTest::addColumn<bool>("named");
+    QTest::newRow("found in the start folder") << false;
+    QTest::newRow("named on the command line") << true;
+  }
+  void startsFromTheDesignsFolder() {
+    QFETCH(bool, named);
+    TDesignFolder design("h\r\n");
+    design.Write(QStringLiteral("Sounds/start.wav"), "RIFF");
+    design.Write(QStringLiteral("page.html"), "<p>");
+    const TDesignFolders folders(design.Path(QStringLiteral("Config.KEL")), named);
+    const QString working = QDir::currentPath();
+    QCOMPARE(folders.Start(), QDir(design.Path()).absolutePath());
+    QCOMPARE(folders.File(), QDir(design.Path()).absoluteFilePath(QStringLiteral("Config.KEL")));
+    QCOMPARE(Canonical(folders.Resolve(QStringLiteral("sounds\\START.wav"))),
+             Canonical(design.Path(QStringLiteral("Sounds/start.wav"))));
+    QCOMPARE(QDir::fromNativeSeparators(folders.PlaceholderName()),
+             QDir(design.Path()).absolutePath() + QStringLiteral("/Data/noimage.bmp"));
+    QCOMPARE(folders.ProgramFileFolder(QStringLiteral("page.html")),
+             named ? QDir(design.Path()).absolutePath() : QCoreApplication::applicationDirPath());
+    QCOMPARE(QDir::currentPath(), working);
   }
 
   // The program's folder first; the named design's folder for what only it has.
@@ -48,30 +59,18 @@ class TestDesignFolders : public QObject {
     design.Write(QStringLiteral("page.html"), "<p>");
     design.Write(QStringLiteral("graphics/b.bmp"), "BM");
     design.Write(QFileInfo(QCoreApplication::applicationFilePath()).fileName(), "");
-    SetDesignFolder(design.Path());
+    const TDesignFolders folders(design.Path(QStringLiteral("Config.KEL")), true);
     const QString expected = besideTheDesign ? QDir(design.Path()).absolutePath()
                                              : QCoreApplication::applicationDirPath();
-    QCOMPARE(ProgramFileFolder(name), expected);
+    QCOMPARE(folders.ProgramFileFolder(name), expected);
   }
 
-  // The design's folder stands for the working folder and is the start
-  // folder, wherever the working folder is.
-  void readsRelativeNamesFromTheNamedDesignsFolder() {
-    TDesignFolder design("h\r\n");
-    design.Write(QStringLiteral("Sounds/start.wav"), "RIFF");
-    TDesignFolder working("h\r\n");
-    TDesignFolder movedTo("h\r\n");
-    QVERIFY(QDir::setCurrent(working.Path()));
-    SetDesignFolder(design.Path());
-    QCOMPARE(Canonical(CurrentFolder()), Canonical(design.Path()));
-    QCOMPARE(Canonical(ResolveDesignPath(QStringLiteral("sounds\\START.wav"))),
-             Canonical(design.Path(QStringLiteral("Sounds/start.wav"))));
-    QCOMPARE(QDir::fromNativeSeparators(PlaceholderName()),
-             QDir(design.Path()).absolutePath() + QStringLiteral("/Data/noimage.bmp"));
-
-    QVERIFY(QDir::setCurrent(movedTo.Path()));
-    QCOMPARE(Canonical(CurrentFolder()), Canonical(design.Path()));
-    QCOMPARE(StartFolder(), QDir(design.Path()).absolutePath());
+  // Without a design a name stands as it is given.
+  void leavesNamesAsGivenWithoutADesign() {
+    const TDesignFolders none;
+    QCOMPARE(none.Start(), QString());
+    QCOMPARE(none.Resolve(QStringLiteral("Graphics\\a.bmp")), QStringLiteral("Graphics/a.bmp"));
+    QCOMPARE(none.Resolve(QStringLiteral("/opt/a.bmp")), QStringLiteral("/opt/a.bmp"));
   }
 };
 

@@ -7,6 +7,9 @@
 
 namespace {
 
+// Where the design is; it need not exist, and the working folder is elsewhere.
+const QString kDesignFile = QStringLiteral("/designs/shop/Config.KEL");
+
 // An object that holds a text, as an edit or a label does: the design's, or
 // a page's (a title, an address).
 class TTextObject : public TBKel {
@@ -35,7 +38,7 @@ class TestExpand : public QObject {
   void expandsPlaceholders_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expanded");
-    const QString dir = QDir::toNativeSeparators(QDir::currentPath());
+    const QString dir = QDir::toNativeSeparators(QFileInfo(kDesignFile).absolutePath());
     QTest::newRow("no placeholder") << "http://example.org/"
                                     << "http://example.org/";
     QTest::newRow("empty") << ""
@@ -82,6 +85,7 @@ class TestExpand : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, expanded);
     TDesignModel design;
+    design.Folders = TDesignFolders(kDesignFile, false);
     design.CurrentState = QStringLiteral("Popped");
     new TTextObject(design, QStringLiteral("Edit1"), QStringLiteral("news"));
     new TTextObject(design, QStringLiteral("Nested"), QStringLiteral("<_state_>"));

@@ -1,5 +1,5 @@
-// Images, the media cache, the skin graphic and the alpha region. Runs in a
-// start folder that holds Data/noimage.bmp, the placeholder.
+// Images, the media cache, the skin graphic and the alpha region. The
+// design's folder of most cases holds Data/noimage.bmp, the placeholder.
 #include <QImageWriter>
 #include <QRandomGenerator>
 #include <QtTest>
@@ -9,6 +9,9 @@
 #include "PictureLoader.h"
 
 namespace {
+
+// The folders of a design beside the placeholder image.
+const TDesignFolders kStart(QStringLiteral(VENEER_FIXTURES "/startdir/Config.KEL"), false);
 
 // A 1 x 1 GIF whose one pixel is red.
 const QByteArray kRedGif = QByteArray::fromHex(
@@ -171,10 +174,10 @@ class TestKUtilities : public QObject {
   void cachesEachNameOnceWhateverItsCase() {
     QVERIFY(WriteBmp(Path("cached.bmp"), 2, 1, 24, {}, {qRgb(9, 9, 9), qRgb(8, 8, 8)}));
     KMediaList list;
-    TBitmap32* first = GetMedia(list, Path("cached.bmp"));
-    QCOMPARE(GetMedia(list, Path("CACHED.BMP")), first);
+    TBitmap32* first = GetMedia(list, Path("cached.bmp"), kStart);
+    QCOMPARE(GetMedia(list, Path("CACHED.BMP"), kStart), first);
     QCOMPARE(first->Pixel(1, 0), qRgb(8, 8, 8));
-    QVERIFY(GetMedia(list, dir_.path() + "/./cached.bmp") !=
+    QVERIFY(GetMedia(list, dir_.path() + "/./cached.bmp", kStart) !=
             first);  // another way to write it: its own entry
     QCOMPARE(list.Count(), 2);
   }
@@ -183,28 +186,29 @@ class TestKUtilities : public QObject {
     QDir(dir_.path()).mkpath("Graphics");
     QVERIFY(WriteBmp(Path("Graphics/Button.bmp"), 1, 1, 24, {}, {qRgb(1, 1, 1)}));
     KMediaList list;
-    const TBitmap32* bitmap = GetMedia(list, dir_.path() + "\\graphics\\button.BMP");
+    const TBitmap32* bitmap = GetMedia(list, dir_.path() + "\\graphics\\button.BMP", kStart);
     QCOMPARE(bitmap->Size(), QSize(1, 1));
     QCOMPARE(bitmap->Pixel(0, 0), qRgb(1, 1, 1));
   }
 
   void bindsAFailedNameToThePlaceholder() {
     KMediaList list;
-    const TBitmap32* missing = GetMedia(list, Path("missing.bmp"));
-    QCOMPARE(missing, GetMedia(list, PlaceholderName()));
+    const TBitmap32* missing = GetMedia(list, Path("missing.bmp"), kStart);
+    QCOMPARE(missing, GetMedia(list, kStart.PlaceholderName(), kStart));
     QCOMPARE(missing->Size(), QSize(4, 4));
     // The file appearing later changes nothing for this run.
     QVERIFY(WriteBmp(Path("missing.bmp"), 1, 1, 24, {}, {0}));
-    QCOMPARE(GetMedia(list, Path("missing.bmp")), missing);
+    QCOMPARE(GetMedia(list, Path("missing.bmp"), kStart), missing);
   }
 
-  // Run again from a start folder without Data (see the CMake file).
+  // A design folder without Data.
   void placeholderThatFailsItself() {
-    if (QFile::exists(PlaceholderName())) QSKIP("the start folder has its placeholder");
+    const TDesignFolders bare(Path("Config.KEL"), false);
+    QVERIFY(!QFile::exists(bare.PlaceholderName()));
     KMediaList list;
-    const TBitmap32* missing = GetMedia(list, Path("nothing.bmp"));
+    const TBitmap32* missing = GetMedia(list, Path("nothing.bmp"), bare);
     QVERIFY(missing->Empty());
-    QCOMPARE(GetMedia(list, PlaceholderName()), missing);
+    QCOMPARE(GetMedia(list, bare.PlaceholderName(), bare), missing);
     QCOMPARE(list.Count(), 2);  // both names, each tried once
   }
 
@@ -226,7 +230,7 @@ class TestKUtilities : public QObject {
     QCOMPARE(k.Pixel(0, 0), qRgba(255, 0, 255, 0));  // transparent, its colour kept
     QCOMPARE(k.Pixel(1, 0), qRgba(1, 2, 3, 255));
     QCOMPARE(plain.GetBitmap().Pixel(0, 0), qRgba(255, 0, 255, 255));
-    QCOMPARE(GetMedia(MediaList, Path("skin.bmp"))->Pixel(0, 0),
+    QCOMPARE(GetMedia(MediaList, Path("skin.bmp"), kStart)->Pixel(0, 0),
              qRgb(255, 0, 255));  // the cached image untouched
     keyed.SetTransparency(trNone);
     QCOMPARE(keyed.GetBitmap().Pixel(0, 0), qRgba(255, 0, 255, 255));
@@ -298,8 +302,9 @@ class TestKUtilities : public QObject {
     QVERIFY(WriteBmp(Path("four.bmp"), 4, 4, 24, {}, QVector<uint>(16, qRgb(1, 2, 3))));
     QVERIFY(WriteBmp(Path("other.bmp"), 4, 4, 24, {}, QVector<uint>(16, qRgb(4, 5, 6))));
     KMediaList list(100);  // room for one 4 x 4 image of 64 bytes
-    QCOMPARE(GetMedia(list, Path("four.bmp"))->Width(), 4);
-    QCOMPARE(GetMedia(list, Path("other.bmp")), GetMedia(list, PlaceholderName()));
+    QCOMPARE(GetMedia(list, Path("four.bmp"), kStart)->Width(), 4);
+    QCOMPARE(GetMedia(list, Path("other.bmp"), kStart),
+             GetMedia(list, kStart.PlaceholderName(), kStart));
   }
 
   void buildsRegionsFromAlpha_data() {

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "BmpWriter.h"
+#include "DesignFolders.h"
 #include "KUtilities.h"
 #include "KeyedImages.h"
 #include "NineSlice.h"
@@ -51,7 +52,7 @@ class TestPixelBudget : public QObject {
     QVERIFY(WriteBmp(dir_.filePath("indexed.bmp"), kSide, kSide, 8, {qRgb(4, 5, 6)},
                      QVector<uint>(kSide * kSide, 0)));
     // The frames' skin is decoded once and kept by the cache for the run.
-    QVERIFY(!GetMedia(MediaList, dir_.filePath("skin.bmp"))->Empty());
+    QVERIFY(!GetMedia(MediaList, dir_.filePath("skin.bmp"), TDesignFolders())->Empty());
   }
 
   void holdsWhateverIsAskedFor_data() {
@@ -122,7 +123,8 @@ class TestPixelBudget : public QObject {
       }
       // The inputs, and the frames' skin decoded before, are not new copies.
       std::set<const uchar*> seen{
-          source.constBits(), GetMedia(MediaList, dir_.filePath("skin.bmp"))->Image().constBits()};
+          source.constBits(),
+          GetMedia(MediaList, dir_.filePath("skin.bmp"), TDesignFolders())->Image().constBits()};
       qint64 alive = 0;
       int full = 0;
       for (const QImage& image : held.images) {

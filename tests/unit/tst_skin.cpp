@@ -1,5 +1,5 @@
 // Skinned forms and frames: nine slices, rebuilding and cutting to a shape.
-// Runs in a start folder that holds Data/noimage.bmp.
+// The placeholder image comes from a design folder that holds Data/noimage.bmp.
 #include <QtTest>
 
 #include "BmpWriter.h"
@@ -28,6 +28,9 @@ constexpr QRgb kKey = 0xFF00FF;
 
 }  // namespace
 
+// A design beside the placeholder image.
+const TDesignFolders kStart(QStringLiteral(VENEER_FIXTURES "/startdir/Config.KEL"), false);
+
 class TestSkin : public QObject {
   Q_OBJECT
 
@@ -38,6 +41,10 @@ class TestSkin : public QObject {
     for (int y = 1; y < 3; ++y)
       for (int x = 1; x < 5; ++x) pixels[y * 6 + x] = qRgb(20, 40, 60);
     QVERIFY(WriteBmp(dir_.filePath("skin.bmp"), 6, 4, 24, {}, pixels));
+    // The images of a run are kept by name: a graphic without a file name
+    // shows the placeholder of the first design that asked for it, here one
+    // whose folder holds it.
+    GetMedia(MediaList, QString(), kStart);
   }
 
   void keepsCornersAndStretchesTheMiddle() {
@@ -188,9 +195,10 @@ class TestSkin : public QObject {
 
   void takesThePlaceholderBeforeAnyName() {
     TKelForm form;
+    form.Graphic->Folders = kStart;
     form.resize(40, 40);
     form.Graphic->SetTransparency(trColorKey);  // a change of the graphic with no file name
-    QCOMPARE(form.Bitmap.Size(), QSize(4, 4));  // Data/noimage.bmp of the start folder
+    QCOMPARE(form.Bitmap.Size(), QSize(4, 4));  // Data/noimage.bmp of the design's folder
     form.SetRegionThreshold(100);
     form.SetShape(skAlpha);
     QVERIFY(SameArea(form.mask(), QRegion(0, 0, 4, 4)));
@@ -257,7 +265,7 @@ class TestSkin : public QObject {
     QFETCH(bool, full);
     const QString inProgramFolder =
         QCoreApplication::applicationDirPath() + QDir::separator() + name;
-    QCOMPARE(TKelButton::ImagePath(name), full ? name : inProgramFolder);
+    QCOMPARE(TKelButton::ImagePath(name, TDesignFolders()), full ? name : inProgramFolder);
   }
 
   void sharesOneKeyedCopyBetweenButtonsOfOneImage() {

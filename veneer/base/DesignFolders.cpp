@@ -6,38 +6,29 @@
 
 #include "DesignPaths.h"
 
-namespace {
+TDesignFolders::TDesignFolders(const QString& designFile, bool named)
+    : name_(designFile),
+      file_(QFileInfo(designFile).absoluteFilePath()),
+      start_(QFileInfo(designFile).absolutePath()),
+      named_(named) {}
 
-const QString kWorkingFolderAtStart = QDir::currentPath();
-
-// The folder of the design named on the command line; empty without one.
-QString& NamedDesignFolder() {
-  static QString folder;
-  return folder;
+QString TDesignFolders::Resolve(const QString& name) const {
+  return ResolveDesignPath(start_, name);
 }
 
-}  // namespace
-
-void SetDesignFolder(const QString& folder) {
-  NamedDesignFolder() = QDir(folder).absolutePath();
-}
-
-QString CurrentFolder() {
-  const QString& design = NamedDesignFolder();
-  return design.isEmpty() ? QDir::currentPath() : design;
-}
-
-QString StartFolder() {
-  const QString& design = NamedDesignFolder();
-  return design.isEmpty() ? kWorkingFolderAtStart : design;
-}
-
-QString ProgramFileFolder(const QString& relative) {
+QString TDesignFolders::ProgramFileFolder(const QString& relative) const {
   const QString program = QCoreApplication::applicationDirPath();
-  const QString& designFolder = NamedDesignFolder();
-  if (designFolder.isEmpty() || designFolder == program) return program;
+  if (!named_ || start_ == program) return program;
   const auto exists = [&relative](const QString& folder) {
-    return QFileInfo::exists(ResolveDesignPath(folder + QLatin1Char('/') + relative));
+    return QFileInfo::exists(ResolveDesignPath(folder, relative));
   };
-  return !exists(program) && exists(designFolder) ? designFolder : program;
+  return !exists(program) && exists(start_) ? start_ : program;
+}
+
+QString TDesignFolders::PlaceholderName() const {
+  const QString separator = QDir::separator();
+  const QString startDir = QDir::toNativeSeparators(start_);
+  const QString data = QStringLiteral("Data") + separator + QStringLiteral("noimage.bmp");
+  if (startDir.isEmpty()) return data;
+  return startDir + (startDir.endsWith(separator) ? QString() : separator) + data;
 }

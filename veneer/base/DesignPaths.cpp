@@ -4,8 +4,6 @@
 #include <QFileInfo>
 #include <QHash>
 
-#include "DesignFolders.h"
-
 namespace {
 
 // The entries of a folder by their case-folded names; the first entry of the
@@ -41,16 +39,19 @@ void ForgetFolderListings() {
   Listings().clear();
 }
 
-QString ResolveDesignPath(const QString& name) {
+QString ResolveDesignPath(const QString& folder, const QString& name) {
   if (name.isEmpty()) return name;
-    // A relative name starts from the design's current folder, which need not
-    // be the process's working folder.
+    // A relative name starts from the design's folder, never from the
+    // process's working folder.
 #ifdef Q_OS_WIN
-  return QDir::isRelativePath(name) ? QDir(CurrentFolder()).filePath(name) : name;
+  return QDir::isRelativePath(name) && !folder.isEmpty() ? QDir(folder).filePath(name) : name;
 #else
   QString path = name;
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-  if (!path.startsWith(QLatin1Char('/'))) path = QDir(CurrentFolder()).filePath(path);
+  if (!path.startsWith(QLatin1Char('/'))) {
+    if (folder.isEmpty()) return path;
+    path = QDir(folder).filePath(path);
+  }
   if (QFileInfo::exists(path)) return path;
   // Find each part of the path in its folder without regard to case.
   QDir dir(QStringLiteral("/"));

@@ -10,5 +10,5 @@
 // Folder listings are kept from one call to the next, so that thousands of
 // names in one folder list it once; ForgetFolderListings drops them (each
 // design load starts with it).
-QString ResolveDesignPath(const QString& name);
+QString ResolveDesignPath(const QString& folder, const QString& name);
 void ForgetFolderListings();

@@ -4,7 +4,8 @@
 
 #include "KUtilities.h"
 
-TKVBitmaps::TKVBitmaps(QObject* owner) : QObject(owner) {}
+TKVBitmaps::TKVBitmaps(QObject* owner, const TDesignFolders& folders)
+    : QObject(owner), folders_(folders) {}
 
 void TKVBitmaps::AddBitmap(const QString& name) {
   const QString folded = name.toCaseFolded();
@@ -12,7 +13,7 @@ void TKVBitmaps::AddBitmap(const QString& name) {
     folded_.insert(folded);
     Names.append(name);
   }
-  GetMedia(MediaList, name);
+  GetMedia(MediaList, name, folders_);
 }
 
 void TZOrderer::AddControl(QWidget* control, int number) {

@@ -7,19 +7,23 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "DesignFolders.h"
+
 // The bitmaps that the design's bitmap block names, each once whatever its
 // letter case.
 class TKVBitmaps : public QObject {
   Q_OBJECT
 
  public:
-  explicit TKVBitmaps(QObject* owner);
+  // folders: the host's, which outlive the registry's use of them.
+  TKVBitmaps(QObject* owner, const TDesignFolders& folders);
 
   void AddBitmap(const QString& name);
 
   QStringList Names;
 
  private:
+  const TDesignFolders& folders_;
   QSet<QString> folded_;  // Names case-folded: each name once
 };
 

@@ -31,7 +31,7 @@ int ProportionalPosition(int position, int designed, int current) {
 
 // How much larger the main window is now than the skin it was designed on.
 QSize GrowthBeyondSkin(TDesignHost& host, const QWidget& window) {
-  const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap);
+  const TBitmap32* skin = GetMedia(MediaList, host.MainDialog->Bitmap, host.Folders);
   return {ExtentSum(window.width(), -skin->Width()), ExtentSum(window.height(), -skin->Height())};
 }
 

@@ -115,5 +115,5 @@ void TDesignHost::CreateDesignParts(TEmbeddedWB* web) {
   MainDialog = new TBMainDialog(*this);
   MainDialog->SetName(kMainDialogName);
   Objects.Add(MainDialog->Name(), MainDialog);
-  Bitmaps = new TKVBitmaps(HostObject());
+  Bitmaps = new TKVBitmaps(HostObject(), Folders);
 }

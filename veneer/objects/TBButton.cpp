@@ -19,7 +19,9 @@ TBButton::TBButton(TDesignHost& owner)
       SoundPlayer(new TPlayerWave(this)),
       Action(new TBAction(owner)) {
   Button->Graphic->SetSliced(false);
+  Button->Graphic->Folders = owner.Folders;
   Sound = kNoSound;
+  SoundPlayer->Folders = owner.Folders;
   SoundPlayer->Async = true;
   SoundPlayer->WaveName = kNoSound;
   connect(Button, &TKelButton::Clicked, this, [this] {

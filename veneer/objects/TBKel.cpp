@@ -3,7 +3,6 @@
 #include <QDir>
 #include <algorithm>
 
-#include "DesignFolders.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
 #include "Trace.h"
@@ -82,7 +81,7 @@ QString TBKel::ExpandParameter(const QString& text) const {
       if (word == QLatin1String("state"))
         value.text = owner_.CurrentState;
       else if (word == QLatin1String("currentdir"))
-        value.text = QDir::toNativeSeparators(CurrentFolder());
+        value.text = QDir::toNativeSeparators(owner_.Folders.Start());
     } else if (const TBKel* object = owner_.FindObject(token.left(dot))) {
       value = object->PlaceholderProperty(token.mid(dot + 1).toLower());
     }

@@ -13,8 +13,6 @@
 
 #include "DefaultClients.h"
 #include "DesignErrors.h"
-#include "DesignFolders.h"
-#include "DesignPaths.h"
 #include "KUtilities.h"
 #include "TBitmap32.h"
 #include "TDesignHost.h"
@@ -145,13 +143,14 @@ void TBMainDialog::ExecProgram(const QString& path) {
 #ifndef Q_OS_WIN
   cut = std::max(cut, path.lastIndexOf(QLatin1Char('/')));
 #endif
+  const TDesignFolders& folders = Owner().Folders;
   QString file = path;
-  QDir folder(CurrentFolder());
+  QDir folder(folders.Start());
   if (cut >= 0) {
-    folder.setPath(ResolveDesignPath(path.left(cut + 1)));
+    folder.setPath(folders.Resolve(path.left(cut + 1)));
     file = path.mid(cut + 1);
   }
-  const QFileInfo info(ResolveDesignPath(folder.filePath(file)));
+  const QFileInfo info(folders.Resolve(folder.filePath(file)));
   // A bare name that is no file here is a program on the search path, as
   // the system's shell would find it.
   if (cut < 0 && !info.exists()) {
@@ -208,7 +207,7 @@ void TBMainDialog::StateRecordRead() {
   window->Graphic->SliceRect = TRect{InnerLeft, InnerTop, InnerRight, InnerBottom};
   window->Graphic->SetFileName(Bitmap);
   // The window shrinks no further than a stretchable middle of 2 pixels.
-  const TBitmap32* skin = GetMedia(MediaList, Bitmap);
+  const TBitmap32* skin = GetMedia(MediaList, Bitmap, Owner().Folders);
   // No larger than the window may be: a larger minimum would raise it.
   const QSize least(std::max(ExtentSum(skin->Width(), -InnerRight, InnerLeft, 2), 0),
                     std::max(ExtentSum(skin->Height(), -InnerBottom, InnerTop, 2), 0));

@@ -77,7 +77,7 @@ void TBMainWeb::PlaceWebPanel() {
   TKelForm* window = Owner().MainForm();
   TWebPanel* panel = Owner().WebPanel();
   if (!window || !panel) return;
-  const TBitmap32* skin = GetMedia(MediaList, Owner().MainDialog->Bitmap);
+  const TBitmap32* skin = GetMedia(MediaList, Owner().MainDialog->Bitmap, Owner().Folders);
   panel->setGeometry(Left, Top, std::max(ExtentSum(Width, window->width(), -skin->Width()), 0),
                      std::max(ExtentSum(Height, window->height(), -skin->Height()), 0));
   TAnchoring::Of(window).Anchor(panel, TAnchors{true, true, true, true});
@@ -85,5 +85,5 @@ void TBMainWeb::PlaceWebPanel() {
 
 bool TBMainWeb::RunCommand(const QString& command, const QString& parameter) {
   TWebPanel* panel = Owner().WebPanel();
-  return panel && RunMainWebCommand(*panel, LastTitle, command, parameter);
+  return panel && RunMainWebCommand(*panel, Owner().Folders, LastTitle, command, parameter);
 }

@@ -35,6 +35,7 @@ TBPanel::TBPanel(TDesignHost& owner)
   Window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
   // The skin is stretched whole to the window, which takes the bitmap's size.
   Window->Graphic->SetSliced(false);
+  Window->Graphic->Folders = owner.Folders;
   Window->Graphic->SetTransparency(trColorKey);
   Window->SetRegionThreshold(100);
   Window->SetShape(skAlpha);
@@ -101,7 +102,7 @@ void TBPanel::SetLeft(int left) {
 void TBPanel::SetBitmap(const QString& file) {
   Bitmap = file;
   Window->Graphic->SetFileName(file);
-  const TBitmap32* skin = GetMedia(MediaList, file);
+  const TBitmap32* skin = GetMedia(MediaList, file, Owner().Folders);
   Window->resize(skin->Width(), skin->Height());
 }
 
@@ -145,7 +146,7 @@ void TBPanel::StateRecordRead() {
   Window->Graphic->SetTransparency(trColorKey);
   Window->SetRegionThreshold(100);
   Window->SetShape(skAlpha);
-  const TBitmap32* skin = GetMedia(MediaList, Bitmap);
+  const TBitmap32* skin = GetMedia(MediaList, Bitmap, Owner().Folders);
   Window->resize(skin->Width(), skin->Height());
   if (Travels()) PlaceRelativePanel();
 }

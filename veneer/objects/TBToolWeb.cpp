@@ -130,7 +130,8 @@ void TBToolWeb::PlaceToolWeb() {
 }
 
 bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
-  return Browser && RunBrowserCommand(*Browser, Browser->window(), command, parameter);
+  return Browser &&
+         RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command, parameter);
 }
 
 void TBToolWeb::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser,

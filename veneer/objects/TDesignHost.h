@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "BrowserClasses.h"
+#include "DesignFolders.h"
 #include "TNamedList.h"
 
 class QObject;
@@ -56,6 +57,9 @@ class TDesignHost {
       if (auto* object = qobject_cast<T*>(Objects.Object(i))) f(*object);
   }
 
+  // The design file and where the files it names are found; set before the
+  // design is read.
+  TDesignFolders Folders;
   TNamedList<TBKel> Objects;
   TNamedList<TBState> States;
   TBMainWeb* MainWeb = nullptr;

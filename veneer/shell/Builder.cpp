@@ -50,18 +50,18 @@ int main(int argc, char* argv[]) {
   // The toolkit has taken its own options out by now.
   TCommandLine commandLine = ReadCommandLine(QCoreApplication::arguments(), version);
   if (commandLine.verdict != TCommandLine::clRun) return AnswerCommandLine(commandLine);
-  if (!commandLine.designFile.isEmpty()) {
-    // Every window reads the design again, wherever the working folder is by then.
-    const QFileInfo design(commandLine.designFile);
-    commandLine.designFile = design.absoluteFilePath();
-    SetDesignFolder(design.absolutePath());
-  }
+  // The design named, else Config.KEL in the folder the program starts in;
+  // every window knows it from here on, whatever the working folder becomes.
+  // A named design is reported by its full path, Config.KEL by its name.
+  const bool named = !commandLine.designFile.isEmpty();
+  if (named) commandLine.designFile = QFileInfo(commandLine.designFile).absoluteFilePath();
+  const TDesignFolders design(commandLine.DesignFileName(), named);
   SetProgramCommandLine(commandLine);
   if (HasDisplay()) MakeGlShareContextBeside();
 
   std::unique_ptr<TKVBuilder> window;
   try {
-    window = std::make_unique<TKVBuilder>();
+    window = std::make_unique<TKVBuilder>(design);
   } catch (const EDesignError& error) {
     AwaitGlShareContext();  // no thread may still run as the program ends
     ReportDesignError(error);

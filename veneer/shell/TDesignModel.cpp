@@ -9,6 +9,7 @@ TDesignModel::TDesignModel() {
 }
 
 void TDesignModel::LoadDesign(const QString& fileName) {
+  Folders = TDesignFolders(fileName, true);
   ::LoadDesign(*this, fileName);
 }
 

@@ -18,7 +18,8 @@ class TDesignModel : public QObject, public TDesignHost {
   void SetState(const QString& text) override { EnterState(text, true); }
   void ChangeState(const QString& text) override { EnterState(text, false); }
 
-  // Reads a design file into this model.
+  // Reads a design file into this model; the files it names are found from
+  // its folder, as for a design named on the browser's command line.
   void LoadDesign(const QString& fileName);
 
  private:

@@ -37,19 +37,30 @@ QString TrimmedOfControls(const QString& text) {
   return text.mid(first, last - first);
 }
 
+// The design is read by its full path, whatever the working folder is by
+// then, and reported by the name it was given.
+QByteArray ReadDesign(const TDesignFolders& folders) {
+  try {
+    return ReadDesignBytes(folders.File());
+  } catch (const EDesignError& error) {
+    throw EDesignError(folders.Name(), error.Line(), error.Reason());
+  }
+}
+
 }  // namespace
 
-TKVBuilder::TKVBuilder(QWidget* owner) : TKelForm(owner) {
+TKVBuilder::TKVBuilder(const TDesignFolders& folders, QWidget* owner) : TKelForm(owner) {
+  Folders = folders;
+  Graphic->Folders = folders;
   // Read once: the user-agent line and the records come from the same bytes.
   // A design that cannot be read is reported before the engine starts.
-  const QString designFile = ProgramCommandLine().DesignFileName();
-  QByteArray design = ReadDesignBytes(designFile);
+  QByteArray design = ReadDesign(folders);
   BuildForm();
   Loaded(design);
   ++BuilderCount;
   CreateDesignParts(Web);
   Web->SetBrowserName(MainWeb->Name());
-  LoadDesign(*this, designFile, std::move(design));
+  LoadDesign(*this, folders.Name(), std::move(design));
   Trace("design", {{"file", LastLoad.file},
                    {"lines", QString::number(LastLoad.lines)},
                    {"scrambled", QString::number(LastLoad.scrambled ? 1 : 0)},
@@ -80,8 +91,10 @@ void TKVBuilder::BuildForm() {
   holder_->hide();
 
   StartSound = new TPlayerWave(this);
+  StartSound->Folders = Folders;
   StartSound->Async = true;
   EndSound = new TPlayerWave(this);
+  EndSound->Folders = Folders;
 }
 
 void TKVBuilder::Loaded(const QByteArray& design) {

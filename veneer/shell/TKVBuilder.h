@@ -16,10 +16,9 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   Q_OBJECT
 
  public:
-  // Builds the window and its design from the program's design file
-  // (Config.KEL in the current directory unless the command line names
-  // another); a bad design raises EDesignError.
-  explicit TKVBuilder(QWidget* owner = nullptr);
+  // Builds the window and its design from the design file of folders, which
+  // the window keeps; a bad design raises EDesignError.
+  explicit TKVBuilder(const TDesignFolders& folders, QWidget* owner = nullptr);
 
   QObject* HostObject() override { return this; }
   QWidget* ControlHolder() override { return holder_; }

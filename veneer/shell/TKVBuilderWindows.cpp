@@ -64,7 +64,7 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
     // longer be read opens nothing.
     TKVBuilder* window = nullptr;
     try {
-      window = new TKVBuilder;
+      window = new TKVBuilder(Folders);
     } catch (const EDesignError& error) {
       TraceError("new-window", error.Message(), error.Line());
       TraceRequest(browser, "new", policy, "cancel");

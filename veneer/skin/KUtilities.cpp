@@ -5,8 +5,6 @@
 #include <QStandardPaths>
 
 #include "BitScan.h"
-#include "DesignFolders.h"
-#include "DesignPaths.h"
 #include "PictureLoader.h"
 #include "ValueForms.h"
 
@@ -23,24 +21,18 @@ TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
   return bitmaps_.back().get();
 }
 
-QString PlaceholderName() {
-  const QString separator = QDir::separator();
-  const QString startDir = QDir::toNativeSeparators(StartFolder());
-  return startDir + (startDir.endsWith(separator) ? QString() : separator) +
-         QStringLiteral("Data") + separator + QStringLiteral("noimage.bmp");
-}
-
-TBitmap32* GetMedia(KMediaList& list, const QString& fileName) {
+TBitmap32* GetMedia(KMediaList& list, const QString& fileName, const TDesignFolders& folders) {
   if (TBitmap32* cached = list.Find(fileName)) return cached;
-  const QImage image = LoadPicture(ResolveDesignPath(fileName));
+  const QImage image = LoadPicture(folders.Resolve(fileName));
   TBitmap32* bitmap = nullptr;
   // Kept as 32-bit pixels.
   if (!image.isNull() && list.Fits(qint64(image.width()) * image.height() * 4)) {
     auto loaded = std::make_unique<TBitmap32>();
     loaded->Assign(image);
     bitmap = list.Keep(std::move(loaded));
-  } else if (QString::compare(fileName, PlaceholderName(), Qt::CaseInsensitive) != 0) {
-    bitmap = GetMedia(list, PlaceholderName());
+  } else if (const QString placeholder = folders.PlaceholderName();
+             QString::compare(fileName, placeholder, Qt::CaseInsensitive) != 0) {
+    bitmap = GetMedia(list, placeholder, folders);
   } else {
     // The placeholder itself is missing: an empty bitmap, never another try.
     bitmap = list.Keep(std::make_unique<TBitmap32>());
@@ -88,7 +80,7 @@ const TBitmap32& KGraphic::GetBitmap() {
     if (transparency_ == trColorKey) key = ColorFromDesign(transparentColor_).rgb() & 0xFFFFFFu;
     // The old copy goes first, so that a large skin is not held twice.
     bitmap_.Assign(QImage());
-    bitmap_.Assign(MediaList.Keyed.Keyed(GetMedia(MediaList, fileName_)->Image(), key));
+    bitmap_.Assign(MediaList.Keyed.Keyed(GetMedia(MediaList, fileName_, Folders)->Image(), key));
     stale_ = false;
   }
   bitmap_.DrawMode = dmOpaque;

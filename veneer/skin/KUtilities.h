@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "DesignFolders.h"
 #include "KeyedImages.h"
 #include "TBitmap32.h"
 #include "TNamedList.h"
@@ -39,12 +40,9 @@ class KMediaList {
 
 extern KMediaList MediaList;
 
-// The placeholder for images that cannot be loaded: Data/noimage.bmp under
-// the start folder (DesignFolders.h).
-QString PlaceholderName();
-
-// The cached bitmap of a name, loaded on first use. The cache keeps it.
-TBitmap32* GetMedia(KMediaList& list, const QString& fileName);
+// The cached bitmap of a name, loaded on first use from the design's folders
+// (the placeholder of those folders when it cannot be). The cache keeps it.
+TBitmap32* GetMedia(KMediaList& list, const QString& fileName, const TDesignFolders& folders);
 
 enum TTransparency : quint8 { trNone, trColorKey };
 
@@ -74,6 +72,8 @@ class KGraphic : public QObject {
   int TransparentColor() const { return transparentColor_; }
 
   TRect SliceRect{10, 10, 30, 30};
+  // Where a relative file name is read from.
+  TDesignFolders Folders;
 
  private:
   QString fileName_;

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QMouseEvent>
 
-#include "DesignFolders.h"
-
 TKelFrame::TKelFrame(QWidget* parent) : TZFrame(parent), TKelSkinned(*this, kFrame) {}
 
 void TKelFrame::Resize() {
@@ -38,13 +36,13 @@ TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
   resize(0, 0);
 }
 
-QString TKelButton::ImagePath(const QString& name) {
+QString TKelButton::ImagePath(const QString& name, const TDesignFolders& folders) {
   // A drive letter, a network prefix or (here) a leading "/" make a full path.
   const bool driveLetter = name.size() >= 2 && name[1] == QLatin1Char(':') &&
                            name[0].unicode() < 0x80 && name[0].isLetter();
   if (driveLetter || name.startsWith(QLatin1String("\\\\")) || name.startsWith(QLatin1Char('/')))
     return name;
-  return ProgramFileFolder(name) + QDir::separator() + name;
+  return folders.ProgramFileFolder(name) + QDir::separator() + name;
 }
 
 void TKelButton::ShowImage(TButtonImage kind) {
@@ -53,8 +51,8 @@ void TKelButton::ShowImage(TButtonImage kind) {
   if (name.isEmpty() || name == Graphic->FileName()) return;
   // The button takes the image's size before it shows the image, so that the
   // skin is built once, at that size, and not first at the frame's old size.
-  const QString path = ImagePath(name);
-  const TBitmap32* image = GetMedia(MediaList, path);
+  const QString path = ImagePath(name, Graphic->Folders);
+  const TBitmap32* image = GetMedia(MediaList, path, Graphic->Folders);
   SetBounds(x(), y(), image->Width(), image->Height());
   Graphic->SetFileName(path);
 }

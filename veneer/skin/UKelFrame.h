@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignFolders.h"
 #include "TKelSkinned.h"
 #include "UZFrame.h"
 
@@ -35,7 +36,7 @@ class TKelButton : public TKelFrame {
   void SetEnabled(bool value);
 
   // Where an image name with no drive part is read from.
-  static QString ImagePath(const QString& name);
+  static QString ImagePath(const QString& name, const TDesignFolders& folders);
 
   QString ImageNormal;
   QString ImageOver;

@@ -10,8 +10,6 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include "DesignPaths.h"
-
 namespace {
 
 quint32 U32(const char* p) {
@@ -76,7 +74,7 @@ QByteArray TPlayerWave::SoundBytes() const {
   if (WhereWave == wwInRAM) return WaveData ? *WaveData : QByteArray();
   QFile file(WhereWave == wwInResource
                  ? (WaveName.startsWith(QLatin1Char(':')) ? WaveName : QLatin1Char(':') + WaveName)
-                 : ResolveDesignPath(WaveName));
+                 : Folders.Resolve(WaveName));
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <memory>
 
+#include "DesignFolders.h"
+
 class QAudioSink;
 class QBuffer;
 
@@ -35,6 +37,8 @@ class TPlayerWave : public QObject {
   bool Play();
 
   QString WaveName;
+  // Where a relative WaveName is read from.
+  TDesignFolders Folders;
   const QByteArray* WaveData = nullptr;  // a whole wave file image, for wwInRAM
   TWhereWave WhereWave = wwInFile;
   bool Loop = false;

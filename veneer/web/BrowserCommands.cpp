@@ -15,11 +15,11 @@ namespace {
 
 // The program's folder followed by a path; backslashes are separators, and
 // a leading separator still means a path inside the program's folder.
-QString LocalPage(const QString& relative) {
+QString LocalPage(const QString& relative, const TDesignFolders& folders) {
   QString path = relative.trimmed();
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
-  return QDir(ProgramFileFolder(path)).filePath(path);
+  return QDir(folders.ProgramFileFolder(path)).filePath(path);
 }
 
 void OpenFile(QWidget* window, TEmbeddedWB& web) {
@@ -52,33 +52,38 @@ void SaveAs(QWidget* window, TEmbeddedWB& web) {
   web.page()->save(path, format);
 }
 
-using TBrowserCommand =
-    std::function<void(TEmbeddedWB& web, QWidget* window, const QString& parameter)>;
+// What a command acts on.
+struct TCommandTarget {
+  TEmbeddedWB& web;
+  QWidget* window;
+  const TDesignFolders& folders;
+};
+
+using TBrowserCommand = std::function<void(const TCommandTarget& target, const QString& parameter)>;
 
 const QHash<QString, TBrowserCommand>& BrowserCommands() {
-  using B = TEmbeddedWB&;
-  using W = QWidget*;
+  using T = const TCommandTarget&;
   using P = const QString&;
   static const QHash<QString, TBrowserCommand> commands = {
-      {QStringLiteral("Back"), [](B b, W, P) { b.GoBack(); }},
-      {QStringLiteral("Cancel"), [](B b, W, P) { b.Stop(); }},
-      {QStringLiteral("Forward"), [](B b, W, P) { b.GoForward(); }},
-      {QStringLiteral("Navigate Local"), [](B b, W, P p) { b.Navigate(LocalPage(p)); }},
-      {QStringLiteral("Navigate to Target"), [](B b, W, P p) { b.Navigate(p); }},
-      {QStringLiteral("Open"), [](B b, W w, P) { OpenFile(w, b); }},
-      {QStringLiteral("Print"), [](B b, W w, P) { TPagePrinter::Of(w, &b).Print(); }},
-      {QStringLiteral("Refresh"), [](B b, W, P) { b.Refresh(); }},
-      {QStringLiteral("Save as"), [](B b, W w, P) { SaveAs(w, b); }},
+      {QStringLiteral("Back"), [](T t, P) { t.web.GoBack(); }},
+      {QStringLiteral("Cancel"), [](T t, P) { t.web.Stop(); }},
+      {QStringLiteral("Forward"), [](T t, P) { t.web.GoForward(); }},
+      {QStringLiteral("Navigate Local"), [](T t, P p) { t.web.Navigate(LocalPage(p, t.folders)); }},
+      {QStringLiteral("Navigate to Target"), [](T t, P p) { t.web.Navigate(p); }},
+      {QStringLiteral("Open"), [](T t, P) { OpenFile(t.window, t.web); }},
+      {QStringLiteral("Print"), [](T t, P) { TPagePrinter::Of(t.window, &t.web).Print(); }},
+      {QStringLiteral("Refresh"), [](T t, P) { t.web.Refresh(); }},
+      {QStringLiteral("Save as"), [](T t, P) { SaveAs(t.window, t.web); }},
   };
   return commands;
 }
 
 }  // namespace
 
-bool RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const QString& command,
-                       const QString& parameter) {
+bool RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const TDesignFolders& folders,
+                       const QString& command, const QString& parameter) {
   const auto run = BrowserCommands().value(command);
   if (!run) return false;
-  run(web, window, parameter);
+  run(TCommandTarget{web, window, folders}, parameter);
   return true;
 }

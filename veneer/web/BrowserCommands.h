@@ -3,10 +3,12 @@
 #include <QString>
 
 class QWidget;
+class TDesignFolders;
 class TEmbeddedWB;
 
 // Runs a command that every web view has on its own browser: back, stop,
 // forward, navigate, open, print, refresh and save as. window owns the
-// dialogs. False when the command is not one of them.
-bool RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const QString& command,
-                       const QString& parameter);
+// dialogs; local pages are found by the design's folders. False when the
+// command is not one of them.
+bool RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const TDesignFolders& folders,
+                       const QString& command, const QString& parameter);

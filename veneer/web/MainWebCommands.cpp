@@ -58,10 +58,10 @@ const QHash<QString, TWebCommand>& WebCommands() {
 
 }  // namespace
 
-bool RunMainWebCommand(TWebPanel& panel, const QString& lastTitle, const QString& command,
-                       const QString& parameter) {
+bool RunMainWebCommand(TWebPanel& panel, const TDesignFolders& folders, const QString& lastTitle,
+                       const QString& command, const QString& parameter) {
   // The commands every web view has, then those of the main one.
-  if (RunBrowserCommand(*panel.Web, panel.window(), command, parameter)) return true;
+  if (RunBrowserCommand(*panel.Web, panel.window(), folders, command, parameter)) return true;
   const auto run = WebCommands().value(command);
   if (!run) return false;
   run(TWebCommandContext{panel, *panel.Web, panel.window(), lastTitle}, parameter);
