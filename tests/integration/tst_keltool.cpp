@@ -1,6 +1,7 @@
 // keltool: checking, scrambling and unscrambling designs.
 #include <QtTest>
 
+#include "BmpWriter.h"
 #include "DesignFile.h"
 #include "DesignFixture.h"
 #include "ProgramRun.h"
@@ -17,6 +18,64 @@ int Keltool(const QStringList& arguments, QString* out = nullptr, QString* err =
   if (out) *out = QString::fromLocal8Bit(process.readAllStandardOutput());
   if (err) *err = QString::fromLocal8Bit(process.readAllStandardError());
   return process.exitCode();
+}
+
+// An 80 x 60 skin whose top left corner is the invisible colour, an 8 x 8
+// red button on it, the main web view at its lower right, and a state that
+// moves the button.
+std::unique_ptr<TDesignFolder> RenderFolder() {
+  // Each state holds the main dialog's record, as the design tool writes
+  // them: a window takes its skin and shape from the state it shows.
+  auto folder = std::make_unique<TDesignFolder>(DesignBytes({"h",
+                                                             "",
+                                                             "Object=MainDialog",
+                                                             "Bitmap=skin.bmp",
+                                                             "InvisibleColor=16711935",
+                                                             "Width=80",
+                                                             "Height=60",
+                                                             "ILeft=10",
+                                                             "ITop=10",
+                                                             "IRight=70",
+                                                             "IBottom=50",
+                                                             "NormalState=Normal",
+                                                             "end",
+                                                             "Object=Web",
+                                                             "Left=50",
+                                                             "Top=40",
+                                                             "Width=20",
+                                                             "Height=15",
+                                                             "end",
+                                                             "Object=Button",
+                                                             "Name=Go",
+                                                             "Parent=Main Dialog",
+                                                             "Left=30",
+                                                             "Top=20",
+                                                             "Mask=button.bmp",
+                                                             "end",
+                                                             "Object=State",
+                                                             "Name=Normal",
+                                                             "Object=MainDialog",
+                                                             "end",
+                                                             "Object=Button",
+                                                             "Name=Go",
+                                                             "end",
+                                                             "endState",
+                                                             "Object=State",
+                                                             "Name=Moved",
+                                                             "Object=MainDialog",
+                                                             "end",
+                                                             "Object=Button",
+                                                             "Name=Go",
+                                                             "Left=5",
+                                                             "Top=30",
+                                                             "end",
+                                                             "endState"}));
+  QVector<uint> skin(80 * 60, qRgb(40, 90, 140));
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) skin[y * 80 + x] = qRgb(255, 0, 255);
+  WriteBmp(folder->Path("skin.bmp"), 80, 60, 24, {}, skin);
+  WriteBmp(folder->Path("button.bmp"), 8, 8, 24, {}, QVector<uint>(64, qRgb(220, 0, 0)));
+  return folder;
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -77,6 +136,68 @@ class TestKeltool : public QObject {
     QCOMPARE(
         Keltool({"scramble", folder.Path("Config.KEL"), folder.Path("out.KEL")}, nullptr, &err), 0);
     QVERIFY(err.contains(QStringLiteral("reads this file as plain")));
+  }
+  // Warnings go with their line and leave the status alone unless strict.
+  void lintsWithLinesAndAStrictStatus() {
+    TDesignFolder folder(DesignBytes({"h", "", "Object=MainDialog", "Bitmap=gone.bmp", "end"}));
+    const QString file = folder.Path("Config.KEL");
+    QString out;
+    QString err;
+    QCOMPARE(Keltool({"lint", file}, &out, &err), 0);
+    QVERIFY2(out.contains(QStringLiteral("states: 0")), qPrintable(out));
+    QCOMPARE(err, file + ":4: image gone.bmp is not found\n");
+    QCOMPARE(Keltool({"lint", "--strict", file}), 1);
+    folder.Write("Gone.BMP", QByteArray("BM"));
+    QCOMPARE(Keltool({"lint", "--strict", file}, nullptr, &err), 0);
+    QCOMPARE(err, QString());
+  }
+
+  // The pixels of the skin, the shape, the button and the web view's place
+  // (away from its label, at its lower right).
+  void rendersTheWindowAsAStateShowsIt_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QPoint>("bareSkin");
+    QTest::addColumn<QPoint>("web");
+    QTest::newRow("normal") << QStringList() << QSize(80, 60) << QPoint(33, 23) << QPoint(8, 33)
+                            << QPoint(67, 52);
+    QTest::newRow("moved by a state") << QStringList{"--state", "moved"} << QSize(80, 60)
+                                      << QPoint(8, 33) << QPoint(33, 23) << QPoint(67, 52);
+    // The web view grows with the window; the button keeps its place.
+    QTest::newRow("larger") << QStringList{"--size", "120x90"} << QSize(120, 90) << QPoint(33, 23)
+                            << QPoint(8, 33) << QPoint(107, 82);
+  }
+
+  void rendersTheWindowAsAStateShowsIt() {
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, button);
+    QFETCH(QPoint, bareSkin);
+    QFETCH(QPoint, web);
+    const auto folder = RenderFolder();
+    const QString out = folder->Path("out.png");
+    QString err;
+    QCOMPARE(Keltool(QStringList{"render", folder->Path("Config.KEL")} + options + QStringList{out},
+                     nullptr, &err),
+             0);
+    const QImage picture(out);
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(qAlpha(picture.pixel(4, 4)), 0);  // the invisible corner is outside the shape
+    QCOMPARE(picture.pixel(bareSkin), qRgb(40, 90, 140));
+    QCOMPARE(picture.pixel(button), qRgb(220, 0, 0));
+    QCOMPARE(picture.pixel(web), qRgb(0xE0, 0xE0, 0xE0));
+  }
+
+  void refusesToRenderAStateTheDesignHasNot() {
+    const auto folder = RenderFolder();
+    QString err;
+    QCOMPARE(Keltool({"render", folder->Path("Config.KEL"), "--state", "Popped",
+                      folder->Path("out.png")},
+                     nullptr, &err),
+             1);
+    QVERIFY2(err.contains(QStringLiteral("no state named Popped")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(folder->Path("out.png")));
   }
 };
 

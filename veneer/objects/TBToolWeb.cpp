@@ -83,7 +83,9 @@ void TBToolWeb::ReadName(const QString& name, TReadMode mode) {
 }
 
 void TBToolWeb::ReadParent(const QString& name, TReadMode mode) {
-  if (mode != kModeLoad || !Browser) return;
+  if (mode != kModeLoad) return;
+  ParentName = name;
+  if (!Browser) return;
   // A name that gives no control leaves the browser where nobody sees it.
   QWidget* parent = Owner().FindControl(name);
   if (!parent || parent == Browser) return;
@@ -135,16 +137,15 @@ void TBToolWeb::StateRecordRead() {
   if (!Browser) return;
   QWidget* parent = Browser->parentWidget();
   if (!parent || parent == Owner().ControlHolder()) return;
-  if (parent == Owner().MainForm())
-    PlaceToolWeb();
-  else
-    Browser->setGeometry(Left, Top, std::max(Width, 0), std::max(Height, 0));
+  Browser->setGeometry(BoundsOn(parent));
   // From here on the browser keeps its distances as its parent changes size.
   TAnchoring::Of(parent).Anchor(Browser, anchors_);
 }
 
-void TBToolWeb::PlaceToolWeb() {
-  if (Browser) Browser->setGeometry(PlaceBothAxes(Owner(), anchors_, {Left, Top, Width, Height}));
+QRect TBToolWeb::BoundsOn(const QWidget* parent) const {
+  if (parent && parent == Owner().MainForm())
+    return PlaceBothAxes(Owner(), anchors_, {Left, Top, Width, Height});
+  return QRect(Left, Top, std::max(Width, 0), std::max(Height, 0));
 }
 
 bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
