@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "DesignErrors.h"
 #include "DesignFolders.h"
+#include "DesignWatcher.h"
 #include "PageOpenings.h"
 #include "ProgramStart.h"
 #include "TKVBuilder.h"
@@ -72,6 +73,7 @@ int main(int argc, char* argv[]) {
   // browser that pages opened from it.
   QObject::connect(window.get(), &TKVBuilder::Closed, &app, &QCoreApplication::quit);
   window->show();
+  if (commandLine.watch) new TDesignWatcher(*window);  // the window owns it
   const int status = app.exec();
   EndPageOpenings();
   return status;

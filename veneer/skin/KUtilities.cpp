@@ -23,6 +23,12 @@ TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
   return bitmaps_.back().get();
 }
 
+void KMediaList::Forget() {
+  names_ = TNamedList<TBitmap32>();
+  bitmaps_.clear();
+  bytes_ = 0;
+}
+
 QString PlaceholderName() {
   const QString separator = QDir::separator();
   const QString startDir = QDir::toNativeSeparators(StartFolder());
