@@ -21,11 +21,11 @@ int Keltool(const QStringList& arguments, QString* out = nullptr, QString* err =
 }
 
 // An 80 x 60 skin whose top left corner is the invisible colour, an 8 x 8
-// red button on it, the main web view at its lower right, and a state that
-// moves the button.
+// red button on it, the main web view at its lower right, a 10 x 10 green
+// panel that travels beside its right edge, and a state that moves the
+// button. The normal state holds the main dialog's record, from which the
+// window takes its skin and shape; the other state comes after it.
 std::unique_ptr<TDesignFolder> RenderFolder() {
-  // Each state holds the main dialog's record, as the design tool writes
-  // them: a window takes its skin and shape from the state it shows.
   auto folder = std::make_unique<TDesignFolder>(DesignBytes({"h",
                                                              "",
                                                              "Object=MainDialog",
@@ -45,6 +45,15 @@ std::unique_ptr<TDesignFolder> RenderFolder() {
                                                              "Width=20",
                                                              "Height=15",
                                                              "end",
+                                                             "Object=Panel",
+                                                             "Name=Side",
+                                                             "Style=Relative",
+                                                             "Alignment=right,top",
+                                                             "Bitmap=panel.bmp",
+                                                             "Left=80",
+                                                             "Top=0",
+                                                             "Visible=1",
+                                                             "end",
                                                              "Object=Button",
                                                              "Name=Go",
                                                              "Parent=Main Dialog",
@@ -62,8 +71,6 @@ std::unique_ptr<TDesignFolder> RenderFolder() {
                                                              "endState",
                                                              "Object=State",
                                                              "Name=Moved",
-                                                             "Object=MainDialog",
-                                                             "end",
                                                              "Object=Button",
                                                              "Name=Go",
                                                              "Left=5",
@@ -75,6 +82,7 @@ std::unique_ptr<TDesignFolder> RenderFolder() {
     for (int x = 0; x < 10; ++x) skin[y * 80 + x] = qRgb(255, 0, 255);
   WriteBmp(folder->Path("skin.bmp"), 80, 60, 24, {}, skin);
   WriteBmp(folder->Path("button.bmp"), 8, 8, 24, {}, QVector<uint>(64, qRgb(220, 0, 0)));
+  WriteBmp(folder->Path("panel.bmp"), 10, 10, 24, {}, QVector<uint>(100, qRgb(0, 160, 0)));
   return folder;
 }
 
@@ -160,13 +168,16 @@ class TestKeltool : public QObject {
     QTest::addColumn<QPoint>("button");
     QTest::addColumn<QPoint>("bareSkin");
     QTest::addColumn<QPoint>("web");
-    QTest::newRow("normal") << QStringList() << QSize(80, 60) << QPoint(33, 23) << QPoint(8, 33)
-                            << QPoint(67, 52);
-    QTest::newRow("moved by a state") << QStringList{"--state", "moved"} << QSize(80, 60)
-                                      << QPoint(8, 33) << QPoint(33, 23) << QPoint(67, 52);
-    // The web view grows with the window; the button keeps its place.
-    QTest::newRow("larger") << QStringList{"--size", "120x90"} << QSize(120, 90) << QPoint(33, 23)
-                            << QPoint(8, 33) << QPoint(107, 82);
+    QTest::addColumn<QPoint>("panel");
+    QTest::newRow("normal") << QStringList() << QSize(90, 60) << QPoint(33, 23) << QPoint(8, 33)
+                            << QPoint(67, 52) << QPoint(85, 5);
+    QTest::newRow("moved by a state")
+        << QStringList{"--state", "moved"} << QSize(90, 60) << QPoint(8, 33) << QPoint(33, 23)
+        << QPoint(67, 52) << QPoint(85, 5);
+    // The web view grows with the window, the panel follows its right edge,
+    // and the button keeps its place.
+    QTest::newRow("larger") << QStringList{"--size", "120x90"} << QSize(130, 90) << QPoint(33, 23)
+                            << QPoint(8, 33) << QPoint(107, 82) << QPoint(125, 5);
   }
 
   void rendersTheWindowAsAStateShowsIt() {
@@ -175,6 +186,7 @@ class TestKeltool : public QObject {
     QFETCH(QPoint, button);
     QFETCH(QPoint, bareSkin);
     QFETCH(QPoint, web);
+    QFETCH(QPoint, panel);
     const auto folder = RenderFolder();
     const QString out = folder->Path("out.png");
     QString err;
@@ -183,10 +195,13 @@ class TestKeltool : public QObject {
              0);
     const QImage picture(out);
     QCOMPARE(picture.size(), size);
-    QCOMPARE(qAlpha(picture.pixel(4, 4)), 0);  // the invisible corner is outside the shape
+    QCOMPARE(qAlpha(picture.pixel(4, 4)), 0);    // the invisible corner is outside the shape
+    // Beside the window, below the panel.
+    QCOMPARE(qAlpha(picture.pixel(size.width() - 1, size.height() - 1)), 0);
     QCOMPARE(picture.pixel(bareSkin), qRgb(40, 90, 140));
     QCOMPARE(picture.pixel(button), qRgb(220, 0, 0));
     QCOMPARE(picture.pixel(web), qRgb(0xE0, 0xE0, 0xE0));
+    QCOMPARE(picture.pixel(panel), qRgb(0, 160, 0));
   }
 
   void refusesToRenderAStateTheDesignHasNot() {

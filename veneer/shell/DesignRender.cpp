@@ -43,18 +43,23 @@ class TRenderWindow : public TKelForm, public TDesignHost {
   void SetState(const QString& text) override { EnterState(text, true); }
   void ChangeState(const QString& text) override { EnterState(text, false); }
 
-  // Lays the window out as it is shown first, in the given state.
+  // Lays the window out as it is shown first, then switched to the given
+  // state, as a button of the design would switch it.
   void Show(const QString& state, const std::optional<QSize>& size) {
+    if (!state.isEmpty() && !States.Find(StateNameOf(state)))
+      throw EDesignError(LastLoad.file, 0,
+                         QStringLiteral("no state named %1").arg(ValueInMessage(state)));
     Graphic->SetSliced(true);
     Orderer.Apply();
     if (MainDialog->Width > 0 && MainDialog->Height > 0)
       resize(MainDialog->Width, MainDialog->Height);
-    const QString name = state.isEmpty() ? MainDialog->NormalState : state;
-    if (!state.isEmpty() && !States.Find(StateNameOf(state)))
-      throw EDesignError(LastLoad.file, 0,
-                         QStringLiteral("no state named %1").arg(ValueInMessage(state)));
-    SetState(name);
+    SetState(MainDialog->NormalState);
+    if (!state.isEmpty()) SetState(state);
     if (size) resize(*size);  // held to the minimum and the desktop
+    // Panels that travel with the window follow its size.
+    ForEachObject<TBPanel>([](TBPanel& panel) {
+      if (panel.Travels()) panel.PlaceRelativePanel();
+    });
     show();
     ForEachObject<TBPanel>([](TBPanel& panel) {
       if (panel.ShownWithWindow) panel.Show();
