@@ -195,7 +195,7 @@ class TestKeltool : public QObject {
              0);
     const QImage picture(out);
     QCOMPARE(picture.size(), size);
-    QCOMPARE(qAlpha(picture.pixel(4, 4)), 0);    // the invisible corner is outside the shape
+    QCOMPARE(qAlpha(picture.pixel(4, 4)), 0);  // the invisible corner is outside the shape
     // Beside the window, below the panel.
     QCOMPARE(qAlpha(picture.pixel(size.width() - 1, size.height() - 1)), 0);
     QCOMPARE(picture.pixel(bareSkin), qRgb(40, 90, 140));
