@@ -50,12 +50,13 @@ inline void RotateWindow(const char* src, char* dst, __m128i shift, int n) {
 
 TLineRotation::TLineRotation(int modulus, bool forwards) : modulus_(modulus), forwards_(forwards) {
   for (int j = 0; j < int(positionShift_.size()); ++j)
-    positionShift_[j] = (unsigned char)(j % modulus);
+    positionShift_[j] = static_cast<unsigned char>(j % modulus);
   for (int s = 0; s < modulus; ++s)
     for (int w = 0; w < 2; ++w)
       for (int b = 0; b < 16; ++b) {
         const int shift = s + (16 * w + b + 1) % modulus;
-        firstWindows_[s][w][b] = (unsigned char)(forwards ? kPrintableCount - shift : shift);
+        firstWindows_[s][w][b] =
+            static_cast<unsigned char>(forwards ? kPrintableCount - shift : shift);
       }
 }
 
