@@ -63,6 +63,8 @@ class TestBuilder : public QObject {
 
   void aPlaceholderReadsTheMainWebAddress() {
     TKVBuilder window;
+    // A window's pages open once it is on screen.
+    window.show();
     QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
     window.Web->Navigate(window.MainWeb->StartPageUrl());
     QVERIFY(loaded.wait(60000));

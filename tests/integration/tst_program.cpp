@@ -10,6 +10,7 @@
 #include "DesignFixture.h"
 #include "DesignModulus.h"
 #include "DesignScrambling.h"
+#include "LocalServer.h"
 #include "ProgramRun.h"
 
 namespace {
@@ -316,6 +317,68 @@ class TestProgram : public QObject {
                 .contains(QStringLiteral("scrambled=1 modulus=13")));
     QCOMPARE(run.WaitForLine(QStringLiteral("veneer: navigate ")),
              QStringLiteral("veneer: navigate browser=\"Main Web\" url=about:blank#scrambled"));
+  }
+
+  // The window is on screen before the engine starts; then the main page is
+  // asked for before the tool web views' pages, which wait for it to load,
+  // or, when a URL hook cancels it, for at most a short while.
+  void opensTheMainPageBeforeTheToolPages_data() {
+    QTest::addColumn<QString>("mainPath");
+    QTest::addColumn<QStringList>("requests");
+    // The main page's image keeps it loading, so the tool page is asked for
+    // after the image only if it waits for the main page.
+    QTest::newRow("main page, then the tool page")
+        << "/main" << QStringList{"/main", "/image", "/tool"};
+    QTest::newRow("cancelled main page, the tool page still") << "/blocked" << QStringList{"/tool"};
+  }
+  void opensTheMainPageBeforeTheToolPages() {
+    QFETCH(QString, mainPath);
+    QFETCH(QStringList, requests);
+    TLocalServer server;
+    for (const char* path : {"/blocked", "/tool", "/image"})
+      server.Page(QLatin1String(path), QByteArray("<title>") + path + "</title>");
+    server.Page(QStringLiteral("/main"), "<title>main</title><img src='/image'>");
+    TDesignFolder folder(DesignBytes({"h",
+                                      "",
+                                      "Object=MainDialog",
+                                      "Width=400",
+                                      "Height=300",
+                                      "NormalState=Normal",
+                                      "end",
+                                      "Object=Web",
+                                      "Startpage=" + server.Url(mainPath),
+                                      "Object=Hooks",
+                                      "Hook=blocked",
+                                      "",
+                                      "Source=URL and Cancel",
+                                      "Fuzzy=1",
+                                      "Cancel=1",
+                                      "end",
+                                      "end",
+                                      "end",
+                                      "Object=Toolweb",
+                                      "Name=Tool",
+                                      "Parent=Main Dialog",
+                                      "Startpage=" + server.Url("/tool"),
+                                      "end",
+                                      "Object=State",
+                                      "Name=Normal",
+                                      "endState"}));
+    TProgramRun run(kVeneer, folder.Path());
+    QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded browser=Tool ")).isEmpty());
+    QStringList pages = server.Requests();
+    pages.removeAll(QStringLiteral("/favicon.ico"));
+    QCOMPARE(pages, requests);
+    // The state is applied and the window shown before any page has loaded.
+    const QStringList& lines = run.Lines();
+    const auto first = [&lines](const char* prefix) {
+      for (qsizetype i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(QLatin1String(prefix))) return i;
+      return qsizetype(-1);
+    };
+    QVERIFY(first("veneer: state ") >= 0);
+    QVERIFY(first("veneer: state ") < first("veneer: window "));
+    QVERIFY(first("veneer: window ") < first("veneer: loaded "));
   }
 
   // The raw "UserAgent" line reaches the server the start page comes from.

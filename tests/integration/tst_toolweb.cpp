@@ -151,6 +151,7 @@ class TestToolWeb : public QObject {
                  " <a id=stop href='/stop-here'>stop</a> <a id=inframe href='/frame2' "
                  "target=f>frame</a><iframe name=f src='/frame1'></iframe>");
     server_.Page("/ticker", "<title>Ticker</title><a id=blank href='/child' target=_blank>new</a>");
+    server_.Page("/opener", "<title>Opener</title><a id=blank href='/child' target=_blank>new</a>");
     for (const char* path : {"/first", "/second", "/frame1", "/frame2", "/b", "/child"})
       server_.Page(QLatin1String(path), QByteArray("<title>") + (path + 1) + "</title>");
   }
@@ -266,6 +267,27 @@ class TestToolWeb : public QObject {
     QTest::qWait(1000);
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
     QVERIFY(!server_.Requests().contains(QStringLiteral("/child")));
+  }
+
+  // A window that a page opens (the main web view's policy allows it) does
+  // not open the main start page, and opens its tool web views' pages
+  // without waiting for one.
+  void aWindowOpenedForAPageOpensItsToolPages() {
+    const QList<QWidget*> before = QApplication::topLevelWidgets();
+    const int mains = int(server_.Requests().count(QStringLiteral("/main")));
+    QSignalSpy loaded(window_->Web, &QWebEngineView::loadFinished);
+    window_->Web->Navigate(server_.Url("/opener"));
+    QVERIFY(loaded.wait(30000));
+    Click(window_->Web, "blank");
+    TKVBuilder* opened = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((opened = NewWindow(before)) != nullptr, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(opened->Web->url().path(), QStringLiteral("/child"), 30000);
+    for (const char* name : {"Side", "Ticker"}) {
+      auto* view = qobject_cast<TBToolWeb*>(opened->FindObject(QLatin1String(name)));
+      QTRY_COMPARE_WITH_TIMEOUT(view->Browser->title(), QString::fromLatin1(name), 30000);
+    }
+    QCOMPARE(int(server_.Requests().count(QStringLiteral("/main"))), mains);
+    opened->close();
   }
 
   // The ticker's pages reach the title label and its address box; its back
@@ -402,13 +424,22 @@ class TestToolWeb : public QObject {
     return qobject_cast<TBLabel*>(window_->FindObject(QLatin1String(label)))->Caption();
   }
 
-  // Clicks a link of a view's page as the user does: a press and a release
-  // on the widget that takes the engine's input.
-  void Click(TBToolWeb* view, const char* id) {
-    const QPoint at = ElementCentre(*view->Browser, id);
-    QWidget* input = view->Browser->focusProxy();
+  // Clicks a link of a browser's page as the user does: a press and a
+  // release on the widget that takes the engine's input.
+  void Click(TEmbeddedWB* browser, const char* id) {
+    const QPoint at = ElementCentre(*browser, id);
+    QWidget* input = browser->focusProxy();
     QVERIFY(input && input->rect().contains(at));
     QTest::mouseClick(input, Qt::LeftButton, {}, at);
+  }
+  void Click(TBToolWeb* view, const char* id) { Click(view->Browser, id); }
+
+  // The skinned window shown since the windows in before, if any.
+  static TKVBuilder* NewWindow(const QList<QWidget*>& before) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (!before.contains(widget) && widget->isVisible())
+        if (auto* window = qobject_cast<TKVBuilder*>(widget)) return window;
+    return nullptr;
   }
 
   // Runs an action; true when a page of the target's browser then loaded

@@ -14,6 +14,7 @@
 #include "DesignErrors.h"
 #include "DesignFolders.h"
 #include "DesignWatcher.h"
+#include "GlShareContext.h"
 #include "PageOpenings.h"
 #include "ProgramStart.h"
 #include "TKVBuilder.h"
@@ -43,7 +44,7 @@ int main(int argc, char* argv[]) {
   PrepareProgramStart();
   // The engine reports its graphics set-up at every start; that is not ours to print.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
-  QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  ReserveGlShareContext();
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
 
@@ -57,11 +58,13 @@ int main(int argc, char* argv[]) {
     SetDesignFolder(design.absolutePath());
   }
   SetProgramCommandLine(commandLine);
+  if (HasDisplay()) MakeGlShareContextBeside();
 
   std::unique_ptr<TKVBuilder> window;
   try {
     window = std::make_unique<TKVBuilder>();
   } catch (const EDesignError& error) {
+    AwaitGlShareContext();  // no thread may still run as the program ends
     ReportDesignError(error);
     return 1;
   }
@@ -72,6 +75,7 @@ int main(int argc, char* argv[]) {
   // The first window is the program: closing it ends every window and
   // browser that pages opened from it.
   QObject::connect(window.get(), &TKVBuilder::Closed, &app, &QCoreApplication::quit);
+  AwaitGlShareContext();
   window->show();
   if (commandLine.watch) new TDesignWatcher(*window);  // the window owns it
   const int status = app.exec();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QTimer>
+#include <utility>
 
 #include "CommandLine.h"
 #include "DesignErrors.h"
@@ -107,7 +108,11 @@ void TKVBuilder::setVisible(bool visible) {
   const bool showing = visible && !isVisible();
   if (showing) FormShow();
   TKelForm::setVisible(visible);
-  if (showing) ShowPanels();
+  if (!showing) return;
+  ShowPanels();
+  // A window that the window system never lets paint (covered, or on
+  // another desktop) still gets its pages.
+  QTimer::singleShot(kFirstFrameLatestMs, this, &TKVBuilder::StartEngines);
 }
 
 void TKVBuilder::closeEvent(QCloseEvent* event) {
@@ -124,11 +129,11 @@ void TKVBuilder::FormShow() {
   Orderer.Apply();
   StartSound->WaveName = MainDialog->StartSound;
   EndSound->WaveName = MainDialog->ExitSound;
-  // The audio system starts up slowly the first time; the sound starts as
-  // soon as the window has asked for its page, which loads meanwhile.
-  if (StartSound->WaveName != kNoSound) QTimer::singleShot(0, StartSound, &TPlayerWave::Play);
+  // The sound plays once the window is on screen (StartEngines): the audio
+  // system starts up slowly the first time.
   // Only the first window of the process opens the start page; a window
   // opened for a page gets its page from the browser that asked for it.
+  // The pages are asked for now and open once the engine runs.
   if (BuilderCount == 1) OpenStartPage();
   OpenToolWebStartPages();
   // A design without a size keeps the window's own; a window of no size
@@ -144,7 +149,46 @@ void TKVBuilder::FormShow() {
   }
   if (MainDialog->Position == QLatin1String("Maximized"))
     setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TKVBuilder::paintEvent(QPaintEvent* event) {
+  TKelForm::paintEvent(event);
+  if (framePainted_) return;
+  framePainted_ = true;
+  // The frame reaches the screen when the paint returns; what follows waits
+  // for that.
+  QTimer::singleShot(0, this, &TKVBuilder::StartEngines);
+}
+
+void TKVBuilder::StartEngines() {
+  if (std::exchange(enginesStarted_, true)) return;
   TraceWindow();
+  Web->OpenPages();
+  if (StartSound->WaveName != kNoSound) QTimer::singleShot(0, StartSound, &TPlayerWave::Play);
+  // A turn later, so that the main page is under way first.
+  QTimer::singleShot(0, this, [this] {
+    ForEachObject<TBToolWeb>([](TBToolWeb& view) {
+      if (view.Browser) view.Browser->StartEngine();
+    });
+  });
+  // A window opened for a page gets that page from the browser that asked
+  // for it: there is no start page to wait for.
+  if (BuilderCount != 1) {
+    QTimer::singleShot(0, this, &TKVBuilder::OpenToolWebPages);
+    return;
+  }
+  connect(Web, &QWebEngineView::loadFinished, this, &TKVBuilder::OpenToolWebPages,
+          Qt::SingleShotConnection);
+  // Counted from here, when the engine runs: on a loaded machine its own
+  // start can take longer than the whole wait.
+  QTimer::singleShot(kToolPagesLatestMs, this, &TKVBuilder::OpenToolWebPages);
+}
+
+void TKVBuilder::OpenToolWebPages() {
+  if (std::exchange(toolPagesOpen_, true)) return;
+  ForEachObject<TBToolWeb>([](TBToolWeb& view) {
+    if (view.Browser) view.Browser->OpenPages();
+  });
 }
 
 void TKVBuilder::FormClose() {

@@ -59,6 +59,8 @@ class TKVBuilder : public TKelForm, public TDesignHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // The first frame starts the engine (see StartEngines).
+  void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -76,6 +78,15 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // of the tool web views wait in spareBrowsers_ for the next design.
   void ClearDesign();
   void ShowReloadError(const QString& text);
+  // Once the window is on screen: the engine's views start in the order the
+  // design reads them, the main web view's page first.
+  void StartEngines();
+  // The tool web views' pages open once the main page has loaded, or at the
+  // latest kToolPagesLatestMs after the engine has started.
+  void OpenToolWebPages();
+  static constexpr int kToolPagesLatestMs = 2000;
+  // How long after showing the engine waits for the first frame at most.
+  static constexpr int kFirstFrameLatestMs = 2000;
   void EnterState(const QString& text, bool setStateMode);
   void ApplyState(const TBState& state);
   void TraceWindow();
@@ -104,6 +115,9 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // Opened for a page, and the engine has not yet told the page's own place
   // and size for it (it does so as it hands the page over).
   bool awaitsPageGeometry_ = false;
+  bool framePainted_ = false;
+  bool enginesStarted_ = false;
+  bool toolPagesOpen_ = false;
   // Tool web browsers of the design read before, handed to the tool web
   // views of the next one in turn, so that their pages stay.
   QList<QPointer<TEmbeddedWB>> spareBrowsers_;

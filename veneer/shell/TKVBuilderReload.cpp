@@ -80,6 +80,11 @@ void TKVBuilder::ReloadDesign(const QString& changed) {
   spareBrowsers_.clear();
   ShowPanels();
   OpenToolWebStartPages(kept);
+  // Once the window's tool pages are open, a new view opens its page at once.
+  if (toolPagesOpen_)
+    ForEachObject<TBToolWeb>([&kept](TBToolWeb& view) {
+      if (view.Browser && !kept.contains(view.Browser)) view.Browser->OpenPages();
+    });
   if (reloadError_) reloadError_->hide();
   TraceReload(true, changed);
   TraceWindow();

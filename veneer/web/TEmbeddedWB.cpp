@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLayout>
+#include <QOpenGLWidget>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebEngineDownloadRequest>
@@ -12,36 +13,22 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <algorithm>
+#include <utility>
 
 #include "TNavigationCause.h"
 #include "TWebPage.h"
 #include "Trace.h"
 
 TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
-  auto* webPage = new TWebPage(this);
-  setPage(webPage);
-  // Pages may ask for full screen; the window decides what that means.
-  webPage->settings()->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-  // A page opens a window only in answer to a click or key press on it, as
-  // browsers block pop-ups; a script on its own gets null from window.open.
-  webPage->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-  connect(webPage, &TWebPage::NavigationRequested, this, &TEmbeddedWB::OnNavigationRequested);
+  // Hidden explicitly, so that showing the window does not show it (which
+  // would start the engine) before StartEngine.
+  QWebEngineView::setVisible(false);
+  // The engine draws through OpenGL. A window that first shows without such
+  // a child is made anew when one appears, losing input, place and shape
+  // for a moment; this never-shown one tells every window the control goes
+  // into, from the start, to draw that way.
+  (new QOpenGLWidget(this))->hide();
   connect(this, &QWebEngineView::urlChanged, this, &TEmbeddedWB::OnUrlChanged);
-  connect(webPage, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
-  connect(webPage, &TWebPage::NewWindow2, this, &TEmbeddedWB::NewWindow2);
-  connect(webPage, &QWebEnginePage::geometryChangeRequested, this, &TEmbeddedWB::WindowSetGeometry);
-  connect(webPage, &QWebEnginePage::fullScreenRequested, this,
-          [this](QWebEngineFullScreenRequest request) {
-            request.accept();
-            emit FullScreen(request.toggleOn());
-          });
-  // Script errors are shown nowhere; designers find them in the trace.
-  connect(webPage, &TWebPage::ScriptError, this,
-          [this](int line, const QString& message, const QString&) {
-            Trace(
-                "script-error",
-                {{"browser", browserName_}, {"line", QString::number(line)}, {"message", message}});
-          });
   connect(this, &QWebEngineView::loadFinished, this,
           [this] { emit StatusTextChange(QStringLiteral("Done")); });
   connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
@@ -53,9 +40,65 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   };
   connect(this, &QWebEngineView::urlChanged, this, reportCommandState);
   connect(this, &QWebEngineView::loadFinished, this, reportCommandState);
+}
+
+void TEmbeddedWB::StartEngine() {
+  if (webPage_) return;
+  webPage_ = new TWebPage(this);
+  setPage(webPage_);
+  ApplySettings();
+  connect(webPage_, &TWebPage::NavigationRequested, this, &TEmbeddedWB::OnNavigationRequested);
+  connect(webPage_, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
+  connect(webPage_, &TWebPage::NewWindow2, this, &TEmbeddedWB::NewWindow2);
+  connect(webPage_, &QWebEnginePage::geometryChangeRequested, this,
+          &TEmbeddedWB::WindowSetGeometry);
+  connect(webPage_, &QWebEnginePage::fullScreenRequested, this,
+          [this](QWebEngineFullScreenRequest request) {
+            request.accept();
+            emit FullScreen(request.toggleOn());
+          });
+  // Script errors are shown nowhere; designers find them in the trace.
+  connect(webPage_, &TWebPage::ScriptError, this,
+          [this](int line, const QString& message, const QString&) {
+            Trace(
+                "script-error",
+                {{"browser", browserName_}, {"line", QString::number(line)}, {"message", message}});
+          });
   // The profile is shared by every browser; each takes the downloads of its own page.
-  connect(page()->profile(), &QWebEngineProfile::downloadRequested, this,
+  connect(webPage_->profile(), &QWebEngineProfile::downloadRequested, this,
           &TEmbeddedWB::OnDownloadRequested);
+  QWebEngineView::setVisible(visible_);
+}
+
+void TEmbeddedWB::ApplySettings() {
+  QWebEngineSettings* settings = webPage_->settings();
+  // Pages may ask for full screen; the window decides what that means.
+  settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+  settings->setAttribute(QWebEngineSettings::ShowScrollBars, settings_.scrollBars);
+  // A page opens a window only in answer to a click or key press on it, as
+  // browsers block pop-ups; a script on its own gets null from window.open.
+  settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  if (!settings_.userAgent.isEmpty()) webPage_->profile()->setHttpUserAgent(settings_.userAgent);
+}
+
+void TEmbeddedWB::OpenPages() {
+  StartEngine();
+  if (pagesOpen_) return;
+  pagesOpen_ = true;
+  if (pendingUrl_.isEmpty()) return;
+  // The hook step handed on when the page was asked for holds from now.
+  pendingSince_.start();
+  load(std::exchange(pendingUrl_, QUrl()));
+}
+
+QWebEnginePage* TEmbeddedWB::page() {
+  StartEngine();
+  return webPage_;
+}
+
+void TEmbeddedWB::setVisible(bool visible) {
+  visible_ = visible;
+  if (webPage_) QWebEngineView::setVisible(visible);
 }
 
 void TEmbeddedWB::OnNavigationRequested(const QUrl& url, QWebEnginePage::NavigationType type,
@@ -167,7 +210,8 @@ void TEmbeddedWB::KeepPageBeneath() {
 }
 
 void TEmbeddedWB::SetScrollBars(bool on) {
-  page()->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
+  settings_.scrollBars = on;
+  if (webPage_) webPage_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
 }
 
 qreal TEmbeddedWB::ZoomOfStep(int step) {
@@ -176,7 +220,7 @@ qreal TEmbeddedWB::ZoomOfStep(int step) {
 }
 
 void TEmbeddedWB::SetTextSize(int step) {
-  setZoomFactor(ZoomOfStep(step));
+  page()->setZoomFactor(ZoomOfStep(step));
 }
 
 QUrl TEmbeddedWB::UrlFromAddress(const QString& text) {
@@ -214,28 +258,36 @@ void TEmbeddedWB::GoHome() {
 void TEmbeddedWB::Navigate(const QUrl& url) {
   Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}});
   HandOnCause();
-  load(url);
+  if (pagesOpen_)
+    load(url);
+  else
+    pendingUrl_ = url;
 }
 
 void TEmbeddedWB::GoBack() {
+  if (!webPage_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
   back();
 }
 
 void TEmbeddedWB::GoForward() {
+  if (!webPage_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
   forward();
 }
 
 void TEmbeddedWB::Refresh() {
+  if (!webPage_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
   reload();
 }
 
 QString TEmbeddedWB::LocationURL() const {
-  return url().toString();
+  // Before the engine runs there is no page, and no address.
+  return webPage_ ? url().toString() : QString();
 }
 
 void TEmbeddedWB::SetUserAgent(const QString& userAgent) {
-  page()->profile()->setHttpUserAgent(userAgent);
+  settings_.userAgent = userAgent;
+  if (webPage_) webPage_->profile()->setHttpUserAgent(userAgent);
 }

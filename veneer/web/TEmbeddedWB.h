@@ -6,9 +6,15 @@
 #include <QWebEngineView>
 
 class QWebEngineDownloadRequest;
+class TWebPage;
 
 // The browser control of a main window or a tool web view, on the Chromium
 // engine.
+//
+// The engine takes longer to start than the whole skinned window takes to
+// show, so a control starts without it: it stays hidden, keeps what it is
+// told (settings, the page to open) and hands that to the engine once its
+// window asks for it with StartEngine, after the window's first frame.
 class TEmbeddedWB : public QWebEngineView {
   Q_OBJECT
 
@@ -22,12 +28,30 @@ class TEmbeddedWB : public QWebEngineView {
   void SetBrowserName(const QString& name) { browserName_ = name; }
   const QString& BrowserName() const { return browserName_; }
 
+  // Makes the control's page, which starts the engine the first time in the
+  // process, and shows the control if it is to be seen. The page to open
+  // waits for OpenPages.
+  void StartEngine();
+  bool EngineStarted() const { return webPage_ != nullptr; }
+  // Starts the engine if need be and opens the page asked for so far, if
+  // any; from now on every navigation starts at once.
+  void OpenPages();
+  // The control's page; asking for it starts the engine.
+  QWebEnginePage* page();
+  // Shown or hidden; until the engine has started only remembered, since a
+  // shown view starts the engine on its own.
+  void setVisible(bool visible) override;
+
+  // Before OpenPages only the last address asked for is kept, to open then;
+  // the trace shows each request when it is made.
   void Navigate(const QString& address);
   void Navigate(const QUrl& url);
   void GoHome();
   void GoBack();
   void GoForward();
-  void Stop() { stop(); }
+  void Stop() {
+    if (webPage_) stop();
+  }
   void Refresh();
   QString LocationURL() const;
   // Whether pages show their scroll bars.
@@ -95,7 +119,19 @@ class TEmbeddedWB : public QWebEngineView {
   // the control.
   void KeepPageBeneath();
 
+  // The settings the engine takes when it starts.
+  struct TEngineSettings {
+    bool scrollBars = true;
+    QString userAgent;  // empty: the engine's own
+  };
+  void ApplySettings();
+
   QString browserName_;
+  TWebPage* webPage_ = nullptr;
+  TEngineSettings settings_;
+  bool visible_ = true;  // what the control is to be once the engine runs
+  bool pagesOpen_ = false;
+  QUrl pendingUrl_;  // the page to open once pages may open; empty for none
   // The step handed on by the last navigation the program started, until
   // the engine asks for it (or kPendingMs have passed).
   int pendingStep_ = 0;
