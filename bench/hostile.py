@@ -15,6 +15,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import zlib
 import time
 
 from make_design import ROOT
@@ -58,6 +59,49 @@ def jpeg_of_scans(folder, size, total):
     return data[:end] + scan * repeats + data[end:], repeats
 
 
+def jpeg_progressive_claiming(folder, width, height):
+    """A progressive JPEG of 8 x 8 whose header claims width x height: the
+    decoder sets up the coefficients of the whole image before the data
+    runs out."""
+    small = os.path.join(folder, "small-progressive.jpg")
+    subprocess.run(["convert", "-size", "8x8", "xc:#102030", "-interlace", "JPEG", small],
+                   check=True)
+    data = bytearray(open(small, "rb").read())
+    frame = data.index(b"\xff\xc2")
+    data[frame + 5:frame + 9] = struct.pack(">HH", height, width)
+    return bytes(data)
+
+
+def png_of(width, height, pixel=b"\x10\x20\x30\xff"):
+    """A real RGBA PNG of one colour: small on disk, width x height decoded."""
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
+    packer = zlib.compressobj(9)
+    row = b"\0" + pixel * width
+    data = b"".join(packer.compress(row) for _ in range(height)) + packer.flush()
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0,
+                                                                0, 0)) +
+            chunk(b"IDAT", data) + chunk(b"IEND", b""))
+
+
+def bmp_rle8(width, height):
+    """A real run-length BMP of 8 bits: runs of 255 pixels, so a few bytes a
+    row."""
+    row = bytearray()
+    left = width
+    while left > 0:
+        run = min(255, left)
+        row += bytes((run, 1))
+        left -= run
+    rows = (bytes(row) + b"\0\0") * height + b"\0\1"
+    palette = b"\x40\x30\x20\0" + b"\0" * 4 * 255
+    offset = 54 + len(palette)
+    return (b"BM" + struct.pack("<IHHI", offset + len(rows), 0, 0, offset) +
+            struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(rows), 2835, 2835, 256,
+                        0) + palette + rows)
+
+
 def write(folder, lines=None, files=None):
     os.makedirs(os.path.join(folder, "Graphics"), exist_ok=True)
     # A 26 x 26 button image and a 400 x 300 skin.
@@ -80,12 +124,13 @@ GROUPS = sys.argv[2].split(",") if len(sys.argv) > 2 else None
 REPORTED = "Config.KEL:"
 
 
-def run(name, folder, until, clicks=(), count=1, seconds=120):
+def run(name, folder, until, clicks=(), count=1, seconds=120, linger=0):
     """Runs the browser in folder until `count` lines of its standard error
-    start with `until`, clicking the buttons at the given tops once the
+    start with `until` (and `linger` seconds more, for the windows to be
+    shown and painted), clicking the buttons at the given tops once the
     window is shown."""
     if GROUPS is not None and name.split()[0] not in GROUPS:
-        return
+        return None
     env = dict(os.environ, VENEER_TRACE="1", HOME=folder, XDG_DATA_HOME=folder)
     start = time.monotonic()
     timed = subprocess.Popen(["/usr/bin/time", "-v", os.path.join(BUILD, "veneer")],
@@ -124,6 +169,7 @@ def run(name, folder, until, clicks=(), count=1, seconds=120):
         elapsed = time.monotonic() - start
         if seen[0] >= count:
             ended = f"reached '{until.strip()}'"
+            time.sleep(linger)
     finally:
         children = subprocess.run(["pgrep", "-P", str(timed.pid)], capture_output=True,
                                   text=True).stdout.split()
@@ -139,6 +185,120 @@ def run(name, folder, until, clicks=(), count=1, seconds=120):
     if until.startswith("veneer: print"):
         for line in matched:
             print("   ", line[:60] + " ... " + line[-30:])
+    errors = [l for l in lines if l.startswith("veneer: error where=memory")]
+    if errors:
+        print(f"    {len(errors)} memory refusals, the first: {errors[0].strip()[:110]}")
+    return peak / 1024
+
+
+# The peak resident memory that no design within the limits may pass.
+TARGET_MIB = 600 * 1000 ** 2 / 1024 ** 2
+# Seconds after the window line, for every window to be shown and painted
+# (back buffers, the window system's buffers) before the peak is read.
+LINGER = 3
+
+
+def everywhere(big, panels=3, buttons=4, keyed=False):
+    """A design showing the image `big` (or, for a list, each in turn) as the
+    main skin, the skins of `panels` panels and the four images of each of
+    `buttons` buttons; with `keyed`, each its own colour key, so that no two
+    share a keyed copy."""
+    images = big if isinstance(big, list) else [big]
+    pick = lambda index: images[index % len(images)]
+    key = lambda index: [f"InvisibleColor={index * 4099 + 1}"] if keyed else []
+    lines = []
+    for index in range(panels):
+        lines += ["Object=Panel", f"Name=P{index}", "Style=Free", f"Bitmap={pick(index + 1)}",
+                  *key(index + 1), "Visible=1", "end"]
+    for index in range(buttons):
+        name = pick(index + panels + 1)
+        lines += ["Object=Button", f"Name=B{index}", "Parent=Main Dialog", f"Mask={name}",
+                  f"Touched={name}", f"Pressed={name}", f"Disabled={name}",
+                  *key(index + panels + 1), "end"]
+    return (["Object=MainDialog", "Width=400", "Height=300", "NormalState=Normal", *key(0),
+             "end"] + lines +
+            ["Object=State", "Normal", "Object=MainDialog", f"Bitmap={pick(0)}", "end",
+             "endState"])
+
+
+def memory_group(work, folder):
+    """Group 8: the worst inputs within the limits, each against the 600 MB
+    target and against the demo in the same run."""
+    floor_folder = os.path.join(work, "demo")
+    shutil.copytree(os.path.join(ROOT, "demo"), floor_folder)
+    floor = run("8 the demo (the floor)", floor_folder, "veneer: window ", linger=LINGER)
+    if floor is None:
+        return
+    peaks = []
+
+    f = folder("extent")
+    hi, lo = "2000000000", "-2000000000"
+    sized = lambda kind, extra=(): (["Object=" + kind, *extra, f"Left={lo}", f"Top={lo}",
+                                     f"Width={hi}", f"Height={hi}", "end"])
+    write(f, ["Object=MainDialog", f"Width={hi}", f"Height={hi}",
+              f"NormalState=Normal,{hi},{hi}", f"PoppedState=Compact,{hi},{hi}", "end"] +
+          sized("Web") +
+          sum((sized("Toolweb", [f"Name=T{i}", "Parent=Main Dialog", "Startpage=about:blank"])
+               for i in range(3)), []) +
+          sized("Edit", ["Name=E", "Parent=Main Dialog"]) +
+          sized("Label", ["Name=L", "Parent=Main Dialog", "Style=Custom Text", "Text=x"]) +
+          ["Object=State", "Normal", "Object=MainDialog", "Bitmap=Graphics\\skin.bmp",
+           f"ILeft={lo}", f"ITop={lo}", f"IRight={hi}", f"IBottom={hi}", "end", "endState",
+           "Object=State", "Compact", "Object=MainDialog", "Bitmap=Graphics\\skin.bmp", "end",
+           "endState"])
+    peaks.append(("every kind that sizes a window at the extent bound",
+                  run("8 every kind that sizes a window at the extent bound", f,
+                      "veneer: window ", linger=LINGER)))
+
+    images = (("a JPEG declaring 8192 x 4096", "jpg", jpeg_claiming(work, 8192, 4096)),
+              ("a JPEG declaring 16384 x 2048", "jpg", jpeg_claiming(work, 16384, 2048)),
+              ("a progressive JPEG declaring 8192 x 4096", "jpg",
+               jpeg_progressive_claiming(work, 8192, 4096)),
+              ("a PNG of 8192 x 4096", "png", png_of(8192, 4096)),
+              ("a run-length BMP of 8192 x 4096", "bmp", bmp_rle8(8192, 4096)))
+    for index, (what, extension, data) in enumerate(images):
+        f = folder(f"everywhere{index}")
+        name = f"Graphics\\big.{extension}"
+        write(f, everywhere(name), {f"Graphics/big.{extension}": data})
+        label = (f"{what} ({len(data)} bytes) as the skin, 3 panels' skins and the images "
+                 "of 4 buttons")
+        peaks.append((label, run("8 " + label, f, "veneer: window ", linger=LINGER)))
+
+    f = folder("many-panels")
+    write(f, everywhere("Graphics\\big.jpg", panels=40, buttons=0, keyed=True),
+          {"Graphics/big.jpg": jpeg_claiming(work, 8192, 4096)})
+    label = "40 panels and the skin, one JPEG declaring 8192 x 4096, each its own colour key"
+    peaks.append((label, run("8 " + label, f, "veneer: window ", linger=LINGER)))
+
+    f = folder("many-images")
+    files = {f"Graphics/big{i}.jpg": jpeg_claiming(work, 8192 - i, 4096) for i in range(6)}
+    write(f, everywhere([f"Graphics\\big{i}.jpg" for i in range(6)], panels=8, buttons=8,
+                        keyed=True), files)
+    label = "6 JPEGs declaring 8192 x 4096 over the skin, 8 panels and 8 buttons, each keyed"
+    peaks.append((label, run("8 " + label, f, "veneer: window ", linger=LINGER)))
+
+    f = folder("many-keyed")
+    colours = [(16 + 8 * i, 32, 48) for i in range(6)]
+    files = {f"Graphics/big{i}.png": png_of(8192, 4096, bytes(c) + b"\xff")
+             for i, c in enumerate(colours)}
+    lines = everywhere([f"Graphics\\big{i}.png" for i in range(6)], panels=8, buttons=8)
+    # Each record keyed by the colour its image is made of: every keyed copy
+    # differs from its image.
+    keyed, index = [], 0
+    for line in lines:
+        keyed.append(line)
+        if line == "Object=MainDialog" or line == "Object=Panel" or line == "Object=Button":
+            r, g, b = colours[index % 6]
+            keyed.append(f"InvisibleColor={b << 16 | g << 8 | r}")
+            index += 1
+    write(f, keyed, files)
+    label = "6 PNGs of 8192 x 4096 over the skin, 8 panels and 8 buttons, each keyed by its colour"
+    peaks.append((label, run("8 " + label, f, "veneer: window ", linger=LINGER)))
+
+    print(f"\ngroup 8 against the target ({TARGET_MIB:.0f} MiB) and the demo ({floor:.0f} MiB):")
+    for label, peak in peaks:
+        print(f"  {peak:6.0f} MiB  {peak / floor:5.2f}x the demo  "
+              f"{'within' if peak <= TARGET_MIB else 'OVER'}  {label}")
 
 
 def main():
@@ -242,6 +402,8 @@ def main():
         f = folder("message")
         write(f, ["Object=MainDialog", "Width=7" + "x" * (10 * 1024 * 1024), "end"])
         run("7 a 10 MB bad value", f, REPORTED, seconds=60)
+
+        memory_group(work, folder)
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -3,11 +3,13 @@
 #include <jpeglib.h>
 
 #include <QSysInfo>
+#include <algorithm>
 #include <chrono>
 #include <csetjmp>
 #include <cstdio>
 
 #include "PictureLoader.h"
+#include "PixelBudget.h"
 
 namespace {
 
@@ -32,6 +34,10 @@ void OnJpegMessage(j_common_ptr) {}  // warnings are not ours to print
 // file does.
 constexpr int kUsualScans = 16;
 constexpr int kMaxScans = 1000;
+// The decoder's working memory: at least what a plain file of the largest
+// size needs, at most what its whole image of coefficients takes.
+constexpr qint64 kMinDecoderBytes = qint64(16) * 1024 * 1024;
+constexpr qint64 kMaxDecoderBytes = qint64(128) * 1024 * 1024;
 constexpr std::chrono::milliseconds kDecodeBudget(500);
 
 struct TJpegProgress {
@@ -80,12 +86,18 @@ bool Decode(const QByteArray& bytes, QImage& image) {
   info.out_color_space = cmyk                                            ? JCS_CMYK
                          : QSysInfo::ByteOrder == QSysInfo::LittleEndian ? JCS_EXT_BGRA
                                                                          : JCS_EXT_ARGB;
-  jpeg_start_decompress(&info);
-  image = QImage(int(info.output_width), int(info.output_height), QImage::Format_ARGB32);
+  // The image is counted first; the decoder's own memory (a progressive
+  // file keeps every coefficient of the image) comes out of what is left,
+  // and a file that needs more ends as a broken one.
+  jpeg_calc_output_dimensions(&info);
+  image = PixelBudget.Allocate(QSize(int(info.output_width), int(info.output_height)), "decode");
   if (image.isNull()) {
     jpeg_destroy_decompress(&info);
     return false;
   }
+  info.mem->max_memory_to_use = long(
+      std::clamp(PixelBudget.Limit() - PixelBudget.Used(), kMinDecoderBytes, kMaxDecoderBytes));
+  jpeg_start_decompress(&info);
   // CMYK comes through a row of its own; Adobe writes it inverted, so the
   // values are already 255 - ink.
   const JSAMPROW cmykRow = cmyk

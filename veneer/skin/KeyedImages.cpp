@@ -2,14 +2,44 @@
 
 #include <algorithm>
 
+#include "PixelBudget.h"
+
+namespace {
+
+// Whether keying would leave every pixel as it is: all opaque, none of the
+// key's colour.
+bool KeyingChangesNothing(const QImage& image, std::optional<QRgb> key) {
+  const QRgb keyed = key ? *key | 0xFF000000u : 0;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* p = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    quint32 alpha = 0xFF000000u;
+    bool hit = false;
+    for (int x = 0; x < image.width(); ++x) {
+      alpha &= p[x];
+      hit |= p[x] == keyed;
+    }
+    if (alpha != 0xFF000000u || hit) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 QImage KeyImage(const QImage& source, std::optional<QRgb> key) {
-  QImage copy = source.convertToFormat(QImage::Format_ARGB32);
+  const QImage pixels = source.convertToFormat(QImage::Format_ARGB32);
+  // Nothing would change (an opaque image without the key's colour): the
+  // image itself, shared.
+  if (KeyingChangesNothing(pixels, key)) return pixels;
+  QImage copy = PixelBudget.Allocate(pixels.size(), "key");
+  // No room: the image as it is, unkeyed.
+  if (copy.isNull()) return pixels;
   // The order of the visit shows nowhere.
   for (int y = 0; y < copy.height(); ++y) {
-    auto* p = reinterpret_cast<QRgb*>(copy.scanLine(y));
+    const auto* in = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+    auto* out = reinterpret_cast<QRgb*>(copy.scanLine(y));
     for (int x = 0; x < copy.width(); ++x) {
-      const QRgb rgb = p[x] & 0xFFFFFFu;
-      p[x] = key && rgb == *key ? rgb : rgb | 0xFF000000u;
+      const QRgb rgb = in[x] & 0xFFFFFFu;
+      out[x] = key && rgb == *key ? rgb : rgb | 0xFF000000u;
     }
   }
   return copy;

@@ -48,5 +48,6 @@ class TKeyedImages {
   TList large_{kMaxLargeKept, kMaxLargeBytes, {}};
 };
 
-// The keyed copy itself, made anew.
+// The keyed copy itself, made anew, or the image itself when nothing would
+// change or the pixel budget has no room for a copy.
 QImage KeyImage(const QImage& source, std::optional<QRgb> key);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "JpegDecoder.h"
+#include "PixelBudget.h"
 
 bool ImageSizeAllowed(qint64 width, qint64 height) {
   return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&
@@ -30,9 +31,18 @@ QImage ReadPicture(QIODevice& device, const QString& extension) {
   const QSize size = reader.size();
   if (size.isValid() && !ImageSizeAllowed(size.width(), size.height())) return QImage();
   reader.setAllocationLimit(int(kMaxImagePixels * 4 / (1024 * 1024)));
-  const QImage image = reader.read();
-  if (image.isNull() || !ImageSizeAllowed(image.width(), image.height())) return QImage();
-  return image;
+  // A reader fills an image of the size and format it wants in place, so the
+  // counted image is offered first; one that makes its own (another format,
+  // frames of another size) is copied into a counted one and let go.
+  QImage image;
+  if (size.isValid()) {
+    image = PixelBudget.Allocate(size, "decode");
+    if (image.isNull()) return QImage();
+  }
+  const uchar* offered = image.constBits();
+  if (!reader.read(&image) || !ImageSizeAllowed(image.width(), image.height())) return QImage();
+  if (image.constBits() == offered && image.format() == QImage::Format_ARGB32) return image;
+  return PixelBudget.Copy(image, "decode");
 }
 
 // The whole of a file that held `expected` bytes when it was looked at,

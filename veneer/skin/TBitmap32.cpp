@@ -3,14 +3,19 @@
 #include <QVector>
 #include <cstring>
 
+#include "PixelBudget.h"
+
 void TBitmap32::SetSize(int width, int height, bool clear) {
   const QSize before = Size();
   if (width <= 0 || height <= 0) {
     image_ = QImage();
   } else {
-    if (before != QSize(width, height) || !image_.isDetached())
-      image_ = QImage(width, height, QImage::Format_ARGB32);
-    if (clear) image_.fill(0);
+    if (before != QSize(width, height) || !image_.isDetached()) {
+      // The old pixels go first, so that a large buffer is never held twice.
+      image_ = QImage();
+      image_ = PixelBudget.Allocate(QSize(width, height), "bitmap");
+    }
+    if (clear && !image_.isNull()) image_.fill(0);
   }
   if (Size() != before && OnResize) OnResize();
   Changed();

@@ -38,7 +38,8 @@ class TBitmap32 {
 
   // New size, all pixels 0 (or, without clear, left as they come: the
   // caller writes every one); announces the resize and the change. The
-  // memory is kept when the size stays.
+  // memory is kept when the size stays. The pixels count against the pixel
+  // budget: past it the bitmap is left empty.
   void SetSize(int width, int height, bool clear = true);
   // Size, pixels and settings of another bitmap.
   void Assign(const TBitmap32& other);

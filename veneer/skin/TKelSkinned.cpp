@@ -97,6 +97,9 @@ void TKelSkinned::RebuildSkin() {
       bitmap.StretchDraw(QRect(0, 0, w, h), src.BoundsRect(), src);
     }
   }
+  // No room in the pixel budget for the skin at this size: the skin as it
+  // is, which the surface shows stretched or at its own size.
+  if (bitmap.Empty()) bitmap.Assign(src);
   bitmap.EndUpdate();
   bitmap.Changed();
 }

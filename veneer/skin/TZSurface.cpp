@@ -300,7 +300,8 @@ void TZSurface::paintEvent(QPaintEvent*) {
   if (!ShowsBitmapAsIs()) {
     ResizeBuffer();
     if (!BufferValid) PaintBuffer();
-    shown = &Buffer;
+    // No room in the pixel budget for a buffer: the bitmap as it is.
+    if (!Buffer.Empty()) shown = &Buffer;
   } else if (!Buffer.Empty()) {
     Buffer.SetSize(0, 0);
     BufferValid = false;

@@ -1,0 +1,100 @@
+#include "PixelBudget.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+
+#include "Trace.h"
+
+TPixelBudget PixelBudget;
+
+namespace {
+
+// What the cleanup of an image's pixels needs: the budget to give its bytes
+// back to and the bytes. It sits in front of the pixels, in one allocation.
+struct TBlockHeader {
+  TPixelBudget* budget;
+  qint64 bytes;
+  // Keeps the pixels after the header aligned for any access.
+  alignas(16) unsigned char pixels[1];
+};
+
+constexpr qint64 kHeaderBytes = qint64(offsetof(TBlockHeader, pixels));
+// The largest side an image may have: at most a few screens wide, and far
+// from the integer limits in the byte count below.
+constexpr int kMaxSide = 1 << 16;
+
+// Rows converted at a time when copying an image of another format.
+constexpr int kBandRows = 64;
+
+}  // namespace
+
+void TPixelBudget::Release(void* info) {
+  auto* block = static_cast<TBlockHeader*>(info);
+  block->budget->used_.fetch_sub(block->bytes);
+  std::free(block);
+}
+
+bool TPixelBudget::Take(qint64 bytes) {
+  qint64 used = used_.load();
+  do {
+    if (bytes > limit_.load() - used) return false;
+  } while (!used_.compare_exchange_weak(used, used + bytes));
+  return true;
+}
+
+void TPixelBudget::Refuse(QSize size, const char* what) const {
+  TraceError("memory", QStringLiteral("%1 of %2 x %3 refused, %4 of %5 MB in use")
+                           .arg(QLatin1String(what))
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(Used() / (1024 * 1024))
+                           .arg(Limit() / (1024 * 1024)));
+}
+
+QImage TPixelBudget::Allocate(QSize size, const char* what) {
+  if (size.width() <= 0 || size.height() <= 0) return QImage();
+  const qint64 bytes = size.width() > kMaxSide || size.height() > kMaxSide
+                           ? limit_.load() + 1
+                           : qint64(size.width()) * size.height() * 4;
+  void* memory = nullptr;
+  if (Take(bytes)) {
+    memory = std::malloc(size_t(kHeaderBytes + bytes));
+    if (memory == nullptr) used_.fetch_sub(bytes);
+  }
+  if (memory == nullptr) {
+    Refuse(size, what);
+    return QImage();
+  }
+  auto* block = static_cast<TBlockHeader*>(memory);
+  block->budget = this;
+  block->bytes = bytes;
+  return QImage(block->pixels, size.width(), size.height(), qsizetype(size.width()) * 4,
+                QImage::Format_ARGB32, &TPixelBudget::Release, block);
+}
+
+QImage TPixelBudget::Copy(const QImage& image, const char* what) {
+  // The image is alive while it is copied: both count, so that the two
+  // together never pass the limit.
+  const qint64 held = image.sizeInBytes();
+  if (!Take(held)) {
+    Refuse(image.size(), what);
+    return QImage();
+  }
+  QImage copy = Allocate(image.size(), what);
+  used_.fetch_sub(held);
+  if (copy.isNull()) return copy;
+  const size_t rowBytes = size_t(image.width()) * 4;
+  const bool same = image.format() == QImage::Format_ARGB32;
+  for (int top = 0; top < image.height(); top += kBandRows) {
+    const int rows = std::min(kBandRows, image.height() - top);
+    // Another format goes through a converted band of its rows.
+    const QImage band =
+        same ? image
+             : image.copy(0, top, image.width(), rows).convertToFormat(QImage::Format_ARGB32);
+    const int from = same ? top : 0;
+    for (int y = 0; y < rows; ++y)
+      std::memcpy(copy.scanLine(top + y), band.constScanLine(from + y), rowBytes);
+  }
+  return copy;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <atomic>
+
+// One account of the memory that the pixels made from design images take:
+// decoded images, their keyed copies, nine-slice and stretched skins and the
+// back buffers. Every such buffer is made here, and its bytes stay counted
+// for as long as any copy of the image (they share the pixels) is alive, in a
+// cache, a window or a button, and come back when the last one goes. A
+// buffer that would take the account past its limit is refused: the caller
+// shows what it already has (the placeholder, the image unkeyed, the skin
+// unstretched, no back buffer), and one `error where=memory` trace line says
+// so. Thread safe; nothing else to tear down at exit.
+class TPixelBudget {
+ public:
+  // The program's images, skins and buffers together: a design cannot take
+  // it past a few hundred MB, whatever its images and sizes.
+  static constexpr qint64 kDefaultBytes = qint64(320) * 1024 * 1024;
+
+  constexpr explicit TPixelBudget(qint64 limit = kDefaultBytes) : limit_(limit) {}
+
+  // A new ARGB32 image of this size (pixels uninitialised), or a null image
+  // when the size is empty or its bytes do not fit. `what` names the caller
+  // in the trace line of a refusal.
+  QImage Allocate(QSize size, const char* what);
+  // The pixels of any image, as a new ARGB32 image counted here; null when
+  // the image and its copy together do not fit. Converted a band of rows at
+  // a time, so that no third whole image is made on the way.
+  QImage Copy(const QImage& image, const char* what);
+
+  qint64 Used() const { return used_.load(); }
+  qint64 Limit() const { return limit_.load(); }
+  // For tests and benchmarks: a new limit (what is already counted stays).
+  void SetLimit(qint64 bytes) { limit_.store(bytes); }
+
+ private:
+  static void Release(void* info);
+  void Refuse(QSize size, const char* what) const;
+  bool Take(qint64 bytes);
+
+  std::atomic<qint64> limit_;
+  std::atomic<qint64> used_{0};
+};
+
+extern TPixelBudget PixelBudget;
