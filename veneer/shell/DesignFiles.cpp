@@ -2,7 +2,7 @@
 
 #include "DesignKinds.h"
 #include "DesignLintWalk.h"
-#include "DesignPaths.h"
+#include "DesignFolders.h"
 #include "TBMainDialog.h"
 #include "UKelFrame.h"
 

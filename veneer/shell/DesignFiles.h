@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+class TDesignFolders;
 struct TLintDesign;
 
 // An image or sound file a design names, and where the browser reads it
