@@ -31,6 +31,7 @@ class TRenderWindow : public TKelForm, public TDesignHost {
     holder_->hide();
     // Relative names in the design are found beside it.
     Folders = TDesignFolders(file, true);
+    Graphic->Folders = Folders;
     CreateDesignParts(nullptr);
     LoadDesign(*this, file);
   }
