@@ -253,8 +253,8 @@ class TestStates : public QObject {
       QSKIP("no test audio output (run through scripts/test.sh)");
     auto folder = Folder(
         {"h", "", "Object=MainDialog", "ExitSound=Sounds\\bye.wav", "StartSound=<NoSound>", "end"});
-    QDir().mkpath("Sounds");
-    QFile wave("Sounds/bye.wav");
+    QVERIFY(QDir(folder->Path()).mkpath("Sounds"));
+    QFile wave(folder->Path("Sounds/bye.wav"));
     QVERIFY(wave.open(QIODevice::WriteOnly));
     const quint32 bytes = 16000;  // one second of 8000 Hz 16-bit mono
     QDataStream s(&wave);
