@@ -1,8 +1,8 @@
 #include "DesignFiles.h"
 
+#include "DesignFolders.h"
 #include "DesignKinds.h"
 #include "DesignLintWalk.h"
-#include "DesignFolders.h"
 #include "TBMainDialog.h"
 #include "UKelFrame.h"
 
