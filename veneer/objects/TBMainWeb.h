@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "TBKel.h"
 
 class TBHooks;
@@ -27,6 +29,8 @@ class TBMainWeb : public TBKel {
   // Places the window's browsing area at the designed bounds, grown by as
   // much as the window is larger than its skin.
   void PlaceWebPanel();
+  // Where the browsing area stands on a window of its size now.
+  QRect PanelBounds(const QWidget& window) const;
 
   TEmbeddedWB* Browser = nullptr;  // the window's Web control; not owned
   QString StartPage;
