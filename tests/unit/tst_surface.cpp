@@ -115,7 +115,8 @@ class TestSurface : public QObject {
     form.Bitmap.DrawMode = TDrawMode(drawMode);
     if (customStage) {
       form.Stages.append({false, true, stCustom, 0});
-      form.OnPaintStage = [](TZSurface*, TBitmap32& dest, unsigned) { dest.Clear(kStageInk); };
+      QObject::connect(&form, &TZSurface::PaintStage,
+                       [](TBitmap32& dest, int) { dest.Clear(kStageInk); });
     }
     const QImage shown = form.grab().toImage();
     QCOMPARE(!form.Buffer.Empty(), buffered);
@@ -217,7 +218,7 @@ class TestSurface : public QObject {
   void clampsTheScaleAndIgnoresTheSameValue() {
     TZForm form;
     int changes = 0;
-    form.OnChange = [&](TZSurface*) { ++changes; };
+    QObject::connect(&form, &TZSurface::SurfaceChanged, [&] { ++changes; });
     form.SetScale(0);
     QCOMPARE(form.Scale(), 0.001f);
     QCOMPARE(changes, 1);
@@ -227,25 +228,21 @@ class TestSurface : public QObject {
     QCOMPARE(changes, 2);
   }
 
-  void raisesMouseEventsWithoutALayer() {
+  void raisesMouseEventsAsSignals() {
     TZFrame frame;
     frame.resize(40, 40);
     QStringList events;
-    frame.OnMouseDown = [&](TZSurface*, Qt::MouseButton b, TShiftState, int x, int y,
-                            TCustomLayer* layer) {
-      events << QStringLiteral("down %1 %2,%3 %4")
-                    .arg(int(b))
-                    .arg(x)
-                    .arg(y)
-                    .arg(layer ? "layer" : "null");
-    };
-    frame.OnMouseUp = [&](TZSurface*, Qt::MouseButton b, TShiftState, int, int,
-                          TCustomLayer* layer) {
-      events << QStringLiteral("up %1 %2").arg(int(b)).arg(layer ? "layer" : "null");
-    };
-    QTest::mousePress(&frame, Qt::RightButton, {}, QPoint(5, 6));
+    QObject::connect(
+        &frame, &TZSurface::MouseDown, [&](Qt::MouseButton b, TShiftState shift, int x, int y) {
+          events
+              << QStringLiteral("down %1 %2,%3 %4").arg(int(b)).arg(x).arg(y).arg(int(shift.keys));
+        });
+    QObject::connect(&frame, &TZSurface::MouseUp,
+                     [&](Qt::MouseButton b) { events << QStringLiteral("up %1").arg(int(b)); });
+    QTest::mousePress(&frame, Qt::RightButton, Qt::ShiftModifier, QPoint(5, 6));
     QTest::mouseRelease(&frame, Qt::RightButton, {}, QPoint(5, 6));
-    QCOMPARE(events, (QStringList{"down 2 5,6 null", "up 2 null"}));
+    QCOMPARE(events,
+             (QStringList{"down 2 5,6 " + QString::number(int(Qt::ShiftModifier)), "up 2"}));
   }
 
   void formsStartHiddenAndFramesVisible() {

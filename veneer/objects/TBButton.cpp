@@ -27,7 +27,7 @@ TBButton::TBButton(TDesignHost& owner)
   connect(Button, &TKelButton::Clicked, this, [this] {
     if (!onPress_) Click();
   });
-  connect(Button, &TKelButton::Pressed, this, [this](Qt::MouseButton) {
+  connect(Button, &TZSurface::MouseDown, this, [this] {
     if (onPress_) MouseDown();
   });
 }

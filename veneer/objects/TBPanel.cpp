@@ -40,8 +40,7 @@ TBPanel::TBPanel(TDesignHost& owner)
   Window->SetRegionThreshold(100);
   Window->SetShape(skAlpha);
   Window->installEventFilter(this);
-  Window->OnMouseDown = [this](TZSurface*, Qt::MouseButton button, TShiftState, int, int,
-                               TCustomLayer*) { MovePanelLayer(button); };
+  connect(Window, &TZSurface::MouseDown, this, &TBPanel::MovePanelLayer);
   Timer->setInterval(30);
   connect(Timer, &QTimer::timeout, this, &TBPanel::TimerTimer);
 }

@@ -83,9 +83,7 @@ void TKVBuilder::BuildForm() {
   TAnchoring::Of(this).Anchor(webPanel_, TAnchors{true, true, true, true});
   Web = webPanel_->Web;
   ConnectWeb();
-  OnMouseDown = [this](TZSurface*, Qt::MouseButton button, TShiftState, int, int, TCustomLayer*) {
-    StartMoveItemLayer(button);
-  };
+  connect(this, &TZSurface::MouseDown, this, &TKVBuilder::StartMoveItemLayer);
   holder_ = new QWidget(this);
   holder_->setObjectName(QStringLiteral("ControlHolder"));
   holder_->hide();

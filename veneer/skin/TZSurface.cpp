@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ScreenCursor.h"
+
 namespace {
 
 // Nearest integer, ties to even.
@@ -61,31 +63,8 @@ void TZSurface::AddDefaultStages() {
   Stages.append({true, true, stDrawLayers, 0x80000000u});
 }
 
-void TZSurface::InitStages() {
-  if (OnInitStages) OnInitStages(this);
-}
-
 QRect TZSurface::GetViewportRect() const {
   return QRect(0, 0, width(), height());
-}
-
-void TZSurface::SetBitmap(const TBitmap32& bitmap) {
-  InvalidateCache();
-  Bitmap.Assign(bitmap);
-}
-
-void TZSurface::SetOffsetHorz(float value) {
-  if (value == offsetHorz_) return;
-  InvalidateCache();
-  offsetHorz_ = value;
-  Changed();
-}
-
-void TZSurface::SetOffsetVert(float value) {
-  if (value == offsetVert_) return;
-  InvalidateCache();
-  offsetVert_ = value;
-  Changed();
 }
 
 void TZSurface::SetScale(float value) {
@@ -93,7 +72,6 @@ void TZSurface::SetScale(float value) {
   if (value == scale_) return;
   InvalidateCache();
   scale_ = value;
-  ScaleChanged();
   Changed();
 }
 
@@ -105,9 +83,9 @@ void TZSurface::SetScaleMode(TScaleMode value) {
 }
 
 void TZSurface::Changed() {
-  if (UpdateCount != 0) return;
+  if (updateCount_ != 0) return;
   Invalidate();
-  if (OnChange) OnChange(this);
+  emit SurfaceChanged();
 }
 
 void TZSurface::Invalidate() {
@@ -141,7 +119,7 @@ void TZSurface::ResizeBuffer() {
 
 void TZSurface::UpdateCache() {
   if (CacheValid) return;
-  BitmapRectCache = GetBitmapRect();
+  bitmapRectCache_ = GetBitmapRect();
   CacheValid = true;
 }
 
@@ -180,43 +158,36 @@ void TZSurface::PaintBuffer() {
     if (!stage.RunTime) continue;  // the running program; nothing is designed here
     switch (stage.Kind) {
       case stCustom:
-        PaintCustomStage(Buffer, i);
+        emit PaintStage(Buffer, i);
         break;
       case stClearBuffer:
-        ClearBuffer(Buffer, i);
+        Buffer.Clear(SurfaceColor());
         break;
       case stClearBackground:
-        ClearBackground(Buffer, i);
+        ClearBackground(Buffer);
         break;
       case stDrawBitmap:
-        DrawBitmap(Buffer, i);
-        break;
-      case stDrawLayers:
-        DrawLayers(Buffer, i);
+        DrawBitmap(Buffer);
         break;
       case stControlFrame:
-        PaintControlFrame(Buffer, i);
+        DrawFocusRect(Buffer, QRect(0, 0, width(), height()));
         break;
       case stBitmapFrame:
-        PaintBitmapFrame(Buffer, i);
+        DrawFocusRect(Buffer, bitmapRectCache_.ToQRect());
         break;
-      default:
+      default:  // layers too: none lies over a surface
         break;
     }
   }
   BufferValid = true;
 }
 
-void TZSurface::ClearBuffer(TBitmap32& dest, int) {
-  dest.Clear(SurfaceColor());
-}
-
-void TZSurface::ClearBackground(TBitmap32& dest, int) {
+void TZSurface::ClearBackground(TBitmap32& dest) {
   if (Bitmap.Empty() || Bitmap.DrawMode != dmOpaque) {
     dest.Clear(SurfaceColor());
     return;
   }
-  const TRect r = BitmapRectCache;
+  const TRect r = bitmapRectCache_;
   const int w = width();
   const int h = height();
   if (r.Left <= 0 && r.Right >= w && r.Top <= 0 && r.Bottom >= h) return;
@@ -227,44 +198,13 @@ void TZSurface::ClearBackground(TBitmap32& dest, int) {
   dest.FillRect(TRect{r.Right, r.Top, w, r.Bottom}.ToQRect(), c);
 }
 
-void TZSurface::DrawBitmap(TBitmap32& dest, int) {
-  const TRect r = BitmapRectCache;
+void TZSurface::DrawBitmap(TBitmap32& dest) {
+  const TRect r = bitmapRectCache_;
   if (Bitmap.Empty() || r.Right <= r.Left || r.Bottom <= r.Top) return;
   dest.StretchDraw(r.ToQRect(), Bitmap.BoundsRect(), Bitmap);
 }
 
-void TZSurface::DrawLayers(TBitmap32&, int) {}  // the collection holds no layer to paint
-
-void TZSurface::PaintControlFrame(TBitmap32& dest, int) {
-  DrawFocusRect(dest, QRect(0, 0, width(), height()));
-}
-
-void TZSurface::PaintBitmapFrame(TBitmap32& dest, int) {
-  DrawFocusRect(dest, BitmapRectCache.ToQRect());
-}
-
-void TZSurface::PaintCustomStage(TBitmap32& dest, int stageNum) {
-  if (OnPaintStage) OnPaintStage(this, dest, unsigned(stageNum));
-}
-
-void TZSurface::PaintOverlay() {
-  if (OnGDIOverlay) OnGDIOverlay(this);
-}
-
-QSize TZSurface::AutoSizeFromBitmap() const {
-  if (scaleMode_ == smScale)
-    return QSize(RoundEven(double(Bitmap.Width()) * double(scale_)),
-                 RoundEven(double(Bitmap.Height()) * double(scale_)));
-  return Bitmap.Size();
-}
-
 void TZSurface::BitmapResized() {
-  if (AutoSize) {
-    const QSize s = AutoSizeFromBitmap();
-    if (s.width() > 0 && s.height() > 0) SetBounds(x(), y(), s.width(), s.height());
-  }
-  // Raised only inside an update bracket, as the surface has always done.
-  if (UpdateCount != 0 && OnBitmapResize) OnBitmapResize(this);
   InvalidateCache();
   Invalidate();
 }
@@ -283,7 +223,7 @@ void TZSurface::resizeEvent(QResizeEvent* event) {
 
 bool TZSurface::ShowsBitmapAsIs() const {
   if (Bitmap.Empty() || Bitmap.DrawMode != dmOpaque) return false;
-  const TRect r = BitmapRectCache;
+  const TRect r = bitmapRectCache_;
   const QRect viewport = GetViewportRect();
   if (r.Left != 0 || r.Top != 0 || r.Right != Bitmap.Width() || r.Bottom != Bitmap.Height() ||
       r.Right < viewport.width() || r.Bottom < viewport.height())
@@ -316,8 +256,6 @@ void TZSurface::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(r.topLeft(), view, QRect(0, 0, r.width(), r.height()));
-  painter.end();
-  PaintOverlay();
 }
 
 void TZSurface::mousePressEvent(QMouseEvent* event) {
@@ -326,29 +264,21 @@ void TZSurface::mousePressEvent(QMouseEvent* event) {
   // not on the surface itself: it goes no further.
   if (childAt(p)) return;
   // Qt holds the mouse for the surface while any button is down.
-  TCustomLayer* layer = Layers.MouseEvents ? Layers.MouseDown() : nullptr;
-  if (OnMouseDown) OnMouseDown(this, event->button(), ShiftOf(event), p.x(), p.y(), layer);
+  emit MouseDown(event->button(), ShiftOf(event), p.x(), p.y());
 }
 
-void TZSurface::mouseMoveEvent(QMouseEvent* event) {
-  TCustomLayer* layer = Layers.MouseEvents ? Layers.MouseMove(*this) : nullptr;
-  const QPoint p = event->position().toPoint();
-  if (OnMouseMove) OnMouseMove(this, ShiftOf(event), p.x(), p.y(), layer);
+void TZSurface::mouseMoveEvent(QMouseEvent*) {
+  // The surface's cursor stands over the whole application while the
+  // pointer moves over it.
+  SetScreenCursor(this);
 }
 
 void TZSurface::mouseReleaseEvent(QMouseEvent* event) {
-  TCustomLayer* layer = Layers.MouseEvents ? Layers.MouseUp() : nullptr;
   const QPoint p = event->position().toPoint();
-  if (OnMouseUp) OnMouseUp(this, event->button(), ShiftOf(event), p.x(), p.y(), layer);
-}
-
-void TZSurface::enterEvent(QEnterEvent* event) {
-  QWidget::enterEvent(event);
-  if (OnMouseEnter) OnMouseEnter(this);
+  emit MouseUp(event->button(), ShiftOf(event), p.x(), p.y());
 }
 
 void TZSurface::leaveEvent(QEvent* event) {
-  if (Layers.MouseEvents && !Layers.MouseListener()) ResetScreenCursor();
-  if (OnMouseLeave) OnMouseLeave(this);
+  ResetScreenCursor();
   QWidget::leaveEvent(event);
 }

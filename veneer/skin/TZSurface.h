@@ -3,10 +3,8 @@
 #include <QColor>
 #include <QVector>
 #include <QWidget>
-#include <functional>
 
 #include "TBitmap32.h"
-#include "TLayerCollection.h"
 
 enum TScaleMode { smNormal, smStretch, smScale, smResize };
 
@@ -15,7 +13,7 @@ enum TStageKind : quint32 {
   stClearBuffer = 2,
   stClearBackground = 3,
   stDrawBitmap = 4,
-  stDrawLayers = 5,
+  stDrawLayers = 5,  // nothing lies over a surface: passed over
   stControlFrame = 6,
   stBitmapFrame = 7,
 };
@@ -40,85 +38,52 @@ struct TShiftState {
 // at its own size (a skin built at the window's size), the bitmap is shown
 // as it is and no buffer is held.
 // Top-level windows (TZForm) and child frames (TZFrame) differ only in what
-// they are on screen.
+// they are on screen. What happens on the surface is told by its signals.
 class TZSurface : public QWidget {
   Q_OBJECT
 
  public:
-  using TImgMouseEvent =
-      std::function<void(TZSurface*, Qt::MouseButton, TShiftState, int, int, TCustomLayer*)>;
-  using TImgMouseMoveEvent = std::function<void(TZSurface*, TShiftState, int, int, TCustomLayer*)>;
-  using TNotifyEvent = std::function<void(TZSurface*)>;
-  using TPaintStageEvent = std::function<void(TZSurface*, TBitmap32&, unsigned)>;
-
   explicit TZSurface(QWidget* parent, Qt::WindowFlags flags);
   ~TZSurface() override;
 
   TBitmap32 Buffer;
   int BufferSlack = 40;  // -1: the buffer always takes the exact size
   bool BufferValid = false;
-  TNotifyEvent OnGDIOverlay;
   TBitmap32 Bitmap;
-  TLayerCollection Layers;
-  TNotifyEvent OnBitmapResize;
-  TNotifyEvent OnChange;
-  TNotifyEvent OnInitStages;
-  TImgMouseEvent OnMouseDown;
-  TNotifyEvent OnMouseEnter;
-  TNotifyEvent OnMouseLeave;
-  TImgMouseMoveEvent OnMouseMove;
-  TImgMouseEvent OnMouseUp;
-  TPaintStageEvent OnPaintStage;
   QVector<TPaintStage> Stages;
-  int UpdateCount = 0;
-  TRect BitmapRectCache;
   bool CacheValid = false;
   QColor Color;
-  bool AutoSize = false;
 
   // Property writers with their side effects.
-  void SetBitmap(const TBitmap32& bitmap);
-  void SetOffsetHorz(float value);
-  void SetOffsetVert(float value);
   void SetScale(float value);
   void SetScaleMode(TScaleMode value);
-  float OffsetHorz() const { return offsetHorz_; }
-  float OffsetVert() const { return offsetVert_; }
   float Scale() const { return scale_; }
   TScaleMode ScaleMode() const { return scaleMode_; }
 
-  virtual void PaintBuffer();
-  virtual void PaintOverlay();
-  virtual void BitmapResized();
-  virtual void InitStages();
-  virtual void ScaleChanged() {}
-  virtual void AddDefaultStages();
-  virtual QRect GetViewportRect() const;
-  virtual void BeginUpdate() { ++UpdateCount; }
-  virtual void Changed();
-  virtual void EndUpdate() { --UpdateCount; }
-  virtual void PaintBitmapFrame(TBitmap32& dest, int stageNum);
-  virtual void ClearBackground(TBitmap32& dest, int stageNum);
-  virtual void ClearBuffer(TBitmap32& dest, int stageNum);
-  virtual void PaintControlFrame(TBitmap32& dest, int stageNum);
-  virtual void PaintCustomStage(TBitmap32& dest, int stageNum);
-  virtual void DrawBitmap(TBitmap32& dest, int stageNum);
-  virtual void DrawLayers(TBitmap32& dest, int stageNum);
-  virtual TRect GetBitmapRect() const;
-  virtual QSize GetBitmapSize() const;
+  void PaintBuffer();
+  void BeginUpdate() { ++updateCount_; }
+  void Changed();
+  void EndUpdate() { --updateCount_; }
+  TRect GetBitmapRect() const;
+  QSize GetBitmapSize() const;
 
   void ResizeBuffer();
   void UpdateCache();
-  // Whether the buffer would hold nothing but the bitmap: drawn opaque, at
-  // its own size, over the whole viewport, by no other stage than the
-  // default ones (for the cached placement).
-  bool ShowsBitmapAsIs() const;
-  void InvalidateCache() { CacheValid = false; }
   // Marks the rendering stale and asks for a repaint.
   void Invalidate();
   void SetBounds(int left, int top, int width, int height);
   // After every size change.
   virtual void Resize();
+
+ signals:
+  // A press or release of a mouse button on the surface itself (not on a
+  // child control), at x, y in the surface.
+  void MouseDown(Qt::MouseButton button, TShiftState shift, int x, int y);
+  void MouseUp(Qt::MouseButton button, TShiftState shift, int x, int y);
+  // Something that shows changed (outside an update bracket).
+  void SurfaceChanged();
+  // A custom stage paints into the buffer.
+  void PaintStage(TBitmap32& buffer, int stage);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -126,15 +91,23 @@ class TZSurface : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
-  void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
-  QSize AutoSizeFromBitmap() const;
+  void AddDefaultStages();
+  QRect GetViewportRect() const;
+  void ClearBackground(TBitmap32& dest);
+  void DrawBitmap(TBitmap32& dest);
+  void BitmapResized();
+  void InvalidateCache() { CacheValid = false; }
+  // Whether the buffer would hold nothing but the bitmap: drawn opaque, at
+  // its own size, over the whole viewport, by no other stage than the
+  // default ones (for the cached placement).
+  bool ShowsBitmapAsIs() const;
   QRgb SurfaceColor() const { return Color.rgb() | 0xFF000000u; }
 
-  float offsetHorz_ = 0;
-  float offsetVert_ = 0;
+  int updateCount_ = 0;
+  TRect bitmapRectCache_;
   float scale_ = 1.0f;
   TScaleMode scaleMode_ = smNormal;
 };

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QMouseEvent>
 
+#include "ScreenCursor.h"
+
 TKelFrame::TKelFrame(QWidget* parent) : TZFrame(parent), TKelSkinned(*this, kFrame) {}
 
 void TKelFrame::Resize() {
@@ -12,24 +14,14 @@ void TKelFrame::Resize() {
 }
 
 TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
-  OnMouseEnter = [this](TZSurface* s) {
-    BEnter(s);
-    emit Entered();
-  };
-  OnMouseLeave = [this](TZSurface* s) {
-    BExit(s);
-    emit Left();
-  };
-  OnMouseUp = [this](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y,
-                     TCustomLayer* l) {
-    BUp(s, b, sh, x, y, l);
-    emit Released(b);
-  };
-  OnMouseDown = [this](TZSurface* s, Qt::MouseButton b, TShiftState sh, int x, int y,
-                       TCustomLayer* l) {
-    if (ShowsPressed) BDown(s, b, sh, x, y, l);
-    emit Pressed(b);
-  };
+  // The button shows its own images first; whoever listens to the press
+  // after it sees the pressed image already shown.
+  connect(this, &TZSurface::MouseDown, this, [this] {
+    if (ShowsPressed && isEnabled()) ShowImage(biPressed);
+  });
+  connect(this, &TZSurface::MouseUp, this, [this](Qt::MouseButton, TShiftState, int x, int y) {
+    if (isEnabled()) ShowImage(rect().contains(x, y) ? biOver : biNormal);
+  });
   setObjectName(NewComponentName());
   // No size until it has an image: a button shows nothing, and takes no
   // press, before it has something to show.
@@ -57,22 +49,6 @@ void TKelButton::ShowImage(TButtonImage kind) {
   Graphic->SetFileName(path);
 }
 
-void TKelButton::BEnter(TZSurface*) {
-  if (isEnabled()) ShowImage(biOver);
-}
-
-void TKelButton::BExit(TZSurface*) {
-  if (isEnabled()) ShowImage(leftDown_ ? biPressed : biNormal);
-}
-
-void TKelButton::BUp(TZSurface*, Qt::MouseButton, TShiftState, int x, int y, TCustomLayer*) {
-  if (isEnabled()) ShowImage(rect().contains(x, y) ? biOver : biNormal);
-}
-
-void TKelButton::BDown(TZSurface*, Qt::MouseButton, TShiftState, int, int, TCustomLayer*) {
-  if (isEnabled()) ShowImage(biPressed);
-}
-
 void TKelButton::SetEnabled(bool value) {
   ShowImage(value ? biNormal : biDisabled);
   setEnabled(value);
@@ -81,11 +57,7 @@ void TKelButton::SetEnabled(bool value) {
 void TKelButton::FollowPointer(bool inside) {
   if (inside == pointerInside_) return;
   pointerInside_ = inside;
-  if (inside) {
-    if (OnMouseEnter) OnMouseEnter(this);
-  } else if (OnMouseLeave) {
-    OnMouseLeave(this);
-  }
+  if (isEnabled()) ShowImage(inside ? biOver : leftDown_ ? biPressed : biNormal);
 }
 
 void TKelButton::enterEvent(QEnterEvent* event) {
@@ -94,7 +66,7 @@ void TKelButton::enterEvent(QEnterEvent* event) {
 }
 
 void TKelButton::leaveEvent(QEvent* event) {
-  if (Layers.MouseEvents) ResetScreenCursor();
+  ResetScreenCursor();
   FollowPointer(false);
   QWidget::leaveEvent(event);
 }

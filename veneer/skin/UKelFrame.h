@@ -26,12 +26,6 @@ class TKelButton : public TKelFrame {
   explicit TKelButton(QWidget* parent = nullptr);
 
   virtual void ShowImage(TButtonImage kind);
-  virtual void BEnter(TZSurface* sender);
-  virtual void BExit(TZSurface* sender);
-  virtual void BUp(TZSurface* sender, Qt::MouseButton button, TShiftState shift, int x, int y,
-                   TCustomLayer* layer);
-  virtual void BDown(TZSurface* sender, Qt::MouseButton button, TShiftState shift, int x, int y,
-                     TCustomLayer* layer);
   // Shows the normal or the disabled image, then enables or disables.
   void SetEnabled(bool value);
 
@@ -47,10 +41,6 @@ class TKelButton : public TKelFrame {
   bool ShowsPressed = true;
 
  signals:
-  void Entered();
-  void Left();
-  void Pressed(Qt::MouseButton button);
-  void Released(Qt::MouseButton button);
   // A left press and release inside the button; the second press of a
   // double-click makes none.
   void Clicked();

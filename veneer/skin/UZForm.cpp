@@ -2,5 +2,4 @@
 
 TZForm::TZForm(QWidget* owner) : TZSurface(owner, Qt::Window | Qt::FramelessWindowHint) {
   resize(396, 334);
-  InitStages();
 }

@@ -4,7 +4,6 @@
 
 TZFrame::TZFrame(QWidget* parent) : TZSurface(parent, Qt::Widget) {
   resize(320, 240);
-  InitStages();
 }
 
 void TZFrame::setVisible(bool visible) {

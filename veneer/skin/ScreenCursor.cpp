@@ -1,12 +1,7 @@
-#include "TLayerCollection.h"
+#include "ScreenCursor.h"
 
 #include <QGuiApplication>
 #include <QWidget>
-
-TCustomLayer* TLayerCollection::MouseMove(QWidget& surface) {
-  SetScreenCursor(&surface);
-  return nullptr;
-}
 
 void ResetScreenCursor() {
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
