@@ -30,13 +30,12 @@ TBToolWeb::TBToolWeb(TDesignHost& owner)
 void TBToolWeb::ConnectBrowser() {
   // What still asks for a window (a click on a link into a new window) is
   // refused below.
-  connect(Browser, &TEmbeddedWB::BeforeNavigate2, this, &TBToolWeb::WebBeforeNavigate2);
+  Browser->SetNavigationHandler(this);
   connect(Browser, &TEmbeddedWB::SameDocumentNavigation, this,
           [this](const QUrl& url) { RouteSameDocument(Route(), url.toString()); });
   connect(Browser, &QWebEngineView::titleChanged, this, &TBToolWeb::WebTitleChange);
   connect(Browser, &TEmbeddedWB::StatusTextChange, this, &TBToolWeb::WebStatusChange);
   connect(Browser, &TEmbeddedWB::CommandStateChange, this, &TBToolWeb::WebCommandStateChange);
-  connect(Browser, &TEmbeddedWB::NewWindow2, this, &TBToolWeb::WebNewWindow2);
 }
 
 TBKel* TBToolWeb::SubRecord() const {
@@ -134,21 +133,21 @@ bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
          RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command, parameter);
 }
 
-void TBToolWeb::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser,
-                                   bool* cancel) {
-  const QString address = url.toString();
-  *cancel = RouteNavigation(Route(), address);
+bool TBToolWeb::AcceptNavigation(const TNavigationRequest& request) {
+  const QString address = request.url.toString();
+  bool cancel = RouteNavigation(Route(), address);
   // A frame's navigation stays in the view; so do the start page and what
   // the view's own scripts or the design open in it.
-  if (!frame.isEmpty() || *cancel) return;
+  if (!request.frame.isEmpty() || cancel) return !cancel;
   TEmbeddedWB* main = Owner().MainWeb ? Owner().MainWeb->Browser : nullptr;
-  if (Forward && !SkipForward && byUser && main) {
+  if (Forward && !SkipForward && request.byUser && main) {
     Trace("forward", {{"browser", Name()}, {"url", address}});
-    *cancel = true;
-    main->Navigate(url);
+    cancel = true;
+    main->Navigate(request.url);
   }
   SkipForward = false;
-  if (!*cancel) RouteAddress(Owner(), Browser, address);
+  if (!cancel) RouteAddress(Owner(), Browser, address);
+  return !cancel;
 }
 
 TWebRoute TBToolWeb::Route() {
@@ -167,7 +166,8 @@ void TBToolWeb::WebCommandStateChange(int command, bool enable) {
   RouteCommandState(Route(), command, enable);
 }
 
-void TBToolWeb::WebNewWindow2() {
+QWebEnginePage* TBToolWeb::CreateWindow(bool) {
   // A page in a tool web view never opens a window: the request gets nothing.
   Trace("window-request", {{"browser", Name()}, {"kind", "new"}, {"outcome", "cancel"}});
+  return nullptr;
 }

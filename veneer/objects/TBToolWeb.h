@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TBKel.h"
+#include "TNavigationHandler.h"
 #include "ValueForms.h"
 
 class QTimer;
@@ -13,7 +14,7 @@ struct TWebRoute;
 // (a news ticker, a side bar of links). It receives its browser's events
 // itself, can reload at a fixed interval, refuses every new window, and can
 // pass the pages its user opens on to the main web view.
-class TBToolWeb : public TBKel {
+class TBToolWeb : public TBKel, private TNavigationHandler {
   Q_OBJECT
 
  public:
@@ -65,9 +66,9 @@ class TBToolWeb : public TBKel {
   void ConnectBrowser();
   // What this view's events are routed with: its name, hooks and last texts.
   TWebRoute Route();
-  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser, bool* cancel);
+  bool AcceptNavigation(const TNavigationRequest& request) override;
   void WebTitleChange(const QString& title);
   void WebStatusChange(const QString& text);
   void WebCommandStateChange(int command, bool enable);
-  void WebNewWindow2();
+  QWebEnginePage* CreateWindow(bool toolbar) override;
 };

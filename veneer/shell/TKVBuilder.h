@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "TDesignHost.h"
+#include "TNavigationHandler.h"
 #include "UKelForm.h"
 
 class TBState;
@@ -12,7 +13,7 @@ class QWebEnginePage;
 
 // The browser's main window: reads the design and becomes the browser it
 // describes.
-class TKVBuilder : public TKelForm, public TDesignHost {
+class TKVBuilder : public TKelForm, public TDesignHost, private TNavigationHandler {
   Q_OBJECT
 
  public:
@@ -87,8 +88,10 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void WebCommandStateChange(int command, bool enable);
   void WebStatusTextChange(const QString& text);
   void WebTitleChange(const QString& text);
-  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser, bool* cancel);
-  void WebNewWindow2(QWebEnginePage** page, bool toolbar);
+  // A navigation goes through the URL hooks, and the address boxes follow it.
+  bool AcceptNavigation(const TNavigationRequest& request) override;
+  // A new window by the main web view's policy.
+  QWebEnginePage* CreateWindow(bool toolbar) override;
   void WebToolBar(bool on);
   void WebFullScreen(bool on);
   void WebWindowSetGeometry(const QRect& geometry);

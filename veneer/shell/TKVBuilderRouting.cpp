@@ -21,10 +21,9 @@ void TKVBuilder::ConnectWeb() {
   connect(Web, &TEmbeddedWB::CommandStateChange, this, &TKVBuilder::WebCommandStateChange);
   connect(Web, &TEmbeddedWB::StatusTextChange, this, &TKVBuilder::WebStatusTextChange);
   connect(Web, &QWebEngineView::titleChanged, this, &TKVBuilder::WebTitleChange);
-  connect(Web, &TEmbeddedWB::BeforeNavigate2, this, &TKVBuilder::WebBeforeNavigate2);
+  Web->SetNavigationHandler(this);
   connect(Web, &TEmbeddedWB::SameDocumentNavigation, this,
           [this](const QUrl& url) { RouteSameDocument(RouteOf(*this), url.toString()); });
-  connect(Web, &TEmbeddedWB::NewWindow2, this, &TKVBuilder::WebNewWindow2);
   connect(Web, &TEmbeddedWB::FullScreen, this, &TKVBuilder::WebFullScreen);
   connect(Web, &TEmbeddedWB::WindowSetGeometry, this, &TKVBuilder::WebWindowSetGeometry);
 }
@@ -41,8 +40,10 @@ void TKVBuilder::WebTitleChange(const QString& text) {
   RouteTitle(RouteOf(*this), text);
 }
 
-void TKVBuilder::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool, bool* cancel) {
-  *cancel = RouteNavigation(RouteOf(*this), url.toString());
+bool TKVBuilder::AcceptNavigation(const TNavigationRequest& request) {
+  const QString address = request.url.toString();
+  const bool cancel = RouteNavigation(RouteOf(*this), address);
   // Only the page itself, and only when nothing stopped it.
-  if (frame.isEmpty() && !*cancel) RouteAddress(*this, Web, url.toString());
+  if (request.frame.isEmpty() && !cancel) RouteAddress(*this, Web, address);
+  return !cancel;
 }
