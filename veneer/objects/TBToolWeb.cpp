@@ -14,32 +14,12 @@
 #include "TEmbeddedWB.h"
 #include "Trace.h"
 #include "UKelForm.h"
-#include "WebRouting.h"
 
 TBToolWeb::TBToolWeb(TDesignHost& owner)
-    : TBKel(owner),
-      ReloadTimer(new QTimer(this)),
-      Hooks(new TBHooks(owner)),
-      Browser(owner.CreateBrowser()) {
+    : TBWebView(owner, owner.CreateBrowser()), ReloadTimer(new QTimer(this)) {
   connect(ReloadTimer, &QTimer::timeout, this, [this] {
     if (Browser) Browser->Refresh();
   });
-  if (Browser) ConnectBrowser();
-}
-
-void TBToolWeb::ConnectBrowser() {
-  // What still asks for a window (a click on a link into a new window) is
-  // refused below.
-  Browser->SetNavigationHandler(this);
-  connect(Browser, &TEmbeddedWB::SameDocumentNavigation, this,
-          [this](const QUrl& url) { RouteSameDocument(Route(), url.toString()); });
-  connect(Browser, &QWebEngineView::titleChanged, this, &TBToolWeb::WebTitleChange);
-  connect(Browser, &TEmbeddedWB::StatusTextChange, this, &TBToolWeb::WebStatusChange);
-  connect(Browser, &TEmbeddedWB::CommandStateChange, this, &TBToolWeb::WebCommandStateChange);
-}
-
-TBKel* TBToolWeb::SubRecord() const {
-  return Hooks;
 }
 
 namespace {
@@ -103,11 +83,6 @@ QWidget* TBToolWeb::Control() const {
   return Browser;
 }
 
-TPlaceholderValue TBToolWeb::PlaceholderProperty(const QString& property) const {
-  if (property == QLatin1String("url") && Browser) return {Browser->LocationURL(), true};
-  return {};
-}
-
 QString TBToolWeb::StartPageUrl() const {
   return ExpandParameter(StartPage);
 }
@@ -135,7 +110,7 @@ bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
 
 bool TBToolWeb::AcceptNavigation(const TNavigationRequest& request) {
   const QString address = request.url.toString();
-  bool cancel = RouteNavigation(Route(), address);
+  bool cancel = UrlHooksCancel(address);
   // A frame's navigation stays in the view; so do the start page and what
   // the view's own scripts or the design open in it.
   if (!request.frame.isEmpty() || cancel) return !cancel;
@@ -146,28 +121,13 @@ bool TBToolWeb::AcceptNavigation(const TNavigationRequest& request) {
     main->Navigate(request.url);
   }
   SkipForward = false;
-  if (!cancel) RouteAddress(Owner(), Browser, address);
+  if (!cancel) FollowAddress(address);
   return !cancel;
 }
 
-TWebRoute TBToolWeb::Route() {
-  return {Owner(), Name(), Browser, *Hooks, LastTitle, LastStatusText};
-}
-
-void TBToolWeb::WebTitleChange(const QString& title) {
-  RouteTitle(Route(), title);
-}
-
-void TBToolWeb::WebStatusChange(const QString& text) {
-  RouteStatusText(Route(), text);
-}
-
-void TBToolWeb::WebCommandStateChange(int command, bool enable) {
-  RouteCommandState(Route(), command, enable);
-}
-
 QWebEnginePage* TBToolWeb::CreateWindow(bool) {
-  // A page in a tool web view never opens a window: the request gets nothing.
+  // A page in a tool web view never opens a window (a click on a link into
+  // a new window included): the request gets nothing.
   Trace("window-request", {{"browser", Name()}, {"kind", "new"}, {"outcome", "cancel"}});
   return nullptr;
 }

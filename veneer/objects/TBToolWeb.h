@@ -1,20 +1,15 @@
 #pragma once
 
-#include "TBKel.h"
-#include "TNavigationHandler.h"
+#include "TBWebView.h"
 #include "ValueForms.h"
 
 class QTimer;
-class QUrl;
-class TBHooks;
-class TEmbeddedWB;
-struct TWebRoute;
 
 // A tool web view: a further browser of its own on the skin or on a panel
 // (a news ticker, a side bar of links). It receives its browser's events
 // itself, can reload at a fixed interval, refuses every new window, and can
 // pass the pages its user opens on to the main web view.
-class TBToolWeb : public TBKel, private TNavigationHandler {
+class TBToolWeb : public TBWebView {
   Q_OBJECT
 
  public:
@@ -22,10 +17,7 @@ class TBToolWeb : public TBKel, private TNavigationHandler {
 
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
-  TBKel* SubRecord() const override;
-  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   QWidget* Control() const override;
-  TEmbeddedWB* WebBrowser() const override { return Browser; }
   // On the main window placed by its anchors; elsewhere at its designed bounds.
   void StateRecordRead() override;
   bool RunCommand(const QString& command, const QString& parameter) override;
@@ -56,19 +48,8 @@ class TBToolWeb : public TBKel, private TNavigationHandler {
   TAnchors Anchors;
   bool ScrollBars = true;
   bool Visible = true;
-  TBHooks* Hooks;
-  QString LastStatusText;
-  QString LastTitle;
-  // Made by the owner; null where the design has no engine.
-  TEmbeddedWB* Browser;
 
  private:
-  void ConnectBrowser();
-  // What this view's events are routed with: its name, hooks and last texts.
-  TWebRoute Route();
   bool AcceptNavigation(const TNavigationRequest& request) override;
-  void WebTitleChange(const QString& title);
-  void WebStatusChange(const QString& text);
-  void WebCommandStateChange(int command, bool enable);
   QWebEnginePage* CreateWindow(bool toolbar) override;
 };

@@ -82,7 +82,6 @@ void TKVBuilder::BuildForm() {
   webPanel_->setGeometry(280, 176, 353, 281);
   TAnchoring::Of(this).Anchor(webPanel_, TAnchors{true, true, true, true});
   Web = webPanel_->Web;
-  ConnectWeb();
   OnMouseDown = [this](TZSurface*, Qt::MouseButton button, TShiftState, int, int, TCustomLayer*) {
     StartMoveItemLayer(button);
   };

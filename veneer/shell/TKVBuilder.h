@@ -3,7 +3,6 @@
 #include <QPointer>
 
 #include "TDesignHost.h"
-#include "TNavigationHandler.h"
 #include "UKelForm.h"
 
 class TBState;
@@ -13,7 +12,7 @@ class QWebEnginePage;
 
 // The browser's main window: reads the design and becomes the browser it
 // describes.
-class TKVBuilder : public TKelForm, public TDesignHost, private TNavigationHandler {
+class TKVBuilder : public TKelForm, public TDesignHost {
   Q_OBJECT
 
  public:
@@ -27,6 +26,11 @@ class TKVBuilder : public TKelForm, public TDesignHost, private TNavigationHandl
   TWebPanel* WebPanel() override { return webPanel_; }
   QWidget* FindControl(const QString& name) const override;
   TEmbeddedWB* CreateBrowser() override;
+  // A new window by the main web view's policy.
+  QWebEnginePage* PageWindow(bool toolbar) override;
+  // Full screen maximises the window.
+  void PageFullScreen(bool on) override;
+  void PageGeometry(const QRect& geometry) override;
 
   void SetState(const QString& text) override;
   void ChangeState(const QString& text) override;
@@ -81,20 +85,7 @@ class TKVBuilder : public TKelForm, public TDesignHost, private TNavigationHandl
   void ShowPanels();
   // The menu and relative panels back in place against the window.
   void PlaceTravellingPanels();
-  // What the browser reports, routed to the design.
-  void ConnectWeb();
-  // The browser can go forward or back, or no longer can: the buttons that
-  // do so for the main web view follow.
-  void WebCommandStateChange(int command, bool enable);
-  void WebStatusTextChange(const QString& text);
-  void WebTitleChange(const QString& text);
-  // A navigation goes through the URL hooks, and the address boxes follow it.
-  bool AcceptNavigation(const TNavigationRequest& request) override;
-  // A new window by the main web view's policy.
-  QWebEnginePage* CreateWindow(bool toolbar) override;
   void WebToolBar(bool on);
-  void WebFullScreen(bool on);
-  void WebWindowSetGeometry(const QRect& geometry);
 
   TWebPanel* webPanel_;
   QWidget* holder_;  // hidden; holds controls until their records place them

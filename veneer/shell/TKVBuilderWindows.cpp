@@ -43,7 +43,7 @@ QWebEnginePage* PlainWindow() {
 
 }  // namespace
 
-QWebEnginePage* TKVBuilder::CreateWindow(bool toolbar) {
+QWebEnginePage* TKVBuilder::PageWindow(bool toolbar) {
   using TPolicy = TBMainWeb::TNewWindow;
   const QString& policy = MainWeb->NewWindow;
   const TPolicy how = MainWeb->NewWindowPolicy;
@@ -107,7 +107,7 @@ void TKVBuilder::WebToolBar(bool on) {
   }
 }
 
-void TKVBuilder::WebFullScreen(bool on) {
+void TKVBuilder::PageFullScreen(bool on) {
   TraceRequest(MainWeb->Name(), "fullscreen", on ? QStringLiteral("1") : QStringLiteral("0"));
   if (on)
     showMaximized();
@@ -115,7 +115,7 @@ void TKVBuilder::WebFullScreen(bool on) {
     showNormal();
 }
 
-void TKVBuilder::WebWindowSetGeometry(const QRect& geometry) {
+void TKVBuilder::PageGeometry(const QRect& geometry) {
   const QString browser = MainWeb->Name();
   // A page that opens a window without a place for it is given the screen's
   // corner by the engine; the window keeps the place that the design or the
