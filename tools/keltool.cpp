@@ -2,21 +2,31 @@
 //   keltool check FILE         read FILE as the browser does and list what it builds
 //   keltool scramble IN OUT    scramble lines 1.. of IN into OUT
 //   keltool unscramble IN OUT  the reverse
+//   keltool lint [--strict] FILE  check, and warn of what is probably wrong
+//   keltool render FILE [--state NAME] [--size WxH] OUT.png
+//                              draw the window without a browser engine
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 
 #include "DesignErrors.h"
 #include "DesignFile.h"
+#include "DesignFolders.h"
 #include "DesignKeys.h"
 #include "DesignKinds.h"
+#include "DesignLint.h"
 #include "DesignLoader.h"
 #include "DesignModulus.h"
+#include "DesignRender.h"
 #include "DesignScrambling.h"
 #include "TBState.h"
 #include "TDesignModel.h"
+#include "ValueForms.h"
 
 namespace {
 
@@ -27,7 +37,9 @@ void PrintError(const QString& text) {
   std::fputs((text + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
 }
 
-const char kUsage[] = "usage: keltool check FILE | scramble IN OUT | unscramble IN OUT";
+const char kUsage[] =
+    "usage: keltool check FILE | lint [--strict] FILE | scramble IN OUT | unscramble IN OUT\n"
+    "       keltool render FILE [--state NAME] [--size WxH] OUT.png";
 
 const char kHelp[] = R"(
 Checks, scrambles and unscrambles the design files of the veneer browser.
@@ -35,8 +47,24 @@ Checks, scrambles and unscrambles the design files of the veneer browser.
   check FILE         read FILE as the browser does; list its objects by kind
                      and its states (exit status 1 for a bad design); warn
                      of keys that a record's kind does not know
+  lint FILE          what check says, then warnings as FILE:LINE: text on
+                     stderr: image and sound files the browser would not
+                     find (looked for beside FILE), actions and hooks aimed
+                     at no object, state names that name no state, states
+                     nothing switches to, names taken twice, edit keys
+                     before the edit's Style line, buttons and labels wholly
+                     outside their skin (exit status 0)
+    --strict         exit status 1 when there are warnings
   scramble IN OUT    scramble every line after the first of IN into OUT
   unscramble IN OUT  the reverse
+  render FILE OUT    draw the window as its normal state shows it into the
+                     PNG file OUT, with no browser engine: web views are
+                     labelled boxes, edits empty fields, panels that come up
+                     with the window stand beside it, and what lies outside
+                     the window's shape is transparent
+    --state NAME     draw it as the state NAME shows it instead
+    --size WxH       at this window size (held to the window's minimum and
+                     to the desktop, 4096x4096 here)
   -h, --help         show this help and end
   -v, --version      show the version and end
 
@@ -50,30 +78,22 @@ int Usage(const QString& reason = QString()) {
   return 2;
 }
 
-// Keys that the design's records hold and their kinds do not know: a design
-// from a newer tool still starts, so they are warnings only.
-void WarnOfUnknownKeys(const QString& fileName) {
-  const TDesignText text = ReadDesignFile(fileName);
-  for (const TUnknownKey& unknown : FindUnknownKeys(text.lines))
-    PrintError(QStringLiteral("%1:%2: %3")
-                   .arg(fileName)
-                   .arg(unknown.line + 1)
-                   .arg(UnknownKeyReason(unknown)));
-}
-
-int Check(const QString& fileName) {
-  TDesignModel design;
+// Reads the design as the browser does and applies every state to it as the
+// browser would, in a model that has no window to change; false (with the
+// error printed) for a bad design.
+bool LoadChecked(TDesignModel& design, const QString& fileName, const QByteArray& bytes) {
   try {
-    WarnOfUnknownKeys(fileName);
-    design.LoadDesign(fileName);
-    // Every state is applied as the browser would apply it, in a model that
-    // has no window to change.
+    LoadDesign(design, fileName, bytes);
     for (int i = 0; i < design.States.Count(); ++i)
       ApplyStateRecords(design, *design.States.Object(i));
   } catch (const EDesignError& error) {
     PrintError(error.Message());
-    return 1;
+    return false;
   }
+  return true;
+}
+
+void PrintListing(const TDesignModel& design, const QString& fileName) {
   const auto& load = design.LastLoad;
   Print(QStringLiteral("%1: %2 lines, %3\n")
             .arg(fileName)
@@ -99,6 +119,69 @@ int Check(const QString& fileName) {
     Print(QStringLiteral("  %1 (%2 lines)\n")
               .arg(design.States.Name(i))
               .arg(design.States.Object(i)->Lines().Count()));
+}
+
+// What check says; for lint, the warnings after it, which fail the run when
+// strict.
+int Check(const QString& fileName, bool lint, bool strict) {
+  QByteArray bytes;
+  TDesignText text;
+  try {
+    bytes = ReadDesignBytes(fileName);
+    text = ParseDesignText(bytes, fileName);
+  } catch (const EDesignError& error) {
+    PrintError(error.Message());
+    return 1;
+  }
+  // Keys that the design's records hold and their kinds do not know: a
+  // design from a newer tool still starts, so they are warnings only (lint
+  // lists them with its other warnings).
+  if (!lint)
+    for (const TUnknownKey& unknown : FindUnknownKeys(text.lines))
+      PrintError(QStringLiteral("%1:%2: %3")
+                     .arg(fileName)
+                     .arg(unknown.line + 1)
+                     .arg(UnknownKeyReason(unknown)));
+  TDesignModel design;
+  // Files are looked for beside the design, as the browser looks for them
+  // when the design is named on its command line.
+  design.Folders = TDesignFolders(fileName, true);
+  if (!LoadChecked(design, fileName, bytes)) return 1;
+  PrintListing(design, fileName);
+  if (!lint) return 0;
+  const QList<TLintWarning> warnings = LintDesign(design, text.lines);
+  for (const TLintWarning& warning : warnings)
+    PrintError(QStringLiteral("%1:%2: %3").arg(fileName).arg(warning.line).arg(warning.text));
+  return strict && !warnings.isEmpty() ? 1 : 0;
+}
+
+// "WxH" as two whole numbers, held to the extent of a design.
+std::optional<QSize> SizeOf(const QString& text) {
+  const QStringList parts = text.split(QLatin1Char('x'));
+  bool wide = false;
+  bool high = false;
+  if (parts.size() != 2) return std::nullopt;
+  const int width = parts[0].toInt(&wide);
+  const int height = parts[1].toInt(&high);
+  if (!wide || !high || width <= 0 || height <= 0) return std::nullopt;
+  return QSize(std::min(width, kMaxExtent), std::min(height, kMaxExtent));
+}
+
+int Render(const QString& fileName, const QString& state, const QString& size, const QString& out) {
+  TRenderRequest request{fileName, state, std::nullopt};
+  if (!size.isEmpty() && !(request.size = SizeOf(size)))
+    return Usage(QStringLiteral("a size is WxH in whole pixels: ") + size);
+  QImage picture;
+  try {
+    picture = RenderDesign(request);
+  } catch (const EDesignError& error) {
+    PrintError(error.Message());
+    return 1;
+  }
+  if (!picture.save(out, "PNG")) {
+    PrintError(QStringLiteral("%1: cannot write the picture").arg(out));
+    return 1;
+  }
   return 0;
 }
 
@@ -136,19 +219,37 @@ int Convert(const QString& in, const QString& out, bool scramble) {
   return 0;
 }
 
+// The offscreen platform with one screen of the given desktop: the size a
+// window may take there is what a render can show. The file must last until
+// the application has read it.
+QString OffscreenPlatform(QTemporaryFile& config) {
+  const QByteArray screens =
+      R"({"windowFrameMargins": false, "screens": [{"name": "render", "x": 0, "y": 0,)"
+      R"( "width": 4096, "height": 4096, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+  if (!config.open() || config.write(screens) != screens.size() || !config.flush())
+    return QStringLiteral("offscreen");
+  return QStringLiteral("offscreen:configfile=") + config.fileName();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   // keltool's stderr carries its own reports only, not the toolkit's notes.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  // Design objects make their controls as they read; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // Design objects make their controls as they read, and windows are drawn
+  // off screen, on a desktop of one large screen.
+  QTemporaryFile desktop;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", OffscreenPlatform(desktop).toLocal8Bit());
   QApplication app(argc, argv);
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
-  parser.addOptions({help, version});
+  const QCommandLineOption state(QStringLiteral("state"), QString(), QStringLiteral("NAME"));
+  const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+  const QCommandLineOption strict(QStringLiteral("strict"), QString());
+  parser.addOptions({help, version, state, size, strict});
   const bool parsed = parser.parse(app.arguments());
   if (parser.isSet(help)) {
     Print(QLatin1String(kUsage) + QLatin1Char('\n') + QLatin1String(kHelp));
@@ -160,7 +261,13 @@ int main(int argc, char* argv[]) {
   }
   if (!parsed) return Usage(parser.errorText());
   const QStringList args = parser.positionalArguments();
-  if (args.size() == 2 && args[0] == QLatin1String("check")) return Check(args[1]);
+  if (args.size() == 3 && args[0] == QLatin1String("render"))
+    return Render(args[1], parser.value(state), parser.value(size), args[2]);
+  if (parser.isSet(state) || parser.isSet(size)) return Usage();
+  if (args.size() == 2 && args[0] == QLatin1String("lint"))
+    return Check(args[1], true, parser.isSet(strict));
+  if (parser.isSet(strict)) return Usage();
+  if (args.size() == 2 && args[0] == QLatin1String("check")) return Check(args[1], false, false);
   if (args.size() == 3 && args[0] == QLatin1String("scramble"))
     return Convert(args[1], args[2], true);
   if (args.size() == 3 && args[0] == QLatin1String("unscramble"))

@@ -1,6 +1,7 @@
 // keltool: checking, scrambling and unscrambling designs.
 #include <QtTest>
 
+#include "BmpWriter.h"
 #include "DesignFile.h"
 #include "DesignFixture.h"
 #include "ProgramRun.h"
@@ -17,6 +18,72 @@ int Keltool(const QStringList& arguments, QString* out = nullptr, QString* err =
   if (out) *out = QString::fromLocal8Bit(process.readAllStandardOutput());
   if (err) *err = QString::fromLocal8Bit(process.readAllStandardError());
   return process.exitCode();
+}
+
+// An 80 x 60 skin whose top left corner is the invisible colour, an 8 x 8
+// red button on it, the main web view at its lower right, a 10 x 10 green
+// panel that travels beside its right edge, and a state that moves the
+// button. The normal state holds the main dialog's record, from which the
+// window takes its skin and shape; the other state comes after it.
+std::unique_ptr<TDesignFolder> RenderFolder() {
+  auto folder = std::make_unique<TDesignFolder>(DesignBytes({"h",
+                                                             "",
+                                                             "Object=MainDialog",
+                                                             "Bitmap=skin.bmp",
+                                                             "InvisibleColor=16711935",
+                                                             "Width=80",
+                                                             "Height=60",
+                                                             "ILeft=10",
+                                                             "ITop=10",
+                                                             "IRight=70",
+                                                             "IBottom=50",
+                                                             "NormalState=Normal",
+                                                             "end",
+                                                             "Object=Web",
+                                                             "Left=50",
+                                                             "Top=40",
+                                                             "Width=20",
+                                                             "Height=15",
+                                                             "end",
+                                                             "Object=Panel",
+                                                             "Name=Side",
+                                                             "Style=Relative",
+                                                             "Alignment=right,top",
+                                                             "Bitmap=panel.bmp",
+                                                             "Left=80",
+                                                             "Top=0",
+                                                             "Visible=1",
+                                                             "end",
+                                                             "Object=Button",
+                                                             "Name=Go",
+                                                             "Parent=Main Dialog",
+                                                             "Left=30",
+                                                             "Top=20",
+                                                             "Mask=button.bmp",
+                                                             "end",
+                                                             "Object=State",
+                                                             "Name=Normal",
+                                                             "Object=MainDialog",
+                                                             "end",
+                                                             "Object=Button",
+                                                             "Name=Go",
+                                                             "end",
+                                                             "endState",
+                                                             "Object=State",
+                                                             "Name=Moved",
+                                                             "Object=Button",
+                                                             "Name=Go",
+                                                             "Left=5",
+                                                             "Top=30",
+                                                             "end",
+                                                             "endState"}));
+  QVector<uint> skin(80 * 60, qRgb(40, 90, 140));
+  for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 10; ++x) skin[y * 80 + x] = qRgb(255, 0, 255);
+  WriteBmp(folder->Path("skin.bmp"), 80, 60, 24, {}, skin);
+  WriteBmp(folder->Path("button.bmp"), 8, 8, 24, {}, QVector<uint>(64, qRgb(220, 0, 0)));
+  WriteBmp(folder->Path("panel.bmp"), 10, 10, 24, {}, QVector<uint>(100, qRgb(0, 160, 0)));
+  return folder;
 }
 
 QByteArray ReadAll(const QString& path) {
@@ -88,6 +155,75 @@ class TestKeltool : public QObject {
     QCOMPARE(
         Keltool({"scramble", folder.Path("Config.KEL"), folder.Path("out.KEL")}, nullptr, &err), 0);
     QVERIFY(err.contains(QStringLiteral("reads this file as plain")));
+  }
+  // Warnings go with their line and leave the status alone unless strict.
+  void lintsWithLinesAndAStrictStatus() {
+    TDesignFolder folder(DesignBytes({"h", "", "Object=MainDialog", "Bitmap=gone.bmp", "end"}));
+    const QString file = folder.Path("Config.KEL");
+    QString out;
+    QString err;
+    QCOMPARE(Keltool({"lint", file}, &out, &err), 0);
+    QVERIFY2(out.contains(QStringLiteral("states: 0")), qPrintable(out));
+    QCOMPARE(err, file + ":4: image gone.bmp is not found\n");
+    QCOMPARE(Keltool({"lint", "--strict", file}), 1);
+    folder.Write("Gone.BMP", QByteArray("BM"));
+    QCOMPARE(Keltool({"lint", "--strict", file}, nullptr, &err), 0);
+    QCOMPARE(err, QString());
+  }
+
+  // The pixels of the skin, the shape, the button and the web view's place
+  // (away from its label, at its lower right).
+  void rendersTheWindowAsAStateShowsIt_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QPoint>("bareSkin");
+    QTest::addColumn<QPoint>("web");
+    QTest::addColumn<QPoint>("panel");
+    QTest::newRow("normal") << QStringList() << QSize(90, 60) << QPoint(33, 23) << QPoint(8, 33)
+                            << QPoint(67, 52) << QPoint(85, 5);
+    QTest::newRow("moved by a state")
+        << QStringList{"--state", "moved"} << QSize(90, 60) << QPoint(8, 33) << QPoint(33, 23)
+        << QPoint(67, 52) << QPoint(85, 5);
+    // The web view grows with the window, the panel follows its right edge,
+    // and the button keeps its place.
+    QTest::newRow("larger") << QStringList{"--size", "120x90"} << QSize(130, 90) << QPoint(33, 23)
+                            << QPoint(8, 33) << QPoint(107, 82) << QPoint(125, 5);
+  }
+
+  void rendersTheWindowAsAStateShowsIt() {
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, button);
+    QFETCH(QPoint, bareSkin);
+    QFETCH(QPoint, web);
+    QFETCH(QPoint, panel);
+    const auto folder = RenderFolder();
+    const QString out = folder->Path("out.png");
+    QString err;
+    QCOMPARE(Keltool(QStringList{"render", folder->Path("Config.KEL")} + options + QStringList{out},
+                     nullptr, &err),
+             0);
+    const QImage picture(out);
+    QCOMPARE(picture.size(), size);
+    QCOMPARE(qAlpha(picture.pixel(4, 4)), 0);  // the invisible corner is outside the shape
+    // Beside the window, below the panel.
+    QCOMPARE(qAlpha(picture.pixel(size.width() - 1, size.height() - 1)), 0);
+    QCOMPARE(picture.pixel(bareSkin), qRgb(40, 90, 140));
+    QCOMPARE(picture.pixel(button), qRgb(220, 0, 0));
+    QCOMPARE(picture.pixel(web), qRgb(0xE0, 0xE0, 0xE0));
+    QCOMPARE(picture.pixel(panel), qRgb(0, 160, 0));
+  }
+
+  void refusesToRenderAStateTheDesignHasNot() {
+    const auto folder = RenderFolder();
+    QString err;
+    QCOMPARE(Keltool({"render", folder->Path("Config.KEL"), "--state", "Popped",
+                      folder->Path("out.png")},
+                     nullptr, &err),
+             1);
+    QVERIFY2(err.contains(QStringLiteral("no state named Popped")), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(folder->Path("out.png")));
   }
 };
 

@@ -216,9 +216,10 @@ class TestProgram : public QObject {
     const QString version = QStringLiteral("^%1 \\d+\\.\\d+\\.\\d+$");
     QTest::newRow("veneer --version")
         << veneer << QStringList{"--version"} << 0 << version.arg("veneer") << "^$";
-    QTest::newRow("veneer --help") << veneer << QStringList{"--help"} << 0
-                                   << "^usage: veneer \\[--design FILE\\] \\[URL SECOND\\]$"
-                                   << "^$";
+    QTest::newRow("veneer --help")
+        << veneer << QStringList{"--help"} << 0
+        << "^usage: veneer \\[--design FILE\\] \\[--watch\\] \\[URL SECOND\\]$"
+        << "^$";
     QTest::newRow("veneer with an unknown option") << veneer << QStringList{"--bogus"} << 2 << "^$"
                                                    << "^veneer: Unknown option 'bogus'.$";
     QTest::newRow("keltool --version")

@@ -31,20 +31,18 @@ class TProgramRun {
 
   QString ConfigHome() const { return config_.path(); }
 
-  // Waits until a stderr line starts with prefix; returns it, or an empty
-  // text when the program ended or the time ran out first.
-  QString WaitForLine(const QString& prefix, int timeoutMs = 60000) {
+  // Waits until a stderr line starts with prefix (the nth such line, from
+  // 0); returns it, or an empty text when the program ended or the time ran
+  // out first.
+  QString WaitForLine(const QString& prefix, int timeoutMs = 60000, int nth = 0) {
     QElapsedTimer timer;
     timer.start();
     for (;;) {
-      for (const QString& line : std::as_const(lines_))
-        if (line.startsWith(prefix)) return line;
+      if (const QString line = NthLine(prefix, nth); !line.isEmpty()) return line;
       if (timer.elapsed() > timeoutMs) return QString();
       if (process_.state() == QProcess::NotRunning) {
         ReadLines();
-        for (const QString& line : std::as_const(lines_))
-          if (line.startsWith(prefix)) return line;
-        return QString();
+        return NthLine(prefix, nth);
       }
       // Events go on meanwhile, so that a server of the test's own answers.
       QEventLoop wait;
@@ -64,8 +62,15 @@ class TProgramRun {
   }
 
   const QStringList& Lines() const { return lines_; }
+  bool Running() const { return process_.state() == QProcess::Running; }
 
  private:
+  QString NthLine(const QString& prefix, int nth) const {
+    for (const QString& line : std::as_const(lines_))
+      if (line.startsWith(prefix) && nth-- == 0) return line;
+    return QString();
+  }
+
   void ReadLines() {
     partial_ += QString::fromLocal8Bit(process_.readAllStandardError());
     qsizetype nl;

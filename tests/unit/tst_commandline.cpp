@@ -25,10 +25,12 @@ class TestCommandLine : public QObject {
     QTest::newRow("a design after the parameters, with =")
         << QStringList{"http://a/", "--design=d.kel"} << run << "d.kel" << QStringList{"http://a/"}
         << "";
+    QTest::newRow("watching a design")
+        << QStringList{"--watch", "--design", "d.kel"} << run << "d.kel" << QStringList{} << "";
     QTest::newRow("a parameter that looks like an option, after --")
         << QStringList{"--", "-x", "y"} << run << "" << QStringList{"-x", "y"} << "";
     QTest::newRow("help") << QStringList{"--help"} << answered << "" << QStringList{}
-                          << "usage: veneer [--design FILE] [URL SECOND]\n";
+                          << "usage: veneer [--design FILE] [--watch] [URL SECOND]\n";
     QTest::newRow("version") << QStringList{"-v"} << answered << "" << QStringList{}
                              << "veneer 9.8.7\n";
     // Before the application object has taken the toolkit's options out.
@@ -60,6 +62,7 @@ class TestCommandLine : public QObject {
              qPrintable(line.text));
     QCOMPARE(line.designFile, designFile);
     QCOMPARE(line.parameters, parameters);
+    QCOMPARE(line.watch, arguments.contains(QStringLiteral("--watch")));
   }
 };
 

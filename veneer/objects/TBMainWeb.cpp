@@ -85,10 +85,14 @@ void TBMainWeb::PlaceWebPanel() {
   TKelForm* window = Owner().MainForm();
   TWebPanel* panel = Owner().WebPanel();
   if (!window || !panel) return;
-  const TBitmap32* skin = GetMedia(MediaList, Owner().MainDialog->Bitmap, Owner().Folders);
-  panel->setGeometry(Left, Top, std::max(ExtentSum(Width, window->width(), -skin->Width()), 0),
-                     std::max(ExtentSum(Height, window->height(), -skin->Height()), 0));
+  panel->setGeometry(PanelBounds(*window));
   TAnchoring::Of(window).Anchor(panel, TAnchors{true, true, true, true});
+}
+
+QRect TBMainWeb::PanelBounds(const QWidget& window) const {
+  const TBitmap32* skin = GetMedia(MediaList, Owner().MainDialog->Bitmap, Owner().Folders);
+  return QRect(Left, Top, std::max(ExtentSum(Width, window.width(), -skin->Width()), 0),
+               std::max(ExtentSum(Height, window.height(), -skin->Height()), 0));
 }
 
 bool TBMainWeb::RunCommand(const QString& command, const QString& parameter) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "TBWebView.h"
 
 // The design object for the main window's browser control. It answers what
@@ -25,6 +27,8 @@ class TBMainWeb : public TBWebView {
   // Places the window's browsing area at the designed bounds, grown by as
   // much as the window is larger than its skin.
   void PlaceWebPanel();
+  // Where the browsing area stands on a window of its size now.
+  QRect PanelBounds(const QWidget& window) const;
 
   QString StartPage;
   QString UserAgent;  // stored only; the engine takes the raw top-level line

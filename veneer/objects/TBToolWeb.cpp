@@ -53,6 +53,7 @@ void TBToolWeb::SetNameAtLoad(const QString& name) {
 }
 
 void TBToolWeb::SetParentByName(const QString& name) {
+  ParentName = name;
   if (!Browser) return;
   // A name that gives no control leaves the browser where nobody sees it.
   QWidget* parent = Owner().FindControl(name);
@@ -91,16 +92,15 @@ void TBToolWeb::StateRecordRead() {
   if (!Browser) return;
   QWidget* parent = Browser->parentWidget();
   if (!parent || parent == Owner().ControlHolder()) return;
-  if (parent == Owner().MainForm())
-    PlaceToolWeb();
-  else
-    Browser->setGeometry(Left, Top, std::max(Width, 0), std::max(Height, 0));
+  Browser->setGeometry(BoundsOn(parent));
   // From here on the browser keeps its distances as its parent changes size.
   TAnchoring::Of(parent).Anchor(Browser, Anchors);
 }
 
-void TBToolWeb::PlaceToolWeb() {
-  if (Browser) Browser->setGeometry(PlaceBothAxes(Owner(), Anchors, {Left, Top, Width, Height}));
+QRect TBToolWeb::BoundsOn(const QWidget* parent) const {
+  if (parent && parent == Owner().MainForm())
+    return PlaceBothAxes(Owner(), Anchors, {Left, Top, Width, Height});
+  return QRect(Left, Top, std::max(Width, 0), std::max(Height, 0));
 }
 
 bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {

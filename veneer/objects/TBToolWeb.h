@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include "TBWebView.h"
 #include "ValueForms.h"
 
@@ -24,8 +26,9 @@ class TBToolWeb : public TBWebView {
 
   // The start page after placeholder expansion.
   QString StartPageUrl() const;
-  // Places the browser against the main window by its anchors.
-  void PlaceToolWeb();
+  // Where the browser stands on parent: against the main window by its
+  // anchors, elsewhere at its designed bounds.
+  QRect BoundsOn(const QWidget* parent) const;
 
   // What its record's keys do.
   void SetNameAtLoad(const QString& name);
@@ -46,6 +49,8 @@ class TBToolWeb : public TBWebView {
   int Width = 0;
   QString Alignment;
   TAnchors Anchors;
+  // The control its record puts it on, by name, as read at load.
+  QString ParentName;
   bool ScrollBars = true;
   bool Visible = true;
 

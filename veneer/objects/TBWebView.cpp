@@ -22,13 +22,19 @@ void SetLabels(const TDesignHost& host, TBLabel::TShows shows, const QString& te
 }  // namespace
 
 TBWebView::TBWebView(TDesignHost& owner, TEmbeddedWB* browser)
-    : TBKel(owner), Hooks(new TBHooks(owner)), Browser(browser) {
+    : TBKel(owner), Hooks(new TBHooks(owner)), Browser(browser), browserAlive_(browser) {
   if (!Browser) return;
   Browser->SetNavigationHandler(this);
   connect(Browser, &TEmbeddedWB::StatusTextChange, this, &TBWebView::StatusTextChange);
   connect(Browser, &QWebEngineView::titleChanged, this, &TBWebView::TitleChange);
   connect(Browser, &TEmbeddedWB::CommandStateChange, this, &TBWebView::CommandStateChange);
   connect(Browser, &TEmbeddedWB::SameDocumentNavigation, this, &TBWebView::SameDocumentNavigation);
+}
+
+TBWebView::~TBWebView() {
+  // A browser can outlive its view (a design read anew hands it to the next
+  // one); until a view takes it again it asks nobody.
+  if (browserAlive_ && Browser->NavigationHandler() == this) Browser->SetNavigationHandler(nullptr);
 }
 
 TBKel* TBWebView::SubRecord() const {

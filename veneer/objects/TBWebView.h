@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
 
 #include "TBKel.h"
@@ -19,6 +20,7 @@ class TBWebView : public TBKel, protected TNavigationHandler {
   // browser: the view's browser control, or null where the design has no
   // engine; the view answers what it asks from now on.
   TBWebView(TDesignHost& owner, TEmbeddedWB* browser);
+  ~TBWebView() override;
 
   TBKel* SubRecord() const override;
   TEmbeddedWB* WebBrowser() const override { return Browser; }
@@ -55,4 +57,7 @@ class TBWebView : public TBKel, protected TNavigationHandler {
   void SameDocumentNavigation(const QUrl& url);
   // The hook step that the browser's event follows from.
   int Cause() const;
+
+  // Whether the browser is still there as the view goes.
+  QPointer<TEmbeddedWB> browserAlive_;
 };

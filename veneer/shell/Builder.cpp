@@ -13,6 +13,7 @@
 #include "CommandLine.h"
 #include "DesignErrors.h"
 #include "DesignFolders.h"
+#include "DesignWatcher.h"
 #include "GlShareContext.h"
 #include "PageOpenings.h"
 #include "ProgramStart.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
   QObject::connect(window.get(), &TKVBuilder::Closed, &app, &QCoreApplication::quit);
   AwaitGlShareContext();
   window->show();
+  if (commandLine.watch) new TDesignWatcher(*window);  // the window owns it
   const int status = app.exec();
   EndPageOpenings();
   return status;

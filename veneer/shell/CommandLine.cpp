@@ -7,7 +7,7 @@
 namespace {
 
 QString Usage(const QString& program) {
-  return QStringLiteral("usage: %1 [--design FILE] [URL SECOND]\n").arg(program);
+  return QStringLiteral("usage: %1 [--design FILE] [--watch] [URL SECOND]\n").arg(program);
 }
 
 QString Help(const QString& program) {
@@ -17,6 +17,9 @@ A skinned web browser that becomes the browser its design file describes.
   --design FILE  run the design in FILE: its folder is the start folder, and
                  what the program's folder lacks is found beside it
                  (without it: Config.KEL in the current folder)
+  --watch        read the design again whenever it or an image or sound it
+                 names changes, and rebuild the window in place; a design
+                 with an error keeps the last good one running
   -h, --help     show this help and end
   -v, --version  show the version and end
 
@@ -37,7 +40,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments, const QString& versio
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
   const QCommandLineOption showVersion({QStringLiteral("v"), QStringLiteral("version")}, QString());
   const QCommandLineOption design(QStringLiteral("design"), QString(), QStringLiteral("FILE"));
-  parser.addOptions({help, showVersion, design});
+  const QCommandLineOption watch(QStringLiteral("watch"), QString());
+  parser.addOptions({help, showVersion, design, watch});
   const bool parsed = parser.parse(arguments.isEmpty() ? QStringList{program} : arguments);
 
   TCommandLine result;
@@ -53,6 +57,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments, const QString& versio
     result.text = QStringLiteral("%1: %2\n").arg(program, reason) + Usage(program);
   } else {
     result.designFile = parser.value(design);
+    result.watch = parser.isSet(watch);
     result.parameters = parser.positionalArguments();
   }
   return result;

@@ -4,7 +4,7 @@
 #include <QStringList>
 
 // What the browser is started with:
-//   veneer [--design FILE] [URL SECOND]
+//   veneer [--design FILE] [--watch] [URL SECOND]
 struct TCommandLine {
   enum TVerdict {
     clRun,       // start the browser
@@ -15,6 +15,8 @@ struct TCommandLine {
   QString text;
   // Empty: Config.KEL in the working folder.
   QString designFile;
+  // The window follows changes to its design file and the files it names.
+  bool watch = false;
   // The plain parameters; with two or more the first window opens the first.
   QStringList parameters;
 

@@ -105,6 +105,8 @@ void TKVBuilder::Loaded(const QByteArray& design) {
 }
 
 TEmbeddedWB* TKVBuilder::CreateBrowser() {
+  while (!spareBrowsers_.isEmpty())
+    if (TEmbeddedWB* kept = spareBrowsers_.takeFirst()) return kept;
   return new TEmbeddedWB(holder_);
 }
 
@@ -223,10 +225,11 @@ void TKVBuilder::OpenStartPage() {
     Web->Navigate(startPage);
 }
 
-void TKVBuilder::OpenToolWebStartPages() {
-  ForEachObject<TBToolWeb>([](TBToolWeb& view) {
+void TKVBuilder::OpenToolWebStartPages(const QSet<TEmbeddedWB*>& kept) {
+  ForEachObject<TBToolWeb>([&kept](TBToolWeb& view) {
     const QString startPage = view.StartPageUrl();
-    if (!view.Browser || TrimmedOfControls(startPage).isEmpty()) return;
+    if (!view.Browser || kept.contains(view.Browser) || TrimmedOfControls(startPage).isEmpty())
+      return;
     view.SkipForward = true;
     view.Browser->Navigate(startPage);
   });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QSet>
 
 #include "TDesignHost.h"
 #include "UKelForm.h"
@@ -8,6 +9,7 @@
 class TBState;
 class TEmbeddedWB;
 class TPlayerWave;
+class QLabel;
 class QWebEnginePage;
 
 // The browser's main window: reads the design and becomes the browser it
@@ -39,6 +41,14 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // appears, so that the start page loads while the window is being made.
   void setVisible(bool visible) override;
 
+  // Reads the design file again and builds its design anew in this window:
+  // the window keeps its place, the state applied last is applied again when
+  // the design still has it (else its normal state), and every web view
+  // keeps the page it shows. A design that cannot be read leaves the one
+  // running as it is and says why on stderr and on the window until the
+  // next good read. changed names the file that prompted it, for the trace.
+  void ReloadDesign(const QString& changed);
+
   // Main windows created since the program started; never lowered.
   static int BuilderCount;
 
@@ -65,8 +75,13 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void FormShow();
   void FormClose();
   void OpenStartPage();
-  // Every tool web view opens its start page, which stays in the view.
-  void OpenToolWebStartPages();
+  // Every tool web view opens its start page, which stays in the view;
+  // those whose browser is in kept go on showing their page.
+  void OpenToolWebStartPages(const QSet<TEmbeddedWB*>& kept = {});
+  // Takes every design object and control out of the window; the browsers
+  // of the tool web views wait in spareBrowsers_ for the next design.
+  void ClearDesign();
+  void ShowReloadError(const QString& text);
   // Once the window is on screen: the engine's views start in the order the
   // design reads them, the main web view's page first.
   void StartEngines();
@@ -96,4 +111,8 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   bool framePainted_ = false;
   bool enginesStarted_ = false;
   bool toolPagesOpen_ = false;
+  // Tool web browsers of the design read before, handed to the tool web
+  // views of the next one in turn, so that their pages stay.
+  QList<QPointer<TEmbeddedWB>> spareBrowsers_;
+  QLabel* reloadError_ = nullptr;  // why the last read of the design failed
 };

@@ -21,6 +21,12 @@ TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
   return bitmaps_.back().get();
 }
 
+void KMediaList::Forget() {
+  names_ = TNamedList<TBitmap32>();
+  bitmaps_.clear();
+  bytes_ = 0;
+}
+
 TBitmap32* GetMedia(KMediaList& list, const QString& fileName, const TDesignFolders& folders) {
   if (TBitmap32* cached = list.Find(fileName)) return cached;
   const QImage image = LoadPicture(folders.Resolve(fileName));

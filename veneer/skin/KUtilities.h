@@ -28,6 +28,10 @@ class KMediaList {
   void Add(const QString& name, TBitmap32* bitmap) { names_.Add(name, bitmap); }
   TBitmap32* Keep(std::unique_ptr<TBitmap32> bitmap);
   int Count() const { return names_.Count(); }
+  // Drops every image, so that each is read from its file again when next
+  // asked for (the files have changed). Pointers handed out before are left
+  // dangling: nothing may keep one past the call that got it.
+  void Forget();
 
   TKeyedImages Keyed;
 

@@ -1,0 +1,147 @@
+// Reading the design again into the running window, for a designer who
+// edits it while the browser shows it.
+#include <QLabel>
+#include <algorithm>
+#include <cstdio>
+
+#include "DesignErrors.h"
+#include "DesignFile.h"
+#include "DesignLoader.h"
+#include "KUtilities.h"
+#include "StateRequest.h"
+#include "TBEdit.h"
+#include "TBMainDialog.h"
+#include "TBMainWeb.h"
+#include "TBPanel.h"
+#include "TBState.h"
+#include "TBToolWeb.h"
+#include "TDesignModel.h"
+#include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
+#include "Trace.h"
+
+namespace {
+
+// The state a design read anew comes up in.
+QString StateAfterReload(const TDesignHost& design, const QString& current) {
+  if (!current.isEmpty() && design.States.Find(StateNameOf(current))) return current;
+  return design.MainDialog->NormalState;
+}
+
+// Reads the design as the window would, in a model without a window, so
+// that an error is found before anything of the running design goes.
+QByteArray ReadGoodDesign(const QString& file, const QString& current,
+                          const TDesignFolders& folders) {
+  QByteArray bytes = ReadDesignBytes(file);
+  TDesignModel design;
+  design.Folders = folders;
+  LoadDesign(design, file, bytes);
+  if (const TBState* state = design.States.Find(StateNameOf(StateAfterReload(design, current))))
+    ApplyStateRecords(design, *state);
+  return bytes;
+}
+
+void TraceReload(bool ok, const QString& reason) {
+  Trace("reload", {{"ok", ok ? "1" : "0"}, {"reason", reason}});
+}
+
+}  // namespace
+
+void TKVBuilder::ReloadDesign(const QString& changed) {
+  const QString file = LastLoad.file;
+  const QString state = CurrentState;
+  // Images are read from their files again: they may be what changed.
+  MediaList.Forget();
+  QByteArray bytes;
+  try {
+    bytes = ReadGoodDesign(file, state, Folders);
+  } catch (const EDesignError& error) {
+    ShowReloadError(error.Message());
+    return;
+  }
+  const QPoint place = pos();
+  ClearDesign();
+  QSet<TEmbeddedWB*> kept;
+  for (const QPointer<TEmbeddedWB>& browser : std::as_const(spareBrowsers_))
+    if (browser) kept.insert(browser);
+  CreateDesignParts(Web);
+  try {
+    LoadDesign(*this, file, std::move(bytes));
+    Orderer.Apply();
+    if (MainDialog->Width > 0 && MainDialog->Height > 0)
+      resize(MainDialog->Width, MainDialog->Height);
+    move(place);
+    SetState(StateAfterReload(*this, state));
+  } catch (const EDesignError& error) {
+    // Read once already without an error; what was built stays.
+    ShowReloadError(error.Message());
+    return;
+  }
+  // Browsers the new design has no tool web view for go.
+  for (const QPointer<TEmbeddedWB>& browser : std::as_const(spareBrowsers_)) delete browser;
+  spareBrowsers_.clear();
+  ShowPanels();
+  OpenToolWebStartPages(kept);
+  // Once the window's tool pages are open, a new view opens its page at once.
+  if (toolPagesOpen_)
+    ForEachObject<TBToolWeb>([&kept](TBToolWeb& view) {
+      if (view.Browser && !kept.contains(view.Browser)) view.Browser->OpenPages();
+    });
+  if (reloadError_) reloadError_->hide();
+  TraceReload(true, changed);
+  TraceWindow();
+}
+
+void TKVBuilder::ClearDesign() {
+  // Remembered texts are written before their edits go.
+  ForEachObject<TBEdit>([](TBEdit& edit) {
+    if (edit.Style == QLatin1String("Registry Buffered")) edit.SaveEditText();
+  });
+  ForEachObject<TBToolWeb>([this](TBToolWeb& view) {
+    if (!view.Browser) return;
+    view.Browser->setParent(holder_);
+    spareBrowsers_ << view.Browser;
+  });
+  // Every control the design made: on the window, on its panels and in the
+  // holder. The window's own browsing area stays, and so does its page.
+  const QSet<QWidget*> spare(spareBrowsers_.cbegin(), spareBrowsers_.cend());
+  QList<QPointer<QWidget>> controls;
+  for (int i = 0; i < Objects.Count(); ++i)
+    if (QWidget* control = Objects.Object(i)->Control()) controls << control;
+  for (QWidget* held : holder_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    controls << held;
+  for (const QPointer<QWidget>& control : std::as_const(controls))
+    if (control && control != this && control != Web && !spare.contains(control))
+      delete control.data();
+  // Actions, hooks and states belong to the window as the objects do.
+  qDeleteAll(findChildren<TBKel*>(Qt::FindDirectChildrenOnly));
+  delete Bitmaps;
+  Objects = TNamedList<TBKel>();
+  States = TNamedList<TBState>();
+  MainWeb = nullptr;
+  MainDialog = nullptr;
+  Bitmaps = nullptr;
+  Orderer.Clear();
+  CurrentState.clear();
+  // The skin is read again even under the same name.
+  Graphic->SetFileName(QString());
+}
+
+void TKVBuilder::ShowReloadError(const QString& text) {
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+  TraceReload(false, text);
+  if (!reloadError_) {
+    reloadError_ = new QLabel(this);
+    reloadError_->setObjectName(QStringLiteral("ReloadError"));
+    reloadError_->setWordWrap(true);
+    reloadError_->setMargin(4);
+    reloadError_->setStyleSheet(
+        QStringLiteral("background: #ffffc0; color: #000000; border: 1px solid #806000;"));
+  }
+  reloadError_->setText(text);
+  reloadError_->setFixedWidth(std::max(width() - 8, 40));
+  reloadError_->adjustSize();
+  reloadError_->move(4, 4);
+  reloadError_->show();
+  reloadError_->raise();
+}
