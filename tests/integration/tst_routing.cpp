@@ -9,6 +9,7 @@
 
 #include "DesignFixture.h"
 #include "LocalServer.h"
+#include "NavigationSpy.h"
 #include "PageElements.h"
 #include "ProgramRun.h"
 #include "TAddressBox.h"
@@ -126,9 +127,9 @@ QString Log(TKVBuilder& window) {
 }
 
 // How many navigations to path the browser was asked to make.
-int Asked(const QSignalSpy& before, const QString& path) {
+int Asked(const TNavigationSpy& before, const QString& path) {
   int asked = 0;
-  for (const QList<QVariant>& call : before) asked += call.at(0).toUrl().path() == path;
+  for (const TNavigationRequest& call : before.Requests) asked += call.url.path() == path;
   return asked;
 }
 
@@ -223,13 +224,12 @@ class TestRouting : public QObject {
 
   // A frame's navigation is reported with a frame name and moves no box.
   void leavesTheAddressForFrames() {
-    QSignalSpy before(window_->Web, &TEmbeddedWB::BeforeNavigate2);
+    TNavigationSpy before(*window_->Web);
     Load(server_.Url(QStringLiteral("/framed")));
     QTRY_VERIFY(server_.Requests().contains(QStringLiteral("/inner")));
     bool sawFrame = false;
-    for (const QList<QVariant>& call : before)
-      if (call.at(0).toUrl().path() == QLatin1String("/inner"))
-        sawFrame = !call.at(1).toString().isEmpty();
+    for (const TNavigationRequest& call : before.Requests)
+      if (call.url.path() == QLatin1String("/inner")) sawFrame = !call.frame.isEmpty();
     QVERIFY(sawFrame);
     QTest::qWait(300);
     QCOMPARE(Address(*window_), server_.Url(QStringLiteral("/framed")));
@@ -237,7 +237,7 @@ class TestRouting : public QObject {
 
   // A page that retries a blocked address as often as it likes never gets it.
   void aBlockedAddressStaysBlockedHoweverOftenAPageRetries() {
-    QSignalSpy before(window_->Web, &TEmbeddedWB::BeforeNavigate2);
+    TNavigationSpy before(*window_->Web);
     Load(server_.Url(QStringLiteral("/retry")));
     QTRY_COMPARE_WITH_TIMEOUT(window_->Web->title(), QStringLiteral("tried"), 30000);
     QTest::qWait(500);
@@ -249,7 +249,7 @@ class TestRouting : public QObject {
   // A hook that cancels its address and goes there again comes to rest, and
   // its address still never loads.
   void aHookGoingRoundInACircleEnds() {
-    QSignalSpy before(window_->Web, &TEmbeddedWB::BeforeNavigate2);
+    TNavigationSpy before(*window_->Web);
     window_->Web->Navigate(server_.Url(QStringLiteral("/circle")));
     QTRY_VERIFY_WITH_TIMEOUT(Asked(before, QStringLiteral("/circle")) > 1, 30000);
     QTest::qWait(2000);
@@ -278,7 +278,7 @@ class TestRouting : public QObject {
   // A server's redirect is part of the navigation already decided: the
   // hooks and the address boxes hear of it once.
   void aRedirectIsNoNewNavigation() {
-    QSignalSpy before(window_->Web, &TEmbeddedWB::BeforeNavigate2);
+    TNavigationSpy before(*window_->Web);
     Load(server_.Url(QStringLiteral("/moved")));
     QTRY_COMPARE(window_->Web->title(), QStringLiteral("Landing"));
     QCOMPARE(Asked(before, QStringLiteral("/moved")), 1);
@@ -357,10 +357,9 @@ class TestRouting : public QObject {
     Load(server_.Url(QStringLiteral("/opener")));
     folder_->Write(QStringLiteral("Config.KEL"), DesignBytes({"h", "", "Object=Label", "Name=X"}));
     const int shown = int(ShownWindows().size());
-    int asked = 0;  // the page did ask: the design could not answer
-    connect(window_->Web, &TEmbeddedWB::NewWindow2, this, [&asked] { ++asked; });
+    TNavigationSpy asked(*window_->Web);  // the page did ask: the design could not answer
     ClickElement("script");
-    QTRY_COMPARE_WITH_TIMEOUT(asked, 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(asked.Windows, 1, 10000);
     QTest::qWait(1500);
     QCOMPARE(int(ShownWindows().size()), shown);
     Load(server_.Url(QStringLiteral("/b")));

@@ -108,8 +108,7 @@ bool IsKnownKey(const TDesignKind& kind, QStringView key) {
 void TDesignHost::CreateDesignParts(TEmbeddedWB* web) {
   // The fixed objects are made here, where the kinds are known, so that the
   // host itself knows only the base of design objects.
-  MainWeb = new TBMainWeb(*this);
-  MainWeb->Browser = web;
+  MainWeb = new TBMainWeb(*this, web);
   MainWeb->SetName(kMainWebName);
   Objects.Add(MainWeb->Name(), MainWeb);
   MainDialog = new TBMainDialog(*this);

@@ -13,10 +13,23 @@
 #include "UKelForm.h"
 #include "ValueForms.h"
 
-TBMainWeb::TBMainWeb(TDesignHost& owner) : TBKel(owner), Hooks(new TBHooks(owner)) {}
+TBMainWeb::TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser) : TBWebView(owner, browser) {
+  if (!Browser) return;
+  connect(Browser, &TEmbeddedWB::FullScreen, this, [this](bool on) { Owner().PageFullScreen(on); });
+  connect(Browser, &TEmbeddedWB::WindowSetGeometry, this,
+          [this](const QRect& geometry) { Owner().PageGeometry(geometry); });
+}
 
-TBKel* TBMainWeb::SubRecord() const {
-  return Hooks;
+bool TBMainWeb::AcceptNavigation(const TNavigationRequest& request) {
+  const QString address = request.url.toString();
+  const bool cancel = UrlHooksCancel(address);
+  // Only the page itself, and only when nothing stopped it.
+  if (request.frame.isEmpty() && !cancel) FollowAddress(address);
+  return !cancel;
+}
+
+QWebEnginePage* TBMainWeb::CreateWindow(bool toolbar) {
+  return Owner().PageWindow(toolbar);
 }
 
 QWidget* TBMainWeb::StackedControl() const {
@@ -62,11 +75,6 @@ void TBMainWeb::SetVisible(bool visible) {
 void TBMainWeb::SetScrollBars(bool on) {
   ScrollBars = on;
   if (Browser) Browser->SetScrollBars(on);
-}
-
-TPlaceholderValue TBMainWeb::PlaceholderProperty(const QString& property) const {
-  if (property == QLatin1String("url") && Browser) return {Browser->LocationURL(), true};
-  return {};
 }
 
 QString TBMainWeb::StartPageUrl() const {

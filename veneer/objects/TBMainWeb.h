@@ -2,26 +2,24 @@
 
 #include <QRect>
 
-#include "TBKel.h"
+#include "TBWebView.h"
 
-class TBHooks;
-class TEmbeddedWB;
-
-// The design object for the main window's browser control.
-class TBMainWeb : public TBKel {
+// The design object for the main window's browser control. It answers what
+// the browser asks and routes what it reports; what its pages ask of the
+// window (a window of their own, full screen, a place and size) goes on to
+// the window.
+class TBMainWeb : public TBWebView {
   Q_OBJECT
 
  public:
-  explicit TBMainWeb(TDesignHost& owner);
+  // browser: the window's browser control (not owned), or null.
+  TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser);
 
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
-  TBKel* SubRecord() const override;
   // The browser control; it is no control of a design name but "Main Web".
   QWidget* StackedControl() const override;
-  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   void StateRecordRead() override { PlaceWebPanel(); }
-  TEmbeddedWB* WebBrowser() const override { return Browser; }
   bool RunCommand(const QString& command, const QString& parameter) override;
 
   // The start page after placeholder expansion.
@@ -32,7 +30,6 @@ class TBMainWeb : public TBKel {
   // Where the browsing area stands on a window of its size now.
   QRect PanelBounds(const QWidget& window) const;
 
-  TEmbeddedWB* Browser = nullptr;  // the window's Web control; not owned
   QString StartPage;
   QString UserAgent;  // stored only; the engine takes the raw top-level line
   int Top = 0;
@@ -46,12 +43,16 @@ class TBMainWeb : public TBKel {
   TNewWindow NewWindowPolicy = TNewWindow::Plain;
   bool Visible = true;
   bool ScrollBars = true;
-  TBHooks* Hooks;
-  QString LastTitle;
-  QString LastStatusText;
 
   // The browsing area shown or hidden.
   void SetVisible(bool visible);
   // Pages show their scroll bars or not.
   void SetScrollBars(bool on);
+
+ private:
+  // A navigation goes through the URL hooks, and the address boxes follow
+  // the page itself.
+  bool AcceptNavigation(const TNavigationRequest& request) override;
+  // A new window by the new-window policy, which the window applies.
+  QWebEnginePage* CreateWindow(bool toolbar) override;
 };

@@ -14,33 +14,12 @@
 #include "TEmbeddedWB.h"
 #include "Trace.h"
 #include "UKelForm.h"
-#include "WebRouting.h"
 
 TBToolWeb::TBToolWeb(TDesignHost& owner)
-    : TBKel(owner),
-      ReloadTimer(new QTimer(this)),
-      Hooks(new TBHooks(owner)),
-      Browser(owner.CreateBrowser()) {
+    : TBWebView(owner, owner.CreateBrowser()), ReloadTimer(new QTimer(this)) {
   connect(ReloadTimer, &QTimer::timeout, this, [this] {
     if (Browser) Browser->Refresh();
   });
-  if (Browser) ConnectBrowser();
-}
-
-void TBToolWeb::ConnectBrowser() {
-  // What still asks for a window (a click on a link into a new window) is
-  // refused below.
-  connect(Browser, &TEmbeddedWB::BeforeNavigate2, this, &TBToolWeb::WebBeforeNavigate2);
-  connect(Browser, &TEmbeddedWB::SameDocumentNavigation, this,
-          [this](const QUrl& url) { RouteSameDocument(Route(), url.toString()); });
-  connect(Browser, &QWebEngineView::titleChanged, this, &TBToolWeb::WebTitleChange);
-  connect(Browser, &TEmbeddedWB::StatusTextChange, this, &TBToolWeb::WebStatusChange);
-  connect(Browser, &TEmbeddedWB::CommandStateChange, this, &TBToolWeb::WebCommandStateChange);
-  connect(Browser, &TEmbeddedWB::NewWindow2, this, &TBToolWeb::WebNewWindow2);
-}
-
-TBKel* TBToolWeb::SubRecord() const {
-  return Hooks;
 }
 
 namespace {
@@ -105,11 +84,6 @@ QWidget* TBToolWeb::Control() const {
   return Browser;
 }
 
-TPlaceholderValue TBToolWeb::PlaceholderProperty(const QString& property) const {
-  if (property == QLatin1String("url") && Browser) return {Browser->LocationURL(), true};
-  return {};
-}
-
 QString TBToolWeb::StartPageUrl() const {
   return ExpandParameter(StartPage);
 }
@@ -134,40 +108,26 @@ bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
          RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command, parameter);
 }
 
-void TBToolWeb::WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser,
-                                   bool* cancel) {
-  const QString address = url.toString();
-  *cancel = RouteNavigation(Route(), address);
+bool TBToolWeb::AcceptNavigation(const TNavigationRequest& request) {
+  const QString address = request.url.toString();
+  bool cancel = UrlHooksCancel(address);
   // A frame's navigation stays in the view; so do the start page and what
   // the view's own scripts or the design open in it.
-  if (!frame.isEmpty() || *cancel) return;
+  if (!request.frame.isEmpty() || cancel) return !cancel;
   TEmbeddedWB* main = Owner().MainWeb ? Owner().MainWeb->Browser : nullptr;
-  if (Forward && !SkipForward && byUser && main) {
+  if (Forward && !SkipForward && request.byUser && main) {
     Trace("forward", {{"browser", Name()}, {"url", address}});
-    *cancel = true;
-    main->Navigate(url);
+    cancel = true;
+    main->Navigate(request.url);
   }
   SkipForward = false;
-  if (!*cancel) RouteAddress(Owner(), Browser, address);
+  if (!cancel) FollowAddress(address);
+  return !cancel;
 }
 
-TWebRoute TBToolWeb::Route() {
-  return {Owner(), Name(), Browser, *Hooks, LastTitle, LastStatusText};
-}
-
-void TBToolWeb::WebTitleChange(const QString& title) {
-  RouteTitle(Route(), title);
-}
-
-void TBToolWeb::WebStatusChange(const QString& text) {
-  RouteStatusText(Route(), text);
-}
-
-void TBToolWeb::WebCommandStateChange(int command, bool enable) {
-  RouteCommandState(Route(), command, enable);
-}
-
-void TBToolWeb::WebNewWindow2() {
-  // A page in a tool web view never opens a window: the request gets nothing.
+QWebEnginePage* TBToolWeb::CreateWindow(bool) {
+  // A page in a tool web view never opens a window (a click on a link into
+  // a new window included): the request gets nothing.
   Trace("window-request", {{"browser", Name()}, {"kind", "new"}, {"outcome", "cancel"}});
+  return nullptr;
 }

@@ -2,20 +2,16 @@
 
 #include <QRect>
 
-#include "TBKel.h"
+#include "TBWebView.h"
 #include "ValueForms.h"
 
 class QTimer;
-class QUrl;
-class TBHooks;
-class TEmbeddedWB;
-struct TWebRoute;
 
 // A tool web view: a further browser of its own on the skin or on a panel
 // (a news ticker, a side bar of links). It receives its browser's events
 // itself, can reload at a fixed interval, refuses every new window, and can
 // pass the pages its user opens on to the main web view.
-class TBToolWeb : public TBKel {
+class TBToolWeb : public TBWebView {
   Q_OBJECT
 
  public:
@@ -23,10 +19,7 @@ class TBToolWeb : public TBKel {
 
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
-  TBKel* SubRecord() const override;
-  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
   QWidget* Control() const override;
-  TEmbeddedWB* WebBrowser() const override { return Browser; }
   // On the main window placed by its anchors; elsewhere at its designed bounds.
   void StateRecordRead() override;
   bool RunCommand(const QString& command, const QString& parameter) override;
@@ -60,19 +53,8 @@ class TBToolWeb : public TBKel {
   QString ParentName;
   bool ScrollBars = true;
   bool Visible = true;
-  TBHooks* Hooks;
-  QString LastStatusText;
-  QString LastTitle;
-  // Made by the owner; null where the design has no engine.
-  TEmbeddedWB* Browser;
 
  private:
-  void ConnectBrowser();
-  // What this view's events are routed with: its name, hooks and last texts.
-  TWebRoute Route();
-  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser, bool* cancel);
-  void WebTitleChange(const QString& title);
-  void WebStatusChange(const QString& text);
-  void WebCommandStateChange(int command, bool enable);
-  void WebNewWindow2();
+  bool AcceptNavigation(const TNavigationRequest& request) override;
+  QWebEnginePage* CreateWindow(bool toolbar) override;
 };

@@ -7,6 +7,8 @@
 #include "TNamedList.h"
 
 class QObject;
+class QRect;
+class QWebEnginePage;
 class QWidget;
 class TBKel;
 class TBState;
@@ -42,6 +44,14 @@ class TDesignHost {
   // A new browser control in the control holder for a tool web view, or
   // null where the design has no engine (checking designs, tests).
   virtual TEmbeddedWB* CreateBrowser() { return nullptr; }
+
+  // What the main web view's pages ask of the window: a window of their own
+  // by the view's new-window policy (the page that is to receive it, or null
+  // to refuse; toolbar is false for a pop-up), full screen, a place and
+  // size. Where there is no window, pages get nothing.
+  virtual QWebEnginePage* PageWindow(bool /*toolbar*/) { return nullptr; }
+  virtual void PageFullScreen(bool /*on*/) {}
+  virtual void PageGeometry(const QRect& /*geometry*/) {}
 
   // Switch to a state by name, optionally followed by ",width,height";
   // SetState leaves SetStateMode on, ChangeState off. An error in the

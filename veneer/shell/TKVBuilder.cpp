@@ -82,7 +82,6 @@ void TKVBuilder::BuildForm() {
   webPanel_->setGeometry(280, 176, 353, 281);
   TAnchoring::Of(this).Anchor(webPanel_, TAnchors{true, true, true, true});
   Web = webPanel_->Web;
-  ConnectWeb();
   connect(this, &TZSurface::MouseDown, this, &TKVBuilder::StartMoveItemLayer);
   holder_ = new QWidget(this);
   holder_->setObjectName(QStringLiteral("ControlHolder"));

@@ -28,6 +28,11 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TWebPanel* WebPanel() override { return webPanel_; }
   QWidget* FindControl(const QString& name) const override;
   TEmbeddedWB* CreateBrowser() override;
+  // A new window by the main web view's policy.
+  QWebEnginePage* PageWindow(bool toolbar) override;
+  // Full screen maximises the window.
+  void PageFullScreen(bool on) override;
+  void PageGeometry(const QRect& geometry) override;
 
   void SetState(const QString& text) override;
   void ChangeState(const QString& text) override;
@@ -95,18 +100,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void ShowPanels();
   // The menu and relative panels back in place against the window.
   void PlaceTravellingPanels();
-  // What the browser reports, routed to the design.
-  void ConnectWeb();
-  // The browser can go forward or back, or no longer can: the buttons that
-  // do so for the main web view follow.
-  void WebCommandStateChange(int command, bool enable);
-  void WebStatusTextChange(const QString& text);
-  void WebTitleChange(const QString& text);
-  void WebBeforeNavigate2(const QUrl& url, const QString& frame, bool byUser, bool* cancel);
-  void WebNewWindow2(QWebEnginePage** page, bool toolbar);
   void WebToolBar(bool on);
-  void WebFullScreen(bool on);
-  void WebWindowSetGeometry(const QRect& geometry);
 
   TWebPanel* webPanel_;
   QWidget* holder_;  // hidden; holds controls until their records place them

@@ -43,21 +43,21 @@ QWebEnginePage* PlainWindow() {
 
 }  // namespace
 
-void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
+QWebEnginePage* TKVBuilder::PageWindow(bool toolbar) {
   using TPolicy = TBMainWeb::TNewWindow;
   const QString& policy = MainWeb->NewWindow;
   const TPolicy how = MainWeb->NewWindowPolicy;
   const QString browser = MainWeb->Name();
   if (how == TPolicy::Cancel) {
     TraceRequest(browser, "new", policy, "cancel");
-    return;
+    return nullptr;
   }
   // A page that opens windows in a loop gets a few; the rest are refused.
   const QString refusal = PageOpeningRefusal();
   if (!refusal.isEmpty()) {
     TraceError("window-limit", refusal);
     TraceRequest(browser, "new", policy, "cancel");
-    return;
+    return nullptr;
   }
   if (how == TPolicy::Allow) {
     // The whole design anew, in a window of its own; a design that can no
@@ -68,7 +68,7 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
     } catch (const EDesignError& error) {
       TraceError("new-window", error.Message(), error.Line());
       TraceRequest(browser, "new", policy, "cancel");
-      return;
+      return nullptr;
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     TrackPageOpening(window);
@@ -77,9 +77,9 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
     window->awaitsPageGeometry_ = true;
     // The engine tells it at once as it takes the page, or not at all.
     QTimer::singleShot(0, window, [window] { window->awaitsPageGeometry_ = false; });
-    *page = window->Web->page();
+    QWebEnginePage* page = window->Web->page();
     TraceRequest(browser, "new", policy, "allow");
-    return;
+    return page;
   }
   if (how == TPolicy::NewProcess) {
     // The page opens in the program started again with its address, in a
@@ -90,12 +90,12 @@ void TKVBuilder::WebNewWindow2(QWebEnginePage** page, bool toolbar) {
       StartPageProcess(QCoreApplication::applicationFilePath(), ArgumentsOpening(url.toString()),
                        folder);
     });
-    *page = catcher;
     TraceRequest(browser, "new", policy, "process");
-    return;
+    return catcher;
   }
-  *page = PlainWindow();
+  QWebEnginePage* plain = PlainWindow();
   TraceRequest(browser, "new", policy, "plain");
+  return plain;
 }
 
 void TKVBuilder::WebToolBar(bool on) {
@@ -107,7 +107,7 @@ void TKVBuilder::WebToolBar(bool on) {
   }
 }
 
-void TKVBuilder::WebFullScreen(bool on) {
+void TKVBuilder::PageFullScreen(bool on) {
   TraceRequest(MainWeb->Name(), "fullscreen", on ? QStringLiteral("1") : QStringLiteral("0"));
   if (on)
     showMaximized();
@@ -115,7 +115,7 @@ void TKVBuilder::WebFullScreen(bool on) {
     showNormal();
 }
 
-void TKVBuilder::WebWindowSetGeometry(const QRect& geometry) {
+void TKVBuilder::PageGeometry(const QRect& geometry) {
   const QString browser = MainWeb->Name();
   // A page that opens a window without a place for it is given the screen's
   // corner by the engine; the window keeps the place that the design or the

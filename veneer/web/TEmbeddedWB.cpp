@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "TNavigationCause.h"
+#include "TNavigationHandler.h"
 #include "TWebPage.h"
 #include "Trace.h"
 
@@ -44,12 +45,10 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
 
 void TEmbeddedWB::StartEngine() {
   if (webPage_) return;
-  webPage_ = new TWebPage(this);
+  webPage_ = new TWebPage(*this);
   setPage(webPage_);
   ApplySettings();
-  connect(webPage_, &TWebPage::NavigationRequested, this, &TEmbeddedWB::OnNavigationRequested);
   connect(webPage_, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
-  connect(webPage_, &TWebPage::NewWindow2, this, &TEmbeddedWB::NewWindow2);
   connect(webPage_, &QWebEnginePage::geometryChangeRequested, this,
           &TEmbeddedWB::WindowSetGeometry);
   connect(webPage_, &QWebEnginePage::fullScreenRequested, this,
@@ -101,13 +100,13 @@ void TEmbeddedWB::setVisible(bool visible) {
   if (webPage_) QWebEngineView::setVisible(visible);
 }
 
-void TEmbeddedWB::OnNavigationRequested(const QUrl& url, QWebEnginePage::NavigationType type,
-                                        bool isMainFrame, bool* cancel) {
+bool TEmbeddedWB::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type,
+                                   bool isMainFrame) {
   using Page = QWebEnginePage;
   // A server's redirect belongs to the navigation that was already decided.
   if (type == Page::NavigationTypeRedirect) {
     if (isMainFrame) committedUrl_ = url;
-    return;
+    return true;
   }
   const bool handedOn = pendingSince_.isValid() && pendingSince_.elapsed() <= kPendingMs;
   const int step = isMainFrame && handedOn ? pendingStep_ : 0;
@@ -115,7 +114,7 @@ void TEmbeddedWB::OnNavigationRequested(const QUrl& url, QWebEnginePage::Navigat
   // A reload shows the page that is already there again: no page to report.
   if (type == Page::NavigationTypeReload) {
     if (isMainFrame) pageStep_ = step;
-    return;
+    return true;
   }
   // A script's "location.href = ..." is reported as a link too: only a link
   // or form right after a click or key press is the user's, and one press
@@ -128,12 +127,18 @@ void TEmbeddedWB::OnNavigationRequested(const QUrl& url, QWebEnginePage::Navigat
   deciding_ = true;
   // The engine does not tell a frame's name; a frame navigation only needs
   // one that is not empty.
-  emit BeforeNavigate2(url, isMainFrame ? QString() : QStringLiteral("_frame"), byUser, cancel);
+  const TNavigationRequest request{url, isMainFrame ? QString() : QStringLiteral("_frame"), byUser};
+  const bool accepted = !handler_ || handler_->AcceptNavigation(request);
   deciding_ = false;
-  if (isMainFrame && !*cancel) {
+  if (isMainFrame && accepted) {
     pageStep_ = step;
     committedUrl_ = url;
   }
+  return accepted;
+}
+
+QWebEnginePage* TEmbeddedWB::CreateWindow(bool toolbar) {
+  return handler_ ? handler_->CreateWindow(toolbar) : nullptr;
 }
 
 void TEmbeddedWB::OnUrlChanged(const QUrl& url) {

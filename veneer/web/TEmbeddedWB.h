@@ -6,6 +6,7 @@
 #include <QWebEngineView>
 
 class QWebEngineDownloadRequest;
+class TNavigationHandler;
 class TWebPage;
 
 // The browser control of a main window or a tool web view, on the Chromium
@@ -23,6 +24,11 @@ class TEmbeddedWB : public QWebEngineView {
 
   // The commands whose state CommandStateChange reports.
   enum TCommandState { CSC_NAVIGATEFORWARD = 1, CSC_NAVIGATEBACK = 2 };
+
+  // Who decides the control's navigations and new windows; without one
+  // every navigation goes ahead and every new window is refused.
+  void SetNavigationHandler(TNavigationHandler* handler) { handler_ = handler; }
+  TNavigationHandler* NavigationHandler() const { return handler_; }
 
   // The design name of the view this control shows, for the trace.
   void SetBrowserName(const QString& name) { browserName_ = name; }
@@ -88,16 +94,9 @@ class TEmbeddedWB : public QWebEngineView {
   // The status text: the address of the link under the pointer, empty when
   // the pointer leaves it, and "Done" when a page has loaded.
   void StatusTextChange(const QString& text);
-  // A navigation is about to start: frame is empty for the page itself and
-  // names a frame otherwise; byUser tells a link or form that the user
-  // started in the view from one that a script or the program started. A
-  // receiver that sets cancel stops it before any request. A reload, and a
-  // server's redirect of a navigation already under way, are not reported.
-  void BeforeNavigate2(const QUrl& url, const QString& frame, bool byUser, bool* cancel);
   // The page moved within itself (an in-page link, a history step between
   // its parts): the engine asks nothing first, so it cannot be stopped.
   void SameDocumentNavigation(const QUrl& url);
-  void NewWindow2(QWebEnginePage** page, bool toolbar);
   // The page wants full screen (on) or no longer.
   void FullScreen(bool on);
   // The page moves or sizes its window (window.moveTo, window.resizeTo).
@@ -108,9 +107,12 @@ class TEmbeddedWB : public QWebEngineView {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the page asks, answered through the handler.
+  friend class TWebPage;
+  bool AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
+  QWebEnginePage* CreateWindow(bool toolbar);
+
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
-  void OnNavigationRequested(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame,
-                             bool* cancel);
   void OnUrlChanged(const QUrl& url);
   // A navigation that this browser is told to make takes the step of the
   // hook action running now, if any.
@@ -127,6 +129,7 @@ class TEmbeddedWB : public QWebEngineView {
   void ApplySettings();
 
   QString browserName_;
+  TNavigationHandler* handler_ = nullptr;
   TWebPage* webPage_ = nullptr;
   TEngineSettings settings_;
   bool visible_ = true;  // what the control is to be once the engine runs

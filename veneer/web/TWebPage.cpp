@@ -2,16 +2,16 @@
 
 #include <QTimer>
 
+#include "TEmbeddedWB.h"
+
+TWebPage::TWebPage(TEmbeddedWB& browser) : QWebEnginePage(&browser), browser_(browser) {}
+
 bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-  bool cancel = false;
-  emit NavigationRequested(url, type, isMainFrame, &cancel);
-  return !cancel;
+  return browser_.AcceptNavigation(url, type, isMainFrame);
 }
 
 QWebEnginePage* TWebPage::createWindow(WebWindowType type) {
-  QWebEnginePage* page = nullptr;
-  emit NewWindow2(&page, type != WebDialog);
-  return page;
+  return browser_.CreateWindow(type != WebDialog);
 }
 
 void TWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
