@@ -106,13 +106,20 @@ def settle_and_measure(process):
     return pss_kib(tree(process.pid))
 
 
-def run_bare(command, cwd):
+def start_traced(command, cwd):
+    """Starts command with the trace on; its lines are gathered, with their
+    times, into the list returned beside the process and its start."""
     env = dict(os.environ, VENEER_TRACE="1")
     start = time.monotonic()
     process = subprocess.Popen(command, cwd=cwd, env=env, stderr=subprocess.PIPE,
                                stdout=subprocess.DEVNULL, text=True)
     seen = []
     threading.Thread(target=lines_of, args=(process, seen, start), daemon=True).start()
+    return process, seen, start
+
+
+def run_bare(command, cwd):
+    process, seen, start = start_traced(command, cwd)
     try:
         wait_for(seen, lambda s: len(loaded_lines(s)), 1, start + TIMEOUT)
         return {"T": loaded_lines(seen)[0], "pss": settle_and_measure(process)}
@@ -122,12 +129,7 @@ def run_bare(command, cwd):
 
 
 def run_demo(command, cwd, screen, points, views):
-    env = dict(os.environ, VENEER_TRACE="1")
-    start = time.monotonic()
-    process = subprocess.Popen(command, cwd=cwd, env=env, stderr=subprocess.PIPE,
-                               stdout=subprocess.DEVNULL, text=True)
-    seen = []
-    threading.Thread(target=lines_of, args=(process, seen, start), daemon=True).start()
+    process, seen, start = start_traced(command, cwd)
     try:
         frame = None
         while frame is None:

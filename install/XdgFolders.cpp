@@ -8,8 +8,9 @@
 namespace {
 
 // Only absolute values count; the base directory rules ignore the rest.
+// (Qt also calls ":name", a resource, absolute: no folder on disk.)
 QString Absolute(const QString& value) {
-  return QDir::isAbsolutePath(value) ? QDir::cleanPath(value) : QString();
+  return value.startsWith(QLatin1Char('/')) ? QDir::cleanPath(value) : QString();
 }
 
 QString Env(const char* name) {

@@ -52,7 +52,8 @@ void Check(bool ok) {
 
 // A folder path the readers could use: empty, or absolute and clean.
 bool UsableFolder(const QString& folder) {
-  return folder.isEmpty() || (QDir::isAbsolutePath(folder) && QDir::cleanPath(folder) == folder);
+  return folder.isEmpty() ||
+         (folder.startsWith(QLatin1Char('/')) && QDir::cleanPath(folder) == folder);
 }
 
 void FuzzPaths(TBytes& bytes) {

@@ -84,6 +84,11 @@ XdgEnvironment Environment(const QString& which) {
   } else if (which == QLatin1String("root folder")) {
     env.dataHome = QStringLiteral("/");
     env.configHome = QStringLiteral("/");
+  } else if (which == QLatin1String("colon")) {
+    // Qt reads a leading colon as a resource path; a folder it is not.
+    env.dataHome = QStringLiteral(":x/../..");
+    env.tmpDir = QStringLiteral(":tmp");
+    env.programFiles = QStringLiteral(":opt");
   } else if (which == QLatin1String("odd")) {
     env.dataHome = QStringLiteral("/x/a/../b");
     env.programFiles = QStringLiteral("/p/q/");
@@ -170,6 +175,9 @@ class TestShellFolders : public QObject {
         {"programs under the root folder", "root folder", 2, "/applications"},
         {"startup under the root folder", "root folder", 3, "/autostart"},
         {"fonts under the root folder", "root folder", 6, "/fonts"},
+        {"programs below a colon", "colon", 2, "/home/u/.local/share/applications"},
+        {"temporary files of a colon", "colon", 19, "/tmp"},
+        {"program files of a colon", "colon", 21, "/home/u/.local/opt"},
     };
     for (const auto& row : rows)
       QTest::newRow(row.name) << QString::fromLatin1(row.environment) << row.kind
