@@ -37,6 +37,7 @@ def package(build, folder, *design_args):
         with open(os.path.join(folder, "Config.KEL"), "w", newline="\n") as f:
             f.write("\n".join(without_tool_webs(demo_lines())))
     shutil.copy(os.path.join(build, "veneer"), folder)
+    shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
     return folder
 
 

@@ -9,6 +9,7 @@
 class TBState;
 class TEmbeddedWB;
 class TPlayerWave;
+class TWebPanel;
 class QLabel;
 class QWebEnginePage;
 
@@ -25,9 +26,11 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   QObject* HostObject() override { return this; }
   QWidget* ControlHolder() override { return holder_; }
   TKelForm* MainForm() override { return this; }
-  TWebPanel* WebPanel() override { return webPanel_; }
+  QWidget* WebPanel() override;
   QWidget* FindControl(const QString& name) const override;
-  TEmbeddedWB* CreateBrowser() override;
+  // The web views tied to the window's browser controls.
+  TBMainWeb* CreateMainWeb() override;
+  TBToolWeb* CreateToolWeb() override;
   // A new window by the main web view's policy.
   QWebEnginePage* PageWindow(bool toolbar) override;
   // Full screen maximises the window.
