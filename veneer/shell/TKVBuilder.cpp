@@ -103,10 +103,6 @@ void TKVBuilder::Loaded(const QByteArray& design) {
   if (userAgent) Web->SetUserAgent(DecodeWindows1252(*userAgent));
 }
 
-QWidget* TKVBuilder::WebPanel() {
-  return webPanel_;
-}
-
 TBMainWeb* TKVBuilder::CreateMainWeb() {
   return new TBMainWebBrowser(*this, *Web, *webPanel_);
 }

@@ -4,12 +4,12 @@
 #include <QSet>
 
 #include "TDesignHost.h"
+#include "TWebPanel.h"
 #include "UKelForm.h"
 
 class TBState;
 class TEmbeddedWB;
 class TPlayerWave;
-class TWebPanel;
 class QLabel;
 class QWebEnginePage;
 
@@ -26,7 +26,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   QObject* HostObject() override { return this; }
   QWidget* ControlHolder() override { return holder_; }
   TKelForm* MainForm() override { return this; }
-  QWidget* WebPanel() override;
+  TWebPanel* WebPanel() override { return webPanel_; }
   QWidget* FindControl(const QString& name) const override;
   // The web views tied to the window's browser controls.
   TBMainWeb* CreateMainWeb() override;
