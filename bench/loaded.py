@@ -12,12 +12,11 @@ the shared objects only one of them has are listed.
 import os
 import shutil
 import statistics
-import subprocess
 import sys
 import tempfile
-import time
 
 from make_design import ROOT
+from scale import at_window
 
 MODULES = ["libveneersound.so"]
 
@@ -32,26 +31,18 @@ def lay_out(build, work, name):
     return folder
 
 
+def loaded(process, seconds):
+    with open(f"/proc/{process.pid}/maps") as f:
+        maps = f.read()
+    with open(f"/proc/{process.pid}/status") as f:
+        rss = next(int(line.split()[1]) for line in f if line.startswith("VmRSS"))
+    libs = {os.path.basename(line.split()[-1]) for line in maps.splitlines()
+            if ".so" in line.split()[-1]}
+    return {"at": seconds, "libs": libs, "rss": rss}
+
+
 def run(folder):
-    env = dict(os.environ, VENEER_TRACE="1")
-    start = time.monotonic()
-    process = subprocess.Popen([os.path.join(folder, "veneer")], cwd=folder, env=env,
-                               stderr=subprocess.PIPE, stdout=subprocess.DEVNULL, text=True)
-    try:
-        for line in process.stderr:
-            if line.startswith("veneer: window "):
-                at = time.monotonic() - start
-                with open(f"/proc/{process.pid}/maps") as f:
-                    maps = f.read()
-                with open(f"/proc/{process.pid}/status") as f:
-                    rss = next(int(l.split()[1]) for l in f if l.startswith("VmRSS"))
-                libs = {os.path.basename(l.split()[-1]) for l in maps.splitlines()
-                        if ".so" in l.split()[-1]}
-                return {"at": at, "libs": libs, "rss": rss}
-        raise RuntimeError("the program ended before its first frame")
-    finally:
-        process.kill()
-        process.wait()
+    return at_window(folder, loaded)
 
 
 def main():

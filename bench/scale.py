@@ -41,7 +41,9 @@ def package(build, folder, *design_args):
     return folder
 
 
-def time_to_window(folder):
+def at_window(folder, measure):
+    """Starts the program in folder and returns measure(process, seconds) at
+    the trace's "window" line, which its first frame sends."""
     env = dict(os.environ, VENEER_TRACE="1")
     start = time.monotonic()
     process = subprocess.Popen([os.path.join(folder, "veneer")], cwd=folder, env=env,
@@ -49,11 +51,15 @@ def time_to_window(folder):
     try:
         for line in process.stderr:
             if line.startswith("veneer: window "):
-                return time.monotonic() - start
+                return measure(process, time.monotonic() - start)
         raise RuntimeError(f"no window in {folder}")
     finally:
         process.kill()
         process.wait()
+
+
+def time_to_window(folder):
+    return at_window(folder, lambda process, seconds: seconds)
 
 
 def check_seconds(build, folder):
