@@ -261,9 +261,14 @@ class TestShellFolders : public QObject {
     const struct {
       const char* name;
       const char* target;
-    } hostile[] = {{"blank", "/opt/my apps/veneer"},    {"quotes", "/opt/it's \"q\"/v"},
-                   {"shell", "/opt/$HOME/`x`;|&/v"},    {"percent", "/opt/100%f/v"},
-                   {"backslash", "/opt/back\\slash/v"}, {"line break", "/opt/new\nline/v"}};
+    } hostile[] = {{"blank", "/opt/my apps/veneer"},
+                   {"quotes", "/opt/it's \"q\"/v"},
+                   {"shell", "/opt/$HOME/`x`;|&/v"},
+                   {"percent", "/opt/100%f/v"},
+                   {"backslash", "/opt/back\\slash/v"},
+                   {"line break", "/opt/new\nline/v"},
+                   {"tab", "/opt/a\tb/v"},
+                   {"carriage return", "/opt/a\rb/v"}};
     for (const auto& row : hostile)
       QTest::newRow(row.name) << QString::fromUtf8(row.target) << ""
                               << QStringList{QString::fromUtf8(row.target)} << "Vrumble";

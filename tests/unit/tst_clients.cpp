@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "DefaultClients.h"
+#include "DesktopExec.h"
 #include "TBMainDialog.h"
 #include "TDesignModel.h"
 
@@ -83,11 +84,16 @@ class TestClients : public QObject {
         << "\"/opt/My Mail/run\" -compose %U" << QStringList{"/opt/My Mail/run", "-compose"};
     QTest::newRow("escaped percent") << "app 100%%" << QStringList{"app", "100%"};
     QTest::newRow("escape inside quotes") << "app \"a \\\"b\\\"\"" << QStringList{"app", "a \"b\""};
+    QTest::newRow("quote left open: malformed") << "app \"a b" << QStringList{};
+    QTest::newRow("field code inside a word") << "app --url=%u" << QStringList{"app", "--url="};
+    QTest::newRow("quoted empty argument") << "app \"\"" << QStringList{"app", ""};
+    QTest::newRow("tab separates") << "app\t-x" << QStringList{"app", "-x"};
+    QTest::newRow("carriage return stays in its word") << "app a\rb" << QStringList{"app", "a\rb"};
   }
   void readsDesktopExecLines() {
     QFETCH(QString, exec);
     QFETCH(QStringList, words);
-    QCOMPARE(DesktopExecWords(exec), words);
+    QCOMPARE(ExecWords(exec), words);
   }
 
   void startsTheDefaultClient() {
