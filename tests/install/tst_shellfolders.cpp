@@ -15,6 +15,7 @@
 
 #include "DesktopEntryReader.h"
 #include "ShellFolders.h"
+#include "TextFiles.h"
 #include "TreeSnapshot.h"
 #include "XdgFolders.h"
 
@@ -25,18 +26,6 @@ QString Q(const std::string& text) {
 }
 std::string S(const QString& text) {
   return text.toStdString();
-}
-
-void WriteText(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(text);
-}
-
-QByteArray ReadText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 ino_t Inode(const QString& path) {

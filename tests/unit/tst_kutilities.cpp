@@ -11,27 +11,11 @@
 #include "BmpWriter.h"
 #include "KUtilities.h"
 #include "PictureLoader.h"
+#include "ScopedEnvironment.h"
+#include "TextFiles.h"
 #include "UserFolders.h"
 
 namespace {
-
-// Sets environment variables (an empty value unsets one) for its lifetime.
-class TEnvironment {
- public:
-  TEnvironment(std::initializer_list<std::pair<const char*, QString>> values) {
-    for (const auto& [name, value] : values) {
-      saved_.push_back({name, qgetenv(name)});
-      value.isEmpty() ? qunsetenv(name) : qputenv(name, value.toLocal8Bit());
-    }
-  }
-  ~TEnvironment() {
-    for (const auto& [name, value] : saved_)
-      value.isNull() ? qunsetenv(name) : qputenv(name, value);
-  }
-
- private:
-  std::vector<std::pair<const char*, QByteArray>> saved_;
-};
 
 // The folders of a design beside the placeholder image.
 const TDesignFolders kStart(QStringLiteral(VENEER_FIXTURES "/startdir/Config.KEL"), false);
@@ -400,12 +384,9 @@ class TestKUtilities : public QObject {
     QFETCH(int, index);
     QFETCH(QString, under);
     const QString home = Path("home");
-    QVERIFY(QDir().mkpath(home + "/.config"));
-    QFile dirs(home + "/.config/user-dirs.dirs");
-    QVERIFY(dirs.open(QIODevice::WriteOnly));
-    dirs.write("XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_TEMPLATES_DIR=\"$HOME/Vorlagen\"\n");
-    dirs.close();
-    const TEnvironment env{
+    WriteText(home + "/.config/user-dirs.dirs",
+              "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_TEMPLATES_DIR=\"$HOME/Vorlagen\"\n");
+    const TScopedEnvironment env{
         {"HOME", home}, {"XDG_CONFIG_HOME", {}}, {"XDG_DATA_HOME", home + "/data"}};
     QCOMPARE(ReadShellFolder(unsigned(index)), home + '/' + under);
   }
@@ -413,10 +394,10 @@ class TestKUtilities : public QObject {
   void programFilesAreTheInstallers() {
     const QString home = Path("home");
     {
-      const TEnvironment env{{"HOME", home}, {"VENEER_PROGRAM_FILES", "/srv/programs"}};
+      const TScopedEnvironment env{{"HOME", home}, {"VENEER_PROGRAM_FILES", "/srv/programs"}};
       QCOMPARE(GetProgramFilesDir(), QStringLiteral("/srv/programs/"));
     }
-    const TEnvironment env{{"HOME", home}, {"VENEER_PROGRAM_FILES", {}}};
+    const TScopedEnvironment env{{"HOME", home}, {"VENEER_PROGRAM_FILES", {}}};
     QCOMPARE(GetProgramFilesDir(),
              geteuid() == 0 ? QStringLiteral("/opt/") : home + "/.local/opt/");
   }
