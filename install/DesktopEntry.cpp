@@ -1,27 +1,6 @@
 #include "DesktopEntry.h"
 
-namespace {
-
-const QString kReserved = QStringLiteral(" \t\n\"'\\><~|&;$*?#()`");
-
-}  // namespace
-
-QString QuoteExecArgument(const QString& argument) {
-  QString text = argument;
-  text.replace(QLatin1Char('%'), QLatin1String("%%"));
-  bool reserved = text.isEmpty();
-  for (const QChar c : text)
-    if (kReserved.contains(c)) reserved = true;
-  if (!reserved) return text;
-  QString quoted = QStringLiteral("\"");
-  for (const QChar c : text) {
-    if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
-        c == QLatin1Char('\\'))
-      quoted += QLatin1Char('\\');
-    quoted += c;
-  }
-  return quoted + QLatin1Char('"');
-}
+#include "DesktopExec.h"
 
 QString EscapeEntryValue(const QString& value) {
   QString escaped;

@@ -6,10 +6,6 @@
 // The text of the freedesktop files that stand in for shell links and
 // program groups.
 
-// One argument of an Exec line, quoted when the Desktop Entry rules ask for
-// it, with "%" doubled so that it is never read as a field code.
-QString QuoteExecArgument(const QString& argument);
-
 // A value of type string, escaped so that it stays one line and keeps its
 // blanks at either end and its backslashes.
 QString EscapeEntryValue(const QString& value);

@@ -116,7 +116,7 @@ QString LocationFolder(int location, const std::string& subfolder) {
     case slDesktop:
       return XdgDesktopFolder(env);
     case slStartup:
-      return XdgFolder(3, env);
+      return XdgFolder(xfStartup, env);
     case slStartMenu:
       return XdgProgramsFolder(env);
     case slFolder:

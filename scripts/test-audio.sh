@@ -1,19 +1,37 @@
 #!/usr/bin/env bash
 # Starts a PulseAudio server with one silent output for the sound tests, if
 # none is answering yet, and prints the PULSE_SERVER address to use.
+#
+# The server's socket lives in a folder that only its owner can enter: the
+# user's runtime folder, else a folder of the user's own in /tmp. Root runs
+# the system server, which drops to the pulse user: its folder, in /run where
+# no one else can make names, belongs to that user (root enters any folder).
 set -euo pipefail
-dir=/tmp/veneer-pulse
+uid=$(id -u)
+if [ "$uid" -eq 0 ]; then
+  dir=/run/veneer-pulse
+elif [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] && [ -O "$XDG_RUNTIME_DIR" ]; then
+  dir=$XDG_RUNTIME_DIR/veneer-pulse
+else
+  dir=/tmp/veneer-pulse-$uid
+fi
 address="unix:$dir/native"
 if PULSE_SERVER=$address pactl info >/dev/null 2>&1; then echo "$address"; exit 0; fi
-mkdir -p "$dir"
-chmod 777 "$dir"
-# A server that was killed leaves its socket (and, run as root, its pid file).
+mkdir -p -m 700 "$dir"
+# A folder that someone else made, or a link in its place, is not used
+# (only root makes names in /run).
+if [ "$uid" -ne 0 ] && { [ -L "$dir" ] || [ ! -O "$dir" ]; }; then
+  echo "test-audio: $dir is not a folder of $(id -un)" >&2
+  exit 1
+fi
+chmod 700 "$dir"
+[ "$uid" -eq 0 ] && chown pulse:pulse "$dir"
+# A server that was killed leaves its socket.
 rm -f "$dir/native"
-[ "$(id -u)" -eq 0 ] && rm -f /var/run/pulse/pid
-modules=(--load="module-null-sink sink_name=silent"
+# No pid file: servers of other users or folders may be running beside it.
+modules=(--use-pid-file=no --load="module-null-sink sink_name=silent"
          --load="module-native-protocol-unix auth-anonymous=1 socket=$dir/native")
-if [ "$(id -u)" -eq 0 ]; then
-  # root runs it as the system server, which drops to the pulse user.
+if [ "$uid" -eq 0 ]; then
   pulseaudio --system --daemonize -n --disallow-exit --exit-idle-time=-1 "${modules[@]}" 2>/dev/null
 else
   pulseaudio --daemonize -n --exit-idle-time=-1 "${modules[@]}" 2>/dev/null

@@ -1,11 +1,10 @@
 // Fuzzes the design reader and loader on a headless host: the bytes are a
 // Config.KEL; every state it holds is applied and a parameter expanded.
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "DesignErrors.h"
+#include "FuzzStart.h"
 #include "TBMainWeb.h"
 #include "TBState.h"
 #include "TDesignModel.h"
@@ -17,9 +16,7 @@ QTemporaryDir* g_dir = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
-  g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/veneer-fuzz-XXXXXX"));
+  g_dir = StartOffscreen(argc, argv);
   return 0;
 }
 

@@ -9,8 +9,6 @@
 // list never passes its bound.
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -18,6 +16,7 @@
 #include <optional>
 
 #include "DesignErrors.h"
+#include "FuzzStart.h"
 #include "TBHookAction.h"
 #include "TBHooks.h"
 #include "TBMainWeb.h"
@@ -195,9 +194,7 @@ class TSimulatedBrowser {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
-  g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/veneer-fuzz-XXXXXX"));
+  g_dir = StartOffscreen(argc, argv);
   return 0;
 }
 

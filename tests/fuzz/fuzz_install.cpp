@@ -12,6 +12,7 @@
 
 #include "DesktopEntry.h"
 #include "DesktopEntryReader.h"
+#include "FuzzStart.h"
 #include "ShellFolders.h"
 #include "ShellPaths.h"
 #include "TreeSnapshot.h"
@@ -201,10 +202,8 @@ QTemporaryDir* g_scratch = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  auto* app = new QApplication(*argc, *argv);
-  g_scratch = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/veneer-fuzz-XXXXXX"));
-  auto* answer = new QTimer(app);
+  g_scratch = StartOffscreen(argc, argv);
+  auto* answer = new QTimer(qApp);
   QObject::connect(answer, &QTimer::timeout, &AnswerQuestions);
   answer->start(0);
   return 0;

@@ -4,14 +4,13 @@
 // asked for with sizes from a table. After the design is read and after
 // each state, every control on the window and every panel must lie within
 // the largest extent.
-#include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
 #include <cstdlib>
 
 #include "DesignErrors.h"
+#include "FuzzStart.h"
 #include "FuzzWindow.h"
 #include "TBPanel.h"
 
@@ -65,9 +64,7 @@ void WriteSkin(const QString& name, int width, int height) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(*argc, *argv);
-  g_dir = new QTemporaryDir(QDir::tempPath() + QStringLiteral("/veneer-fuzz-XXXXXX"));
+  g_dir = StartOffscreen(argc, argv);
   // Skins for designs to name: one wide, one tall.
   WriteSkin(QStringLiteral("a.bmp"), 64, 24);
   WriteSkin(QStringLiteral("b.bmp"), 12, 80);

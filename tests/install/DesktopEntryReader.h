@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include "DesktopExec.h"
+
 // Reads a Desktop Entry file back as a desktop would: the keys of its
 // [Desktop Entry] group with their string escapes undone, and the Exec line
 // split into the program and its arguments by the quoting rules.
@@ -23,36 +25,7 @@ class TDesktopEntry {
   int Lines() const { return static_cast<int>(values_.size()); }
 
   // The Exec line as a program and its arguments; empty when malformed.
-  QStringList Command() const {
-    QStringList words;
-    QString word;
-    bool quoted = false;
-    bool inWord = false;
-    const QString exec = Value(QStringLiteral("Exec"));
-    for (qsizetype i = 0; i < exec.size(); ++i) {
-      const QChar c = exec[i];
-      if (quoted && c == QLatin1Char('\\') && i + 1 < exec.size()) {
-        word += exec[++i];
-      } else if (c == QLatin1Char('"')) {
-        quoted = !quoted;
-        inWord = true;
-      } else if (c == QLatin1Char('%') && i + 1 < exec.size()) {
-        // "%%" is a percent sign; any other "%x" a field code, empty here.
-        if (exec[++i] == QLatin1Char('%')) word += c;
-        inWord = true;
-      } else if (c == QLatin1Char(' ') && !quoted) {
-        if (inWord) words << word;
-        word.clear();
-        inWord = false;
-      } else {
-        word += c;
-        inWord = true;
-      }
-    }
-    if (quoted) return {};
-    if (inWord) words << word;
-    return words;
-  }
+  QStringList Command() const { return ExecWords(Value(QStringLiteral("Exec"))); }
 
  private:
   TDesktopEntry() = default;

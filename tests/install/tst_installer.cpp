@@ -18,23 +18,12 @@
 #include "ProgramRun.h"
 #include "ReadOnlyFolder.h"
 #include "StderrCapture.h"
+#include "TextFiles.h"
 #include "TreeSnapshot.h"
 
 namespace {
 
 const QString kDelivery = QStringLiteral(VENEER_DELIVERY);
-
-void WriteText(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(text);
-}
-
-QByteArray ReadText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Clicks the button of that text on the page the window shows.
 void Click(TForm1& form, const QString& text) {

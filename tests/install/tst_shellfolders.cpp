@@ -15,6 +15,7 @@
 
 #include "DesktopEntryReader.h"
 #include "ShellFolders.h"
+#include "TextFiles.h"
 #include "TreeSnapshot.h"
 #include "XdgFolders.h"
 
@@ -25,18 +26,6 @@ QString Q(const std::string& text) {
 }
 std::string S(const QString& text) {
   return text.toStdString();
-}
-
-void WriteText(const QString& path, const QByteArray& text) {
-  QDir().mkpath(QFileInfo(path).path());
-  QFile file(path);
-  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(text);
-}
-
-QByteArray ReadText(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 ino_t Inode(const QString& path) {
@@ -261,9 +250,14 @@ class TestShellFolders : public QObject {
     const struct {
       const char* name;
       const char* target;
-    } hostile[] = {{"blank", "/opt/my apps/veneer"},    {"quotes", "/opt/it's \"q\"/v"},
-                   {"shell", "/opt/$HOME/`x`;|&/v"},    {"percent", "/opt/100%f/v"},
-                   {"backslash", "/opt/back\\slash/v"}, {"line break", "/opt/new\nline/v"}};
+    } hostile[] = {{"blank", "/opt/my apps/veneer"},
+                   {"quotes", "/opt/it's \"q\"/v"},
+                   {"shell", "/opt/$HOME/`x`;|&/v"},
+                   {"percent", "/opt/100%f/v"},
+                   {"backslash", "/opt/back\\slash/v"},
+                   {"line break", "/opt/new\nline/v"},
+                   {"tab", "/opt/a\tb/v"},
+                   {"carriage return", "/opt/a\rb/v"}};
     for (const auto& row : hostile)
       QTest::newRow(row.name) << QString::fromUtf8(row.target) << ""
                               << QStringList{QString::fromUtf8(row.target)} << "Vrumble";

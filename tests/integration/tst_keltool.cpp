@@ -5,6 +5,7 @@
 #include "DesignFile.h"
 #include "DesignFixture.h"
 #include "ProgramRun.h"
+#include "TextFiles.h"
 
 namespace {
 
@@ -86,11 +87,6 @@ std::unique_ptr<TDesignFolder> RenderFolder() {
   return folder;
 }
 
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 }  // namespace
 
 class TestKeltool : public QObject {
@@ -135,13 +131,13 @@ class TestKeltool : public QObject {
     const QString scrambled = folder.Path("scrambled.KEL");
     const QString back = folder.Path("back.KEL");
     QCOMPARE(Keltool({"scramble", in, scrambled}), 0);
-    const QByteArray stored = ReadAll(scrambled);
+    const QByteArray stored = ReadText(scrambled);
     QCOMPARE(stored.size(), plain.size());
     QVERIFY(stored != plain);
     QVERIFY(stored.startsWith(QByteArray(kScrambledHeader) + "\r\n"));
     QCOMPARE(stored.mid(15 + 8, 3), QByteArray("\xE9\xFF\t"));  // not printable: as it was
     QCOMPARE(Keltool({"unscramble", scrambled, back}), 0);
-    QCOMPARE(ReadAll(back), plain);
+    QCOMPARE(ReadText(back), plain);
 
     // The browser's reader sees in the scrambled file what the plain one says.
     const TDesignText design = ReadDesignFile(scrambled);

@@ -23,13 +23,7 @@ namespace {
 
 // A folder with a 400 x 300 skin and a design of the given records, made current.
 std::unique_ptr<TDesignFolder> Folder(const QStringList& records) {
-  auto folder = std::make_unique<TDesignFolder>(
-      DesignBytes(QStringList{"h", "", "Object=MainDialog", "Bitmap=skin.bmp", "Width=400",
-                              "Height=300", "end"} +
-                  records));
-  WriteBmp(folder->Path("skin.bmp"), 400, 300, 24, {},
-           QVector<uint>(400 * 300, qRgb(200, 200, 200)));
-  return folder;
+  return SkinnedFolder({400, 300}, {"Width=400", "Height=300"}, records);
 }
 
 // How many rows of the image hold a pixel darker than mid-grey.
@@ -126,38 +120,13 @@ class TestLabels : public QObject {
   // A label and a tool web view on the main web view show above its page,
   // at their places in the browser's own coordinates.
   void showsWhatSitsOnTheBrowserAboveThePage() {
-    auto folder = Folder({"Object=Label",
-                          "Name=OnWeb",
-                          "Parent=Main Web",
-                          "Left=12",
-                          "Top=8",
-                          "Width=90",
-                          "Height=14",
-                          "Color=255",
-                          "Transparent=0",
-                          "end",
-                          "Object=Toolweb",
-                          "Name=Tool",
-                          "Parent=Main Web",
-                          "Visible=1",
-                          "Startpage=<_currentdir_>/green.html",
-                          "end",
-                          "Object=State",
-                          "Name=S",
-                          "Object=Web",
-                          "Left=0",
-                          "Top=0",
-                          "Width=400",
-                          "Height=300",
-                          "end",
-                          "Object=Toolweb",
-                          "Name=Tool",
-                          "Left=150",
-                          "Top=100",
-                          "Width=100",
-                          "Height=80",
-                          "end",
-                          "endState"});
+    auto folder = Folder(QStringList{"Object=Label", "Name=OnWeb", "Parent=Main Web", "Left=12",
+                                     "Top=8", "Width=90", "Height=14", "Color=255", "Transparent=0",
+                                     "end", "Object=Toolweb", "Name=Tool", "Parent=Main Web",
+                                     "Visible=1", "Startpage=<_currentdir_>/green.html", "end"} +
+                         StateWithWeb("S", {0, 0, 400, 300},
+                                      {"Object=Toolweb", "Name=Tool", "Left=150", "Top=100",
+                                       "Width=100", "Height=80", "end"}));
     folder->Write("green.html", "<body style='background:#00ff00'></body>");
     folder->Write("blue.html", "<body style='background:#0000ff'></body>");
     TKVBuilder window(folder->Folders());
@@ -197,38 +166,13 @@ class TestLabels : public QObject {
     // Button images come from the program's folder unless their path is full.
     const QString image = QDir::tempPath() + "/veneer-labels-button.bmp";
     WriteBmp(image, 20, 20, 24, {}, QVector<uint>(20 * 20, qRgb(200, 0, 0)));
-    auto folder = Folder({"Object=Label",
-                          "Name=L",
-                          "Parent=Main Dialog",
-                          "Height=20",
-                          "Style=Custom Text",
-                          "Text=a label",
-                          "end",
-                          "Object=Button",
-                          "Name=B",
-                          "Parent=Main Dialog",
-                          "Mask=" + image,
-                          "end",
-                          "Object=State",
-                          "Name=S",
-                          "Object=Web",
-                          "Left=0",
-                          "Top=60",
-                          "Width=400",
-                          "Height=240",
-                          "end",
-                          "Object=Label",
-                          "Name=L",
-                          "Left=10",
-                          "Top=10",
-                          "Width=100",
-                          "end",
-                          "Object=Button",
-                          "Name=B",
-                          "Left=150",
-                          "Top=10",
-                          "end",
-                          "endState"});
+    auto folder =
+        Folder(QStringList{"Object=Label", "Name=L", "Parent=Main Dialog", "Height=20",
+                           "Style=Custom Text", "Text=a label", "end", "Object=Button", "Name=B",
+                           "Parent=Main Dialog", "Mask=" + image, "end"} +
+               StateWithWeb("S", {0, 60, 400, 240},
+                            {"Object=Label", "Name=L", "Left=10", "Top=10", "Width=100", "end",
+                             "Object=Button", "Name=B", "Left=150", "Top=10", "end"}));
     TKVBuilder window(folder->Folders());
     window.move(100, 100);
     window.show();

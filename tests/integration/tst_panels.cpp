@@ -30,11 +30,10 @@ void PointerTo(const QPoint& at) {
 
 // A folder with a 300 x 200 main skin and 60 x 100 panel skins, and the design.
 std::unique_ptr<TDesignFolder> Folder(const QStringList& records) {
-  auto folder = std::make_unique<TDesignFolder>(DesignBytes(
-      QStringList{"h", "", "Object=MainDialog", "Bitmap=skin.bmp", "Left=50", "Top=40",
-                  "Position=Like Designed", "Width=300", "Height=200", "NormalState=N", "end"} +
-      records));
-  WriteBmp(folder->Path("skin.bmp"), 300, 200, 24, {}, QVector<uint>(300 * 200, qRgb(40, 70, 100)));
+  auto folder = SkinnedFolder(
+      {300, 200},
+      {"Left=50", "Top=40", "Position=Like Designed", "Width=300", "Height=200", "NormalState=N"},
+      records, qRgb(40, 70, 100));
   WriteBmp(folder->Path("panel.bmp"), 60, 100, 24, {}, QVector<uint>(60 * 100, qRgb(150, 90, 40)));
   // Button images come from the program's folder unless their path is full.
   WriteBmp(QDir::tempPath() + "/veneer-panels-button.bmp", 12, 12, 24, {},
@@ -194,8 +193,7 @@ class TestPanels : public QObject {
   void aPopUpKeepsItsPlaceAndItsPanels() {
     auto folder = Folder(QStringList{"Object=Web", "NewWindow=Allow", "end"} +
                          Panel("Side", {"Style=Relative", "Left=310", "Top=20", "Visible=1"}) +
-                         QStringList{"Object=State", "Name=N", "Object=Web", "Left=0", "Top=0",
-                                     "Width=300", "Height=200", "end", "endState"});
+                         StateWithWeb("N", {0, 0, 300, 200}));
     folder->Write("opener.html",
                   "<button id=b style='width:280px;height:180px' onclick=\"window.open("
                   "'child.html', '', 'width=250,height=150')\">open</button>");

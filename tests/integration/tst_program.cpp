@@ -338,32 +338,13 @@ class TestProgram : public QObject {
     for (const char* path : {"/blocked", "/tool", "/image"})
       server.Page(QLatin1String(path), QByteArray("<title>") + path + "</title>");
     server.Page(QStringLiteral("/main"), "<title>main</title><img src='/image'>");
-    TDesignFolder folder(DesignBytes({"h",
-                                      "",
-                                      "Object=MainDialog",
-                                      "Width=400",
-                                      "Height=300",
-                                      "NormalState=Normal",
-                                      "end",
-                                      "Object=Web",
-                                      "Startpage=" + server.Url(mainPath),
-                                      "Object=Hooks",
-                                      "Hook=blocked",
-                                      "",
-                                      "Source=URL and Cancel",
-                                      "Fuzzy=1",
-                                      "Cancel=1",
-                                      "end",
-                                      "end",
-                                      "end",
-                                      "Object=Toolweb",
-                                      "Name=Tool",
-                                      "Parent=Main Dialog",
-                                      "Startpage=" + server.Url("/tool"),
-                                      "end",
-                                      "Object=State",
-                                      "Name=Normal",
-                                      "endState"}));
+    TDesignFolder folder(DesignBytes(
+        QStringList{"h", "", "Object=MainDialog", "Width=400", "Height=300", "NormalState=Normal",
+                    "end", "Object=Web", "Startpage=" + server.Url(mainPath), "Object=Hooks"} +
+        CancellingHook("blocked") +
+        QStringList{"end", "end", "Object=Toolweb", "Name=Tool", "Parent=Main Dialog",
+                    "Startpage=" + server.Url("/tool"), "end", "Object=State", "Name=Normal",
+                    "endState"}));
     TProgramRun run(kVeneer, folder.Path());
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded browser=Tool ")).isEmpty());
     QStringList pages = server.Requests();

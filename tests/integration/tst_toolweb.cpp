@@ -27,14 +27,10 @@ namespace {
 // A 500 x 400 skin, a design of that size and the given records, made current.
 std::unique_ptr<TDesignFolder> Folder(const QStringList& records, int width = 500,
                                       int height = 400) {
-  auto folder = std::make_unique<TDesignFolder>(
-      DesignBytes(QStringList{"h", "", "Object=MainDialog", "Bitmap=skin.bmp",
-                              "Width=" + QString::number(width),
-                              "Height=" + QString::number(height), "NormalState=Normal", "end"} +
-                  records));
-  WriteBmp(folder->Path("skin.bmp"), 500, 400, 24, {},
-           QVector<uint>(500 * 400, qRgb(200, 200, 200)));
-  return folder;
+  return SkinnedFolder({500, 400},
+                       {"Width=" + QString::number(width), "Height=" + QString::number(height),
+                        "NormalState=Normal"},
+                       records);
 }
 
 QStringList BackButton(const QString& name, const QString& target) {
@@ -53,71 +49,29 @@ QStringList BackButton(const QString& name, const QString& target) {
 // back buttons and an address box for the ticker. "Fast" makes the ticker
 // reload every second, "Still" stops it.
 QStringList Design(const TLocalServer& server) {
-  return QStringList{"Object=Web",
-                     "Startpage=" + server.Url("/main"),
-                     "NewWindow=Allow",
-                     "end",
-                     "Object=Toolweb",
-                     "Name=Side",
-                     "Parent=Main Dialog",
-                     "Startpage=" + server.Url("/side"),
-                     "Forward=1",
-                     "Object=Hooks",
-                     "Hook=stop",
-                     "",
-                     "Source=URL and Cancel",
-                     "Fuzzy=1",
-                     "Cancel=1",
-                     "end",
-                     "end",
+  return QStringList{"Object=Web",         "Startpage=" + server.Url("/main"),
+                     "NewWindow=Allow",    "end",
+                     "Object=Toolweb",     "Name=Side",
+                     "Parent=Main Dialog", "Startpage=" + server.Url("/side"),
+                     "Forward=1",          "Object=Hooks"} +
+         CancellingHook("stop") +
+         QStringList{"end",
                      "end",
                      "Object=Toolweb",
                      "Name=Ticker",
                      "Parent=Main Dialog",
                      "Startpage=" + server.Url("/ticker"),
-                     "end",
-                     "Object=Label",
-                     "Name=Title",
-                     "Parent=Main Dialog",
-                     "Style=Page Title",
-                     "end",
-                     "Object=Label",
-                     "Name=Status",
-                     "Parent=Main Dialog",
-                     "Style=Status",
-                     "end",
-                     "Object=Edit",
-                     "Name=Address",
-                     "Style=Addressbar:Ticker",
-                     "Parent=Main Dialog",
+                     "end"} +
+         StyledLabel("Title", "Page Title") + StyledLabel("Status", "Status") +
+         QStringList{"Object=Edit", "Name=Address", "Style=Addressbar:Ticker", "Parent=Main Dialog",
                      "end"} +
          BackButton("Back", "Ticker") + BackButton("OtherCase", "ticker") +
+         StateWithWeb(
+             "Normal", {0, 0, 250, 400},
+             {"Object=Toolweb", "Name=Side", "Alignment=left,top", "Left=250", "Top=0", "Width=250",
+              "Height=200", "end", "Object=Toolweb", "Name=Ticker", "Alignment=left,top",
+              "Left=250", "Top=200", "Width=250", "Height=200", "end"}) +
          QStringList{"Object=State",
-                     "Name=Normal",
-                     "Object=Web",
-                     "Left=0",
-                     "Top=0",
-                     "Width=250",
-                     "Height=400",
-                     "end",
-                     "Object=Toolweb",
-                     "Name=Side",
-                     "Alignment=left,top",
-                     "Left=250",
-                     "Top=0",
-                     "Width=250",
-                     "Height=200",
-                     "end",
-                     "Object=Toolweb",
-                     "Name=Ticker",
-                     "Alignment=left,top",
-                     "Left=250",
-                     "Top=200",
-                     "Width=250",
-                     "Height=200",
-                     "end",
-                     "endState",
-                     "Object=State",
                      "Name=Fast",
                      "Object=Toolweb",
                      "Name=Ticker",

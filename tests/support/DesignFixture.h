@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "BmpWriter.h"
 #include "DesignFolders.h"
 #include "TDesignLines.h"
 
@@ -42,3 +46,43 @@ class TDesignFolder {
  private:
   QTemporaryDir dir_;
 };
+
+// A folder whose design is a main dialog with a skin of one colour and the
+// given size (skin.bmp), the dialog's own keys, and the records after it.
+inline std::unique_ptr<TDesignFolder> SkinnedFolder(const QSize& skin, const QStringList& dialog,
+                                                    const QStringList& records,
+                                                    QRgb colour = qRgb(200, 200, 200)) {
+  auto folder = std::make_unique<TDesignFolder>(
+      DesignBytes(QStringList{"h", "", "Object=MainDialog", "Bitmap=skin.bmp"} + dialog +
+                  QStringList{"end"} + records));
+  WriteBmp(folder->Path(QStringLiteral("skin.bmp")), skin.width(), skin.height(), 24, {},
+           QVector<uint>(skin.width() * skin.height(), colour));
+  return folder;
+}
+
+// A state of that name that puts the main web view at a place, then the
+// state's records of other objects.
+inline QStringList StateWithWeb(const QString& name, const QRect& web,
+                                const QStringList& objects = {}) {
+  return QStringList{"Object=State",
+                     "Name=" + name,
+                     "Object=Web",
+                     "Left=" + QString::number(web.left()),
+                     "Top=" + QString::number(web.top()),
+                     "Width=" + QString::number(web.width()),
+                     "Height=" + QString::number(web.height()),
+                     "end"} +
+         objects + QStringList{"endState"};
+}
+
+// A URL hook that matches addresses holding the text and cancels them, after
+// the given lines (a target, commands and their parameters).
+inline QStringList CancellingHook(const QString& text, const QStringList& lines = {}) {
+  return QStringList{"Hook=" + text, ""} + lines +
+         QStringList{"Source=URL and Cancel", "Fuzzy=1", "Cancel=1", "end"};
+}
+
+// A label on the main dialog with one of the label styles.
+inline QStringList StyledLabel(const QString& name, const QString& style) {
+  return {"Object=Label", "Name=" + name, "Parent=Main Dialog", "Style=" + style, "end"};
+}

@@ -3,8 +3,11 @@
 #include <QtTest>
 
 #include "DefaultClients.h"
+#include "DesktopExec.h"
+#include "ScopedEnvironment.h"
 #include "TBMainDialog.h"
 #include "TDesignModel.h"
+#include "TextFiles.h"
 
 namespace {
 
@@ -20,8 +23,7 @@ void WriteScript(const QString& path) {
 }
 
 QString ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+  return QString::fromUtf8(ReadText(path));
 }
 
 }  // namespace
@@ -40,18 +42,13 @@ class TestClients : public QObject {
     QDir(dir_.path()).mkpath("data/applications");
     QDir(dir_.path()).mkpath("mailer");
     WriteScript(dir_.filePath("mailer/mailer.sh"));
-    QFile list(dir_.filePath("config/mimeapps.list"));
-    QVERIFY(list.open(QIODevice::WriteOnly));
-    list.write(
-        "[Added Associations]\nx-scheme-handler/news=nothing.desktop;\n"
-        "[Default Applications]\nx-scheme-handler/mailto=missing.desktop;mailer.desktop;\n");
-    list.close();
-    QFile entry(dir_.filePath("data/applications/mailer.desktop"));
-    QVERIFY(entry.open(QIODevice::WriteOnly));
-    entry.write(("[Desktop Entry]\nType=Application\nName=Mailer\nExec=\"" +
-                 dir_.filePath("mailer/mailer.sh") + "\" --compose %u\n")
-                    .toUtf8());
-    entry.close();
+    WriteText(dir_.filePath("config/mimeapps.list"),
+              "[Added Associations]\nx-scheme-handler/news=nothing.desktop;\n"
+              "[Default Applications]\nx-scheme-handler/mailto=missing.desktop;mailer.desktop;\n");
+    WriteText(dir_.filePath("data/applications/mailer.desktop"),
+              ("[Desktop Entry]\nType=Application\nName=Mailer\nExec=\"" +
+               dir_.filePath("mailer/mailer.sh") + "\" --compose %u\n")
+                  .toUtf8());
   }
 
   void splitsRegisteredCommands_data() {
@@ -83,11 +80,16 @@ class TestClients : public QObject {
         << "\"/opt/My Mail/run\" -compose %U" << QStringList{"/opt/My Mail/run", "-compose"};
     QTest::newRow("escaped percent") << "app 100%%" << QStringList{"app", "100%"};
     QTest::newRow("escape inside quotes") << "app \"a \\\"b\\\"\"" << QStringList{"app", "a \"b\""};
+    QTest::newRow("quote left open: malformed") << "app \"a b" << QStringList{};
+    QTest::newRow("field code inside a word") << "app --url=%u" << QStringList{"app", "--url="};
+    QTest::newRow("quoted empty argument") << "app \"\"" << QStringList{"app", ""};
+    QTest::newRow("tab separates") << "app\t-x" << QStringList{"app", "-x"};
+    QTest::newRow("carriage return stays in its word") << "app a\rb" << QStringList{"app", "a\rb"};
   }
   void readsDesktopExecLines() {
     QFETCH(QString, exec);
     QFETCH(QStringList, words);
-    QCOMPARE(DesktopExecWords(exec), words);
+    QCOMPARE(ExecWords(exec), words);
   }
 
   void startsTheDefaultClient() {
@@ -120,10 +122,11 @@ class TestClients : public QObject {
     // A bare name is found on the search path.
     QDir(dir_.path()).mkpath("path-bin");
     WriteScript(dir_.filePath("path-bin/on-path"));
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", dir_.filePath("path-bin").toUtf8() + ':' + path);
-    design.MainDialog->ExecProgram(QStringLiteral("on-path"));
-    qputenv("PATH", path);
+    {
+      const TScopedEnvironment path{
+          {"PATH", dir_.filePath("path-bin") + ':' + qEnvironmentVariable("PATH")}};
+      design.MainDialog->ExecProgram(QStringLiteral("on-path"));
+    }
     QTRY_VERIFY(!ReadAll(dir_.filePath("path-bin/ran.txt")).isEmpty());
     // Started in the design's folder.
     QCOMPARE(ReadAll(dir_.filePath("path-bin/ran.txt")).section('\n', 0, 0),

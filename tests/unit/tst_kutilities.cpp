@@ -4,9 +4,16 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 #include "BmpWriter.h"
 #include "KUtilities.h"
 #include "PictureLoader.h"
+#include "ScopedEnvironment.h"
+#include "TextFiles.h"
+#include "UserFolders.h"
 
 namespace {
 
@@ -361,8 +368,45 @@ class TestKUtilities : public QObject {
     QVERIFY(GetProgramFilesDir().endsWith(QDir::separator()) || GetProgramFilesDir().endsWith('/'));
   }
 
+#ifndef Q_OS_WIN
+  // The browser's folders come from the installer's map: the desktop's own
+  // names in user-dirs.dirs, and the one place programs are installed in.
+  void followsTheInstallersFolders_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("under");  // below the test's home folder
+    QTest::newRow("desktop") << 0 << "Schreibtisch";
+    QTest::newRow("favourites") << 1 << "data/Quorix/Favorites";
+    QTest::newRow("fonts") << 2 << "data/fonts";
+    QTest::newRow("startup") << 8 << ".config/autostart";
+    QTest::newRow("templates") << 9 << "Vorlagen";
+  }
+  void followsTheInstallersFolders() {
+    QFETCH(int, index);
+    QFETCH(QString, under);
+    const QString home = Path("home");
+    WriteText(home + "/.config/user-dirs.dirs",
+              "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_TEMPLATES_DIR=\"$HOME/Vorlagen\"\n");
+    const TScopedEnvironment env{
+        {"HOME", home}, {"XDG_CONFIG_HOME", {}}, {"XDG_DATA_HOME", home + "/data"}};
+    QCOMPARE(ReadShellFolder(unsigned(index)), home + '/' + under);
+  }
+
+  void programFilesAreTheInstallers() {
+    const QString home = Path("home");
+    {
+      const TScopedEnvironment env{{"HOME", home}, {"VENEER_PROGRAM_FILES", "/srv/programs"}};
+      QCOMPARE(GetProgramFilesDir(), QStringLiteral("/srv/programs/"));
+    }
+    const TScopedEnvironment env{{"HOME", home}, {"VENEER_PROGRAM_FILES", {}}};
+    QCOMPARE(GetProgramFilesDir(),
+             geteuid() == 0 ? QStringLiteral("/opt/") : home + "/.local/opt/");
+  }
+#endif
+
  private:
-  QString Path(const QString& name) const { return dir_.filePath(name); }
+  QString Path(const QString& name) const {
+    return dir_.filePath(name);
+  }
   QTemporaryDir dir_;
 };
 

@@ -1,9 +1,5 @@
 #include "KUtilities.h"
 
-#include <QDir>
-#include <QSettings>
-#include <QStandardPaths>
-
 #include "BitScan.h"
 #include "PictureLoader.h"
 #include "ValueForms.h"
@@ -214,52 +210,3 @@ QString NewComponentName() {
   static int counter = 0;
   return QStringLiteral("Kelvaro%1").arg(++counter);
 }
-
-#ifdef Q_OS_WIN
-QString GetProgramFilesDir() {
-  QSettings key(QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion"),
-                QSettings::NativeFormat);
-  if (key.status() != QSettings::NoError) return QString();
-  return key.value(QStringLiteral("ProgramFilesDir")).toString() + QLatin1Char('\\');
-}
-
-QString ReadShellFolder(unsigned index) {
-  static const char* const kNames[] = {"Desktop",  "Favorites", "Fonts",  "NetHood",
-                                       "Programs", "Recent",    "SendTo", "Start Menu",
-                                       "Startup",  "Templates"};
-  if (index >= std::size(kNames)) return QString();
-  QSettings key(
-      QStringLiteral("HKEY_CURRENT_"
-                     "USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\Shell Folders"),
-      QSettings::NativeFormat);
-  return key.value(QLatin1String(kNames[index])).toString();
-}
-#else
-QString GetProgramFilesDir() {
-  return QStringLiteral("/opt/");
-}
-
-QString ReadShellFolder(unsigned index) {
-  const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  const QString home = QDir::homePath();
-  switch (index) {
-    case 0:
-      return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
-    case 1:
-      return data + QStringLiteral("/Quorix/Favorites");
-    case 2:
-      return data + QStringLiteral("/fonts");
-    case 4:
-      return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-    case 7:
-      return QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
-    case 8:
-      return config + QStringLiteral("/autostart");
-    case 9:
-      return home + QStringLiteral("/Templates");
-    default:
-      return QString();  // network places, recent, send-to: no such folders here
-  }
-}
-#endif

@@ -5,46 +5,15 @@
 #include <QSettings>
 #include <QTextStream>
 
+#include "DesktopExec.h"
 #include "IniFiles.h"
-#include "KUtilities.h"
+#include "UserFolders.h"
 
 TClientCommand SplitClientCommand(const QString& command) {
   const qsizetype slash = command.indexOf(QLatin1Char('/'));
   if (slash < 0) return {command, {}};
   const qsizetype programEnd = std::max<qsizetype>(slash - 1, 0);
   return {command.left(programEnd), {command.mid(programEnd)}};
-}
-
-QStringList DesktopExecWords(const QString& exec) {
-  QStringList words;
-  QString word;
-  bool quoted = false;
-  bool inWord = false;
-  for (qsizetype i = 0; i < exec.size(); ++i) {
-    const QChar c = exec[i];
-    if (quoted && c == QLatin1Char('\\') && i + 1 < exec.size()) {
-      word += exec[++i];
-    } else if (c == QLatin1Char('"')) {
-      quoted = !quoted;
-      inWord = true;
-    } else if (!quoted && c.isSpace()) {
-      if (inWord) words << word;
-      word.clear();
-      inWord = false;
-    } else {
-      word += c;
-      inWord = true;
-    }
-  }
-  if (inWord) words << word;
-  // Field codes stand for what a launcher passes; started as a program, the
-  // client gets none of them.
-  QStringList result;
-  for (QString w : std::as_const(words)) {
-    if (w.size() == 2 && w[0] == QLatin1Char('%') && w[1] != QLatin1Char('%')) continue;
-    result << w.replace(QLatin1String("%%"), QLatin1String("%"));
-  }
-  return result;
 }
 
 #ifdef Q_OS_WIN
@@ -127,7 +96,7 @@ TClientCommand DefaultClientCommand(const QString& kind, bool) {
   const QString desktop = DefaultDesktopFile(mimeType);
   if (desktop.isEmpty()) return {};
   QStringList words =
-      DesktopExecWords(IniValue(desktop, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
+      ExecWords(IniValue(desktop, QStringLiteral("Desktop Entry"), QStringLiteral("Exec")));
   if (words.isEmpty()) return {};
   const QString program = words.takeFirst();
   return {program, words};

@@ -16,6 +16,3 @@ TClientCommand DefaultClientCommand(const QString& kind, bool expandProgramFiles
 // platform's client registry is read: no "/" means no parameters; otherwise
 // the program ends one character before the first "/".
 TClientCommand SplitClientCommand(const QString& command);
-
-// The words of a desktop entry's Exec line without its field codes.
-QStringList DesktopExecWords(const QString& exec);

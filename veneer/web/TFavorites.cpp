@@ -6,7 +6,7 @@
 
 #include "FileNames.h"
 #include "IniFiles.h"
-#include "KUtilities.h"
+#include "UserFolders.h"
 
 namespace Favorites {
 

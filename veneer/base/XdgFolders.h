@@ -19,6 +19,24 @@ struct XdgEnvironment {
   static XdgEnvironment FromProcess();
 };
 
+// The shell-folder kinds that have a counterpart here (of 0..26, the
+// numbering of the installer's shell folders).
+enum TXdgKind {
+  xfDesktop = 0,
+  xfStartMenu = 1,
+  xfPrograms = 2,
+  xfStartup = 3,
+  xfPersonal = 4,
+  xfAppData = 5,
+  xfFonts = 6,
+  xfCache = 10,
+  xfTemplates = 15,
+  xfLocalAppData = 16,
+  xfTemporary = 19,
+  xfSystemDrive = 20,
+  xfProgramFiles = 21,
+};
+
 // The folder of a shell-folder kind (0..26), without a trailing separator;
 // empty when there is no counterpart or it cannot be known (no usable HOME).
 QString XdgFolder(int kind, const XdgEnvironment& env);

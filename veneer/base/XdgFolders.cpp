@@ -1,9 +1,11 @@
 #include "XdgFolders.h"
 
-#include <unistd.h>
-
 #include <QDir>
 #include <QFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -103,7 +105,9 @@ XdgEnvironment XdgEnvironment::FromProcess() {
   env.configDirs = Env("XDG_CONFIG_DIRS");
   env.tmpDir = Env("TMPDIR");
   env.programFiles = Env("VENEER_PROGRAM_FILES");
+#ifdef Q_OS_UNIX
   env.root = geteuid() == 0;
+#endif
   return env;
 }
 
@@ -128,32 +132,32 @@ QString XdgMenuMergeFolder(const XdgEnvironment& env) {
 
 QString XdgFolder(int kind, const XdgEnvironment& env) {
   switch (kind) {
-    case 0:  // Desktop
+    case xfDesktop:
       return XdgDesktopFolder(env);
-    case 1:  // Start Menu
-    case 2:  // Programs
+    case xfStartMenu:
+    case xfPrograms:
       return XdgProgramsFolder(env);
-    case 3:  // Startup
+    case xfStartup:
       return Below(ConfigHome(env), QStringLiteral("autostart"));
-    case 4:  // Personal
+    case xfPersonal:
       return UserDir(env, "DOCUMENTS", "Documents");
-    case 5:  // AppData
+    case xfAppData:
       return ConfigHome(env);
-    case 6:  // Fonts
+    case xfFonts:
       return Below(DataHome(env), QStringLiteral("fonts"));
-    case 10:  // Cache
+    case xfCache:
       return BaseDir(env, env.cacheHome, ".cache");
-    case 15:  // Templates
+    case xfTemplates:
       return UserDir(env, "TEMPLATES", "Templates");
-    case 16:  // Local AppData
+    case xfLocalAppData:
       return DataHome(env);
-    case 19: {  // temporary files
+    case xfTemporary: {
       const QString tmp = Absolute(env.tmpDir);
       return tmp.isEmpty() ? QStringLiteral("/tmp") : tmp;
     }
-    case 20:  // the drive of the system folder
+    case xfSystemDrive:  // the drive of the system folder
       return QStringLiteral("/");
-    case 21:  // ProgramFilesDir
+    case xfProgramFiles:
       return ProgramFiles(env);
     default:  // no counterpart here
       return QString();
