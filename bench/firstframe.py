@@ -173,6 +173,7 @@ def main():
     try:
         shutil.copytree(os.path.join(ROOT, "demo"), folder)
         shutil.copy(os.path.join(build, "veneer"), folder)
+        shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
         views = tool_views(os.path.join(folder, "Config.KEL"))
         skin = os.path.join(folder, "Graphics", "skin-normal.bmp")
         points = [((WINDOW_AT[0] + wx, WINDOW_AT[1] + wy), bmp_pixel(skin, sx, sy))

@@ -37,10 +37,13 @@ def package(build, folder, *design_args):
         with open(os.path.join(folder, "Config.KEL"), "w", newline="\n") as f:
             f.write("\n".join(without_tool_webs(demo_lines())))
     shutil.copy(os.path.join(build, "veneer"), folder)
+    shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
     return folder
 
 
-def time_to_window(folder):
+def at_window(folder, measure):
+    """Starts the program in folder and returns measure(process, seconds) at
+    the trace's "window" line, which its first frame sends."""
     env = dict(os.environ, VENEER_TRACE="1")
     start = time.monotonic()
     process = subprocess.Popen([os.path.join(folder, "veneer")], cwd=folder, env=env,
@@ -48,11 +51,15 @@ def time_to_window(folder):
     try:
         for line in process.stderr:
             if line.startswith("veneer: window "):
-                return time.monotonic() - start
+                return measure(process, time.monotonic() - start)
         raise RuntimeError(f"no window in {folder}")
     finally:
         process.kill()
         process.wait()
+
+
+def time_to_window(folder):
+    return at_window(folder, lambda process, seconds: seconds)
 
 
 def check_seconds(build, folder):

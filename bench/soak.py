@@ -47,6 +47,7 @@ def make_folder(build, folder):
     subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_design.py"), folder,
                     "--buttons", "200", "--states", "2", "--records", "100"], check=True)
     shutil.copy(os.path.join(build, "veneer"), folder)
+    shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
     pages = os.path.join(folder, "pages")
     for name in ("start.html", "two.html"):
         with open(os.path.join(pages, name), "w") as f:

@@ -20,7 +20,7 @@ class TFuzzWindow : public TKelForm, public TDesignHost {
     // The designed numbers still carry placement past its bounds.
     setMaximumSize(kLargestSide, kLargestSide);
     holder_->hide();
-    CreateDesignParts(nullptr);
+    CreateDesignParts();
   }
   QObject* HostObject() override { return this; }
   QWidget* ControlHolder() override { return holder_; }

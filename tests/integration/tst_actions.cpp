@@ -20,6 +20,7 @@
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
 #include "TWebPanel.h"
+#include "WebAddresses.h"
 #include "WindowTestMain.h"
 
 namespace {
@@ -327,7 +328,7 @@ class TestActions : public QObject {
     });
     Run("Main Web", "Options", QString(), false);
     QCOMPARE(name, QStringLiteral("Options"));
-    QCOMPARE(TEmbeddedWB::HomePage(), QStringLiteral("http://127.0.0.1:9/home"));
+    QCOMPARE(HomePage(), QStringLiteral("http://127.0.0.1:9/home"));
   }
 
   void organizesTheFavoritesFolder() {

@@ -14,7 +14,7 @@
 #include "TBLabel.h"
 #include "TBMainWeb.h"
 #include "TDesignModel.h"
-#include "TEmbeddedWB.h"
+#include "WebAddresses.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ class TestTextFields : public QObject {
           QStringLiteral("typed"));
       TRememberedTexts::Store().WriteAndWait();
     }
-    QCOMPARE(TEmbeddedWB::HomePage(), QStringLiteral("http://home.example/"));
+    QCOMPARE(HomePage(), QStringLiteral("http://home.example/"));
     auto again = Design({"Object=Edit", "Name=Start Page", "Style=Registry Buffered", "end"});
     QCOMPARE(Named<TBEdit>(*again, "Start Page")->EditText(), QStringLiteral("typed"));
   }
@@ -210,7 +210,7 @@ class TestTextFields : public QObject {
     QVERIFY(!now.contains(QStringLiteral("Search")));
     QVERIFY(!now.contains(QStringLiteral("Default")));
     QCOMPARE(Remembered(QStringLiteral("Search")).toString(), QStringLiteral("old search"));
-    QCOMPARE(TEmbeddedWB::HomePage(), QStringLiteral("http://home.example/"));
+    QCOMPARE(HomePage(), QStringLiteral("http://home.example/"));
   }
 
   // Enter in a buffered field stores the text and goes no further; a plain

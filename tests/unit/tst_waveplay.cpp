@@ -3,6 +3,7 @@
 #include <QAudioDevice>
 #include <QElapsedTimer>
 #include <QMediaDevices>
+#include <QProcess>
 #include <QtTest>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,25 @@ QByteArray Wave(int milliseconds, quint16 tag = 1, quint16 bits = 16) {
 
 bool AudioExpected() {
   return qEnvironmentVariable("VENEER_TEST_AUDIO") == QLatin1String("1");
+}
+
+// Run as a child of the test with this argument, the process plays two
+// waves where no sound module can be found and exits with the number of
+// them that played.
+const char kWithoutModule[] = "--play-without-module";
+
+// Sets a player to play a wave image in memory and return at once.
+void SetUpFromMemory(TPlayerWave& player, const QByteArray& image) {
+  player.WhereWave = wwInRAM;
+  player.WaveData = &image;
+  player.Async = true;
+}
+
+int PlayWithoutModule() {
+  const QByteArray image = Wave(100);
+  TPlayerWave player;
+  SetUpFromMemory(player, image);
+  return int(player.Play()) + int(player.Play());
 }
 
 }  // namespace
@@ -89,9 +109,7 @@ class TestWavePlay : public QObject {
   void playsFromMemoryAndRefusesWhatIsNoSound() {
     const QByteArray image = Wave(200);
     TPlayerWave player;
-    player.WhereWave = wwInRAM;
-    player.WaveData = &image;
-    player.Async = true;
+    SetUpFromMemory(player, image);
     QCOMPARE(player.Play(), AudioExpected());
     player.WhereWave = wwInFile;
     player.WaveName = QStringLiteral("/nonexistent/sound.wav");
@@ -103,6 +121,24 @@ class TestWavePlay : public QObject {
     player.WaveName.clear();
     QVERIFY(!player.Play());
   }
+
+  // The sound module is loaded by the first sound; where it is missing the
+  // program says so once and plays nothing, and goes on.
+  void playsNothingWithoutTheModule() {
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_PLUGIN_PATH"));
+    environment.insert(QStringLiteral("VENEER_TRACE"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(), {QLatin1String(kWithoutModule)});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    int errors = 0;
+    for (const QByteArray& line : child.readAllStandardError().split('\n'))
+      errors += line.startsWith("veneer: error where=sound reason=") ? 1 : 0;
+    QCOMPARE(errors, 1);
+  }
 };
 
 // The audio system's client thread can abort while the process tears it
@@ -111,6 +147,11 @@ class TestWavePlay : public QObject {
 // ends without the teardown.
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
+  if (argc == 2 && qstrcmp(argv[1], kWithoutModule) == 0) {
+    const int played = PlayWithoutModule();
+    std::fflush(nullptr);
+    std::_Exit(played);
+  }
   TestWavePlay test;
   const int result = QTest::qExec(&test, argc, argv);
   std::fflush(nullptr);

@@ -24,6 +24,11 @@ void LoadNew(TDesignHost& host, const TDesignLines& lines, int& cursor) {
   (new T(host))->ReadRecord(lines, cursor, TReadMode::Load);
 }
 
+// A tool web view is made by the host, which gives it a browser or none.
+void LoadToolWeb(TDesignHost& host, const TDesignLines& lines, int& cursor) {
+  host.CreateToolWeb()->ReadRecord(lines, cursor, TReadMode::Load);
+}
+
 // The fixed objects exist before the design is read; their records fill them.
 template <class T, T* TDesignHost::*Fixed>
 void LoadFixed(TDesignHost& host, const TDesignLines& lines, int& cursor) {
@@ -62,8 +67,8 @@ const TDesignKind kKinds[] = {
      &TBMainDialog::kKeys, false},
     {"Web", kRecordEnd, &TBMainWeb::staticMetaObject, LoadFixed<TBMainWeb, &H::MainWeb>,
      FixedObject<TBMainWeb, &H::MainWeb>, &TBMainWeb::kKeys, false},
-    {"Toolweb", kRecordEnd, &TBToolWeb::staticMetaObject, LoadNew<TBToolWeb>,
-     NamedObject<TBToolWeb>, &TBToolWeb::kKeys, false},
+    {"Toolweb", kRecordEnd, &TBToolWeb::staticMetaObject, LoadToolWeb, NamedObject<TBToolWeb>,
+     &TBToolWeb::kKeys, false},
     {"Panel", kRecordEnd, &TBPanel::staticMetaObject, LoadNew<TBPanel>, NamedObject<TBPanel>,
      &TBPanel::kKeys, false},
     {"Label", kRecordEnd, &TBLabel::staticMetaObject, LoadNew<TBLabel>, NamedObject<TBLabel>,
@@ -105,10 +110,18 @@ bool IsKnownKey(const TDesignKind& kind, QStringView key) {
   return keys && keys->Knows(key);
 }
 
-void TDesignHost::CreateDesignParts(TEmbeddedWB* web) {
+TBMainWeb* TDesignHost::CreateMainWeb() {
+  return new TBMainWeb(*this, nullptr);
+}
+
+TBToolWeb* TDesignHost::CreateToolWeb() {
+  return new TBToolWeb(*this, nullptr);
+}
+
+void TDesignHost::CreateDesignParts() {
   // The fixed objects are made here, where the kinds are known, so that the
   // host itself knows only the base of design objects.
-  MainWeb = new TBMainWeb(*this, web);
+  MainWeb = CreateMainWeb();
   MainWeb->SetName(kMainWebName);
   Objects.Add(MainWeb->Name(), MainWeb);
   MainDialog = new TBMainDialog(*this);

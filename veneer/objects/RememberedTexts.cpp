@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "TAddressBox.h"
-#include "TEmbeddedWB.h"
+#include "WebAddresses.h"
 
 const QString TRememberedTexts::kGroup = QStringLiteral("Remembered Texts");
 
@@ -59,7 +59,7 @@ void TRememberedTexts::TakeOldValue(const QString& name, const QString& key) {
   if (!settings_.contains(old)) return;
   settings_.setValue(key, settings_.value(old).toString().left(kMaxLength));
   // A key the browser reads as its own stays where it is.
-  if (old != TEmbeddedWB::kHomePageKey && old != TAddressBox::kTypedKey) settings_.remove(old);
+  if (old != kHomePageKey && old != TAddressBox::kTypedKey) settings_.remove(old);
   settings_.sync();
 }
 

@@ -10,7 +10,6 @@
 #include "TAnchoring.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
-#include "TEmbeddedWB.h"
 #include "Trace.h"
 #include "UKelForm.h"
 
@@ -128,7 +127,7 @@ TAddressBox* TBEdit::MakeAddressBox() {
     if (!TargetBrowser) return;
     box->Remember(address);
     TraceText("address");
-    TargetBrowser->Navigate(address);
+    target_->OpenAddress(address);
   });
   return box;
 }
@@ -155,8 +154,9 @@ void TBEdit::TakeControl(QWidget* control) {
 void TBEdit::BindTarget() {
   // The name after "Addressbar" and one character between.
   TargetName = Style.mid(11, 1000);
-  const TBKel* object = Owner().FindObject(TargetName);
+  TBKel* object = Owner().FindObject(TargetName);
   TargetBrowser = object ? object->WebBrowser() : nullptr;
+  target_ = TargetBrowser ? object : nullptr;
 }
 
 void TBEdit::SetParentByName(const QString& name) {
@@ -192,7 +192,7 @@ void TBEdit::SaveEditText() {
 }
 
 void TBEdit::NavigateToText() {
-  if (control_ && TargetBrowser && navigates_) TargetBrowser->Navigate(EditText());
+  if (control_ && TargetBrowser && navigates_) target_->OpenAddress(EditText());
 }
 
 void TBEdit::SetEditText(const QString& text) {

@@ -72,4 +72,5 @@ class TBEdit : public TBKel {
   TAddressBox* address_ = nullptr;  // the control when it is an address box
   bool textFromPage_ = false;       // it shows an address
   bool navigates_ = false;          // "Navigate" goes to its text: a style that begins with "Add"
+  TBKel* target_ = nullptr;         // the web view of TargetBrowser, which opens addresses
 };

@@ -59,6 +59,8 @@ class TBKel : public QObject {
   virtual QWidget* StackedControl() const { return Control(); }
   // The browser control of a web view; null for other kinds.
   virtual TEmbeddedWB* WebBrowser() const { return nullptr; }
+  // Opens an address in the object's browser; nothing for kinds without one.
+  virtual void OpenAddress(const QString& /*address*/) {}
   // Brings the object up to date after a state has re-read its record
   // (skin, shape, placement); nothing for kinds that need nothing.
   virtual void StateRecordRead() {}

@@ -1,40 +1,16 @@
 #include "TBMainWeb.h"
 
 #include "KUtilities.h"
-#include "MainWebCommands.h"
 #include "TAnchoring.h"
 #include "TBHooks.h"
 #include "TBMainDialog.h"
 #include "TBitmap32.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
-#include "TEmbeddedWB.h"
-#include "TWebPanel.h"
 #include "UKelForm.h"
 #include "ValueForms.h"
 
-TBMainWeb::TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser) : TBWebView(owner, browser) {
-  if (!Browser) return;
-  connect(Browser, &TEmbeddedWB::FullScreen, this, [this](bool on) { Owner().PageFullScreen(on); });
-  connect(Browser, &TEmbeddedWB::WindowSetGeometry, this,
-          [this](const QRect& geometry) { Owner().PageGeometry(geometry); });
-}
-
-bool TBMainWeb::AcceptNavigation(const TNavigationRequest& request) {
-  const QString address = request.url.toString();
-  const bool cancel = UrlHooksCancel(address);
-  // Only the page itself, and only when nothing stopped it.
-  if (request.frame.isEmpty() && !cancel) FollowAddress(address);
-  return !cancel;
-}
-
-QWebEnginePage* TBMainWeb::CreateWindow(bool toolbar) {
-  return Owner().PageWindow(toolbar);
-}
-
-QWidget* TBMainWeb::StackedControl() const {
-  return Browser;
-}
+TBMainWeb::TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser) : TBWebView(owner, browser) {}
 
 namespace {
 
@@ -69,12 +45,12 @@ const TKeyTable TBMainWeb::kKeys =
 
 void TBMainWeb::SetVisible(bool visible) {
   Visible = visible;
-  if (TWebPanel* panel = Owner().WebPanel()) panel->setVisible(visible);
+  if (QWidget* panel = Owner().WebPanel()) panel->setVisible(visible);
 }
 
 void TBMainWeb::SetScrollBars(bool on) {
   ScrollBars = on;
-  if (Browser) Browser->SetScrollBars(on);
+  ApplyScrollBars(on);
 }
 
 QString TBMainWeb::StartPageUrl() const {
@@ -83,7 +59,7 @@ QString TBMainWeb::StartPageUrl() const {
 
 void TBMainWeb::PlaceWebPanel() {
   TKelForm* window = Owner().MainForm();
-  TWebPanel* panel = Owner().WebPanel();
+  QWidget* panel = Owner().WebPanel();
   if (!window || !panel) return;
   panel->setGeometry(PanelBounds(*window));
   TAnchoring::Of(window).Anchor(panel, TAnchors{true, true, true, true});
@@ -93,9 +69,4 @@ QRect TBMainWeb::PanelBounds(const QWidget& window) const {
   const TBitmap32* skin = GetMedia(MediaList, Owner().MainDialog->Bitmap, Owner().Folders);
   return QRect(Left, Top, std::max(ExtentSum(Width, window.width(), -skin->Width()), 0),
                std::max(ExtentSum(Height, window.height(), -skin->Height()), 0));
-}
-
-bool TBMainWeb::RunCommand(const QString& command, const QString& parameter) {
-  TWebPanel* panel = Owner().WebPanel();
-  return panel && RunMainWebCommand(*panel, Owner().Folders, LastTitle, command, parameter);
 }

@@ -4,8 +4,9 @@
 
 #include "TBWebView.h"
 
-// The design object for the main window's browser control. It answers what
-// the browser asks and routes what it reports; what its pages ask of the
+// The design object for the main window's browser control: its record, and
+// where the window's browsing area stands. The browser's subclass answers
+// what the browser asks and runs its commands; what its pages ask of the
 // window (a window of their own, full screen, a place and size) goes on to
 // the window.
 class TBMainWeb : public TBWebView {
@@ -17,10 +18,7 @@ class TBMainWeb : public TBWebView {
 
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
-  // The browser control; it is no control of a design name but "Main Web".
-  QWidget* StackedControl() const override;
   void StateRecordRead() override { PlaceWebPanel(); }
-  bool RunCommand(const QString& command, const QString& parameter) override;
 
   // The start page after placeholder expansion.
   QString StartPageUrl() const;
@@ -48,11 +46,4 @@ class TBMainWeb : public TBWebView {
   void SetVisible(bool visible);
   // Pages show their scroll bars or not.
   void SetScrollBars(bool on);
-
- private:
-  // A navigation goes through the URL hooks, and the address boxes follow
-  // the page itself.
-  bool AcceptNavigation(const TNavigationRequest& request) override;
-  // A new window by the new-window policy, which the window applies.
-  QWebEnginePage* CreateWindow(bool toolbar) override;
 };

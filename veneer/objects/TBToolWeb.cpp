@@ -4,23 +4,15 @@
 #include <algorithm>
 #include <climits>
 
-#include "BrowserCommands.h"
 #include "DesignControls.h"
 #include "TAnchoring.h"
 #include "TBHooks.h"
-#include "TBMainWeb.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
-#include "TEmbeddedWB.h"
-#include "Trace.h"
 #include "UKelForm.h"
 
-TBToolWeb::TBToolWeb(TDesignHost& owner)
-    : TBWebView(owner, owner.CreateBrowser()), ReloadTimer(new QTimer(this)) {
-  connect(ReloadTimer, &QTimer::timeout, this, [this] {
-    if (Browser) Browser->Refresh();
-  });
-}
+TBToolWeb::TBToolWeb(TDesignHost& owner, TEmbeddedWB* browser)
+    : TBWebView(owner, browser), ReloadTimer(new QTimer(this)) {}
 
 namespace {
 
@@ -49,17 +41,18 @@ const TKeyTable TBToolWeb::kKeys =
 
 void TBToolWeb::SetNameAtLoad(const QString& name) {
   RegisterName(name);
-  if (Browser) Browser->SetBrowserName(name);
+  NameBrowser(name);
 }
 
 void TBToolWeb::SetParentByName(const QString& name) {
   ParentName = name;
-  if (!Browser) return;
+  QWidget* browser = Control();
+  if (!browser) return;
   // A name that gives no control leaves the browser where nobody sees it.
   QWidget* parent = Owner().FindControl(name);
-  if (!parent || parent == Browser) return;
-  Browser->setParent(parent);
-  Browser->setVisible(Visible);  // a new parent hides a widget until it is shown again
+  if (!parent || parent == browser) return;
+  browser->setParent(parent);
+  browser->setVisible(Visible);  // a new parent hides a widget until it is shown again
 }
 
 void TBToolWeb::SetReload(int seconds) {
@@ -72,16 +65,12 @@ void TBToolWeb::SetReload(int seconds) {
 
 void TBToolWeb::SetVisible(bool visible) {
   Visible = visible;
-  if (Browser) Browser->setVisible(visible);
+  if (QWidget* browser = Control()) browser->setVisible(visible);
 }
 
 void TBToolWeb::SetScrollBars(bool on) {
   ScrollBars = on;
-  if (Browser) Browser->SetScrollBars(on);
-}
-
-QWidget* TBToolWeb::Control() const {
-  return Browser;
+  ApplyScrollBars(on);
 }
 
 QString TBToolWeb::StartPageUrl() const {
@@ -89,45 +78,17 @@ QString TBToolWeb::StartPageUrl() const {
 }
 
 void TBToolWeb::StateRecordRead() {
-  if (!Browser) return;
-  QWidget* parent = Browser->parentWidget();
+  QWidget* browser = Control();
+  if (!browser) return;
+  QWidget* parent = browser->parentWidget();
   if (!parent || parent == Owner().ControlHolder()) return;
-  Browser->setGeometry(BoundsOn(parent));
+  browser->setGeometry(BoundsOn(parent));
   // From here on the browser keeps its distances as its parent changes size.
-  TAnchoring::Of(parent).Anchor(Browser, Anchors);
+  TAnchoring::Of(parent).Anchor(browser, Anchors);
 }
 
 QRect TBToolWeb::BoundsOn(const QWidget* parent) const {
   if (parent && parent == Owner().MainForm())
     return PlaceBothAxes(Owner(), Anchors, {Left, Top, Width, Height});
   return QRect(Left, Top, std::max(Width, 0), std::max(Height, 0));
-}
-
-bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
-  return Browser &&
-         RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command, parameter);
-}
-
-bool TBToolWeb::AcceptNavigation(const TNavigationRequest& request) {
-  const QString address = request.url.toString();
-  bool cancel = UrlHooksCancel(address);
-  // A frame's navigation stays in the view; so do the start page and what
-  // the view's own scripts or the design open in it.
-  if (!request.frame.isEmpty() || cancel) return !cancel;
-  TEmbeddedWB* main = Owner().MainWeb ? Owner().MainWeb->Browser : nullptr;
-  if (Forward && !SkipForward && request.byUser && main) {
-    Trace("forward", {{"browser", Name()}, {"url", address}});
-    cancel = true;
-    main->Navigate(request.url);
-  }
-  SkipForward = false;
-  if (!cancel) FollowAddress(address);
-  return !cancel;
-}
-
-QWebEnginePage* TBToolWeb::CreateWindow(bool) {
-  // A page in a tool web view never opens a window (a click on a link into
-  // a new window included): the request gets nothing.
-  Trace("window-request", {{"browser", Name()}, {"kind", "new"}, {"outcome", "cancel"}});
-  return nullptr;
 }

@@ -10,19 +10,20 @@ class QTimer;
 // A tool web view: a further browser of its own on the skin or on a panel
 // (a news ticker, a side bar of links). It receives its browser's events
 // itself, can reload at a fixed interval, refuses every new window, and can
-// pass the pages its user opens on to the main web view.
+// pass the pages its user opens on to the main web view. This is its record
+// and its place; the browser's subclass ties it to its browser control.
 class TBToolWeb : public TBWebView {
   Q_OBJECT
 
  public:
-  explicit TBToolWeb(TDesignHost& owner);
+  // browser: the view's browser control, or null where the design has no
+  // engine.
+  explicit TBToolWeb(TDesignHost& owner, TEmbeddedWB* browser = nullptr);
 
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
-  QWidget* Control() const override;
   // On the main window placed by its anchors; elsewhere at its designed bounds.
   void StateRecordRead() override;
-  bool RunCommand(const QString& command, const QString& parameter) override;
 
   // The start page after placeholder expansion.
   QString StartPageUrl() const;
@@ -54,7 +55,8 @@ class TBToolWeb : public TBWebView {
   bool ScrollBars = true;
   bool Visible = true;
 
- private:
-  bool AcceptNavigation(const TNavigationRequest& request) override;
-  QWebEnginePage* CreateWindow(bool toolbar) override;
+ protected:
+  // The name its record gives it, for its browser's trace; nothing without
+  // a browser.
+  virtual void NameBrowser(const QString& /*name*/) {}
 };

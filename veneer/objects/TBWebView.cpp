@@ -1,12 +1,14 @@
 #include "TBWebView.h"
 
+#include <QUrl>
+
+#include "CommandStates.h"
 #include "TBAction.h"
 #include "TBButton.h"
 #include "TBEdit.h"
 #include "TBHooks.h"
 #include "TBLabel.h"
 #include "TDesignHost.h"
-#include "TEmbeddedWB.h"
 #include "TNavigationCause.h"
 #include "Trace.h"
 #include "UKelFrame.h"
@@ -22,32 +24,14 @@ void SetLabels(const TDesignHost& host, TBLabel::TShows shows, const QString& te
 }  // namespace
 
 TBWebView::TBWebView(TDesignHost& owner, TEmbeddedWB* browser)
-    : TBKel(owner), Hooks(new TBHooks(owner)), Browser(browser), browserAlive_(browser) {
-  if (!Browser) return;
-  Browser->SetNavigationHandler(this);
-  connect(Browser, &TEmbeddedWB::StatusTextChange, this, &TBWebView::StatusTextChange);
-  connect(Browser, &QWebEngineView::titleChanged, this, &TBWebView::TitleChange);
-  connect(Browser, &TEmbeddedWB::CommandStateChange, this, &TBWebView::CommandStateChange);
-  connect(Browser, &TEmbeddedWB::SameDocumentNavigation, this, &TBWebView::SameDocumentNavigation);
-}
-
-TBWebView::~TBWebView() {
-  // A browser can outlive its view (a design read anew hands it to the next
-  // one); until a view takes it again it asks nobody.
-  if (browserAlive_ && Browser->NavigationHandler() == this) Browser->SetNavigationHandler(nullptr);
-}
+    : TBKel(owner), Hooks(new TBHooks(owner)), Browser(browser) {}
 
 TBKel* TBWebView::SubRecord() const {
   return Hooks;
 }
 
-TPlaceholderValue TBWebView::PlaceholderProperty(const QString& property) const {
-  if (property == QLatin1String("url") && Browser) return {Browser->LocationURL(), true};
-  return {};
-}
-
 int TBWebView::Cause() const {
-  return Browser ? Browser->CauseStep() : TNavigationCause::Acting();
+  return TNavigationCause::Acting();
 }
 
 bool TBWebView::UrlHooksCancel(const QString& address) {
@@ -88,9 +72,9 @@ void TBWebView::TitleChange(const QString& title) {
 
 void TBWebView::CommandStateChange(int command, bool enable) {
   using TStep = TBButton::THistoryStep;
-  const TStep which = command == TEmbeddedWB::CSC_NAVIGATEFORWARD ? TStep::Forward
-                      : command == TEmbeddedWB::CSC_NAVIGATEBACK  ? TStep::Back
-                                                                  : TStep::None;
+  const TStep which = command == CSC_NAVIGATEFORWARD ? TStep::Forward
+                      : command == CSC_NAVIGATEBACK  ? TStep::Back
+                                                     : TStep::None;
   if (which == TStep::None) return;
   // The target is compared exactly: another spelling still reaches the view
   // when clicked, but does not follow its history.

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <QPointer>
 #include <QString>
 
 #include "TBKel.h"
-#include "TNavigationHandler.h"
 
 class QUrl;
 class TBHooks;
@@ -13,19 +11,18 @@ class TBHooks;
 // browser reports is routed here, by one set of rules for every view:
 // through the view's own hooks to the window's labels, the buttons that go
 // back and forward for the view, and the address boxes bound to its browser.
-class TBWebView : public TBKel, protected TNavigationHandler {
+// The view reads its record without the engine; the browser puts a
+// subclass in its place that ties the view to its browser control.
+class TBWebView : public TBKel {
   Q_OBJECT
 
  public:
   // browser: the view's browser control, or null where the design has no
-  // engine; the view answers what it asks from now on.
+  // engine.
   TBWebView(TDesignHost& owner, TEmbeddedWB* browser);
-  ~TBWebView() override;
 
   TBKel* SubRecord() const override;
   TEmbeddedWB* WebBrowser() const override { return Browser; }
-  // The address of the page the browser shows, for "<_name.url_>".
-  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
 
   TBHooks* Hooks;
   // The texts the view accepted last, so that a repeated one does nothing.
@@ -41,23 +38,22 @@ class TBWebView : public TBKel, protected TNavigationHandler {
   // address boxes bound to the browser show its address.
   void FollowAddress(const QString& address);
 
- private:
   // A new status text goes through the status hooks to every "Status"
   // label, unless a silent hook caught it; a repeated text does nothing.
   void StatusTextChange(const QString& text);
   // A new title goes through the title hooks to every "Page Title" label.
   void TitleChange(const QString& title);
-  // Whether the view can go forward or back (a TEmbeddedWB::TCommandState):
+  // Whether the view can go forward or back (a TCommandState):
   // the buttons whose action targets it by its exact name with that command
   // are enabled or disabled.
   void CommandStateChange(int command, bool enable);
-
   // The page moved within itself: the URL hooks hear of it, though they
   // cannot stop it, and the address boxes follow.
   void SameDocumentNavigation(const QUrl& url);
-  // The hook step that the browser's event follows from.
-  int Cause() const;
 
-  // Whether the browser is still there as the view goes.
-  QPointer<TEmbeddedWB> browserAlive_;
+  // The hook step that the browser's event follows from; without a browser
+  // the step of the hook action running now.
+  virtual int Cause() const;
+  // Pages show their scroll bars or not; nothing without a browser.
+  virtual void ApplyScrollBars(bool /*on*/) {}
 };

@@ -13,10 +13,9 @@ class QWidget;
 class TBKel;
 class TBState;
 class TBMainWeb;
+class TBToolWeb;
 class TBMainDialog;
-class TEmbeddedWB;
 class TKelForm;
-class TWebPanel;
 
 // The names the main web view and the main dialog have in the object list;
 // actions and parents reach them only by these exact spellings.
@@ -38,12 +37,14 @@ class TDesignHost {
   // The main window, or null in a headless design.
   virtual TKelForm* MainForm() { return nullptr; }
   // The browsing area (favourites pane and main web view), or null.
-  virtual TWebPanel* WebPanel() { return nullptr; }
+  virtual QWidget* WebPanel() { return nullptr; }
   // The control that shows a named object on screen.
   virtual QWidget* FindControl(const QString& name) const;
-  // A new browser control in the control holder for a tool web view, or
-  // null where the design has no engine (checking designs, tests).
-  virtual TEmbeddedWB* CreateBrowser() { return nullptr; }
+  // The objects of the web kinds. The browser makes them with their browser
+  // controls (a tool web view's in the control holder); where the design has
+  // no engine (checking designs, tests) they read their records alone.
+  virtual TBMainWeb* CreateMainWeb();
+  virtual TBToolWeb* CreateToolWeb();
 
   // What the main web view's pages ask of the window: a window of their own
   // by the view's new-window policy (the page that is to receive it, or null
@@ -89,7 +90,7 @@ class TDesignHost {
 
  protected:
   // Creates the main web view and main dialog under their fixed names, and
-  // the bitmap registry. web is the window's browser control, or null.
-  // (Defined with the kind table, which knows the kinds.)
-  void CreateDesignParts(TEmbeddedWB* web);
+  // the bitmap registry. (Defined with the kind table, which knows the
+  // kinds.)
+  void CreateDesignParts();
 };

@@ -32,7 +32,7 @@ class TRenderWindow : public TKelForm, public TDesignHost {
     // Relative names in the design are found beside it.
     Folders = TDesignFolders(file, true);
     Graphic->Folders = Folders;
-    CreateDesignParts(nullptr);
+    CreateDesignParts();
     LoadDesign(*this, file);
   }
 

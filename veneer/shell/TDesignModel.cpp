@@ -5,7 +5,7 @@
 #include "TBState.h"
 
 TDesignModel::TDesignModel() {
-  CreateDesignParts(nullptr);
+  CreateDesignParts();
 }
 
 void TDesignModel::LoadDesign(const QString& fileName) {

@@ -22,6 +22,7 @@
 #include "Trace.h"
 #include "UKelFrame.h"
 #include "WavePlay.h"
+#include "WebViewBrowsers.h"
 #include "Windows1252.h"
 
 int TKVBuilder::BuilderCount = 0;
@@ -58,7 +59,7 @@ TKVBuilder::TKVBuilder(const TDesignFolders& folders, QWidget* owner) : TKelForm
   BuildForm();
   Loaded(design);
   ++BuilderCount;
-  CreateDesignParts(Web);
+  CreateDesignParts();
   Web->SetBrowserName(MainWeb->Name());
   LoadDesign(*this, folders.Name(), std::move(design));
   Trace("design", {{"file", LastLoad.file},
@@ -102,10 +103,15 @@ void TKVBuilder::Loaded(const QByteArray& design) {
   if (userAgent) Web->SetUserAgent(DecodeWindows1252(*userAgent));
 }
 
-TEmbeddedWB* TKVBuilder::CreateBrowser() {
+TBMainWeb* TKVBuilder::CreateMainWeb() {
+  return new TBMainWebBrowser(*this, *Web, *webPanel_);
+}
+
+TBToolWeb* TKVBuilder::CreateToolWeb() {
+  // A browser that a design read before left behind, else a new one.
   while (!spareBrowsers_.isEmpty())
-    if (TEmbeddedWB* kept = spareBrowsers_.takeFirst()) return kept;
-  return new TEmbeddedWB(holder_);
+    if (TEmbeddedWB* kept = spareBrowsers_.takeFirst()) return new TBToolWebBrowser(*this, *kept);
+  return new TBToolWebBrowser(*this, *new TEmbeddedWB(holder_));
 }
 
 QWidget* TKVBuilder::FindControl(const QString& name) const {

@@ -4,6 +4,7 @@
 #include <QSet>
 
 #include "TDesignHost.h"
+#include "TWebPanel.h"
 #include "UKelForm.h"
 
 class TBState;
@@ -27,7 +28,9 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TKelForm* MainForm() override { return this; }
   TWebPanel* WebPanel() override { return webPanel_; }
   QWidget* FindControl(const QString& name) const override;
-  TEmbeddedWB* CreateBrowser() override;
+  // The web views tied to the window's browser controls.
+  TBMainWeb* CreateMainWeb() override;
+  TBToolWeb* CreateToolWeb() override;
   // A new window by the main web view's policy.
   QWebEnginePage* PageWindow(bool toolbar) override;
   // Full screen maximises the window.

@@ -64,7 +64,7 @@ void TKVBuilder::ReloadDesign(const QString& changed) {
   QSet<TEmbeddedWB*> kept;
   for (const QPointer<TEmbeddedWB>& browser : std::as_const(spareBrowsers_))
     if (browser) kept.insert(browser);
-  CreateDesignParts(Web);
+  CreateDesignParts();
   try {
     LoadDesign(*this, file, std::move(bytes));
     Orderer.Apply();

@@ -1,14 +1,12 @@
 #include "WavePlay.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QMediaDevices>
 #include <QTimer>
 #include <QtEndian>
+
+#include "SoundModule.h"
 
 namespace {
 
@@ -25,8 +23,14 @@ constexpr qint64 kWaitSlackMs = 1000;
 
 }  // namespace
 
+qint64 TWaveFormat::BytesPerSecond() const {
+  if (!IsValid()) return 0;
+  const qint64 bytes = sample == TSample::UInt8 ? 1 : sample == TSample::Int16 ? 2 : 4;
+  return bytes * channels * sampleRate;
+}
+
 qint64 TWave::DurationMs() const {
-  const qint64 perSecond = format.bytesForDuration(1000000);
+  const qint64 perSecond = format.BytesPerSecond();
   return perSecond > 0 ? samples.size() * 1000 / perSecond : 0;
 }
 
@@ -41,19 +45,20 @@ bool ParseWave(const QByteArray& bytes, TWave& wave) {
     if (QByteArray(chunk, 4) == "fmt " && size >= 16) {
       const quint16 tag = U16(chunk + 8);
       const quint16 bits = U16(chunk + 22);
-      wave.format.setChannelCount(U16(chunk + 10));
-      wave.format.setSampleRate(int(U32(chunk + 12)));
+      using TSample = TWaveFormat::TSample;
+      wave.format.channels = U16(chunk + 10);
+      wave.format.sampleRate = int(U32(chunk + 12));
       if (tag == 1 && bits == 8)
-        wave.format.setSampleFormat(QAudioFormat::UInt8);
+        wave.format.sample = TSample::UInt8;
       else if (tag == 1 && bits == 16)
-        wave.format.setSampleFormat(QAudioFormat::Int16);
+        wave.format.sample = TSample::Int16;
       else if (tag == 1 && bits == 32)
-        wave.format.setSampleFormat(QAudioFormat::Int32);
+        wave.format.sample = TSample::Int32;
       else if (tag == 3 && bits == 32)
-        wave.format.setSampleFormat(QAudioFormat::Float);
+        wave.format.sample = TSample::Float;
       else
         return false;
-      haveFormat = wave.format.isValid();
+      haveFormat = wave.format.IsValid();
     } else if (QByteArray(chunk, 4) == "data") {
       // A data chunk cut short is played as far as it goes.
       wave.samples = bytes.mid(body, qsizetype(std::min<qint64>(size, bytes.size() - body)));
@@ -79,33 +84,17 @@ QByteArray TPlayerWave::SoundBytes() const {
 }
 
 void TPlayerWave::Stop() {
-  if (sink_) {
-    sink_->disconnect(this);
-    sink_->stop();
-    sink_.reset();
-  }
-  buffer_.reset();
+  output_.reset();
 }
 
 bool TPlayerWave::Play() {
   Stop();
   TWave wave;
   if (!ParseWave(SoundBytes(), wave)) return false;
-  const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-  if (device.isNull() || !device.isFormatSupported(wave.format)) return false;
-  samples_ = wave.samples;
-  buffer_ = std::make_unique<QBuffer>();
-  buffer_->setData(samples_);
-  buffer_->open(QIODevice::ReadOnly);
-  sink_ = std::make_unique<QAudioSink>(device, wave.format);
-  connect(sink_.get(), &QAudioSink::stateChanged, this, [this](QAudio::State state) {
-    if (state == QAudio::IdleState && Loop && sink_) {
-      buffer_->seek(0);
-      sink_->start(buffer_.get());
-    }
-  });
-  sink_->start(buffer_.get());
-  if (sink_->error() != QAudio::NoError) {
+  TSoundModule* module = SoundModule();
+  if (!module) return false;
+  output_ = module->MakeOutput();
+  if (!output_->Start(wave.format, wave.samples, Loop)) {
     Stop();
     return false;
   }
@@ -116,19 +105,14 @@ bool TPlayerWave::Play() {
 void TPlayerWave::WaitForEnd(qint64 durationMs) {
   // A looping sound never ends by itself; waiting for it would hang.
   if (Loop) return;
-  // The sink reports its state from the audio system's side, not always
-  // at once after start; the sound has ended when all of it went out, and
-  // a sink that stops or a device that stalls ends the wait too.
+  // The sound has ended when all of it went out; an output that stops or a
+  // device that stalls ends the wait too.
   QElapsedTimer clock;
   clock.start();
   QEventLoop loop;
   QTimer check;
   connect(&check, &QTimer::timeout, &loop, [&] {
-    const bool playedOut =
-        sink_->state() == QAudio::IdleState && sink_->processedUSecs() >= durationMs * 1000;
-    if (playedOut || sink_->state() == QAudio::StoppedState ||
-        clock.elapsed() > durationMs + kWaitSlackMs)
-      loop.quit();
+    if (output_->Ended(durationMs) || clock.elapsed() > durationMs + kWaitSlackMs) loop.quit();
   });
   check.start(10);
   loop.exec(QEventLoop::ExcludeUserInputEvents);

@@ -1,19 +1,16 @@
 #pragma once
 
-#include <QAudioFormat>
 #include <QObject>
 #include <memory>
 
 #include "DesignFolders.h"
-
-class QAudioSink;
-class QBuffer;
+#include "SoundOutput.h"
 
 enum TWhereWave { wwInFile, wwInResource, wwInRAM };
 
 // The PCM samples of a wave file and their format.
 struct TWave {
-  QAudioFormat format;
+  TWaveFormat format;
   QByteArray samples;
   qint64 DurationMs() const;
 };
@@ -32,8 +29,9 @@ class TPlayerWave : public QObject {
   explicit TPlayerWave(QObject* owner = nullptr);
   ~TPlayerWave() override;
 
-  // Whether the sound started. Without an audio device, or for a file that
-  // cannot be read or is no wave, nothing plays and it returns at once.
+  // Whether the sound started. Without an audio device or the sound module,
+  // or for a file that cannot be read or is no wave, nothing plays and it
+  // returns at once. The sound module is loaded by the first wave played.
   bool Play();
 
   QString WaveName;
@@ -49,8 +47,6 @@ class TPlayerWave : public QObject {
   void Stop();
   void WaitForEnd(qint64 durationMs);
 
-  std::unique_ptr<QAudioSink> sink_;
   // Made for each sound played: most players (one per button) never play.
-  std::unique_ptr<QBuffer> buffer_;
-  QByteArray samples_;
+  std::unique_ptr<TSoundOutput> output_;
 };

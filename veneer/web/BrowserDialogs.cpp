@@ -17,6 +17,7 @@
 #include <QWebEngineProfile>
 
 #include "TEmbeddedWB.h"
+#include "WebAddresses.h"
 
 namespace BrowserDialogs {
 
@@ -136,7 +137,7 @@ void ShowOptions(QWidget* window, TEmbeddedWB* browser) {
   dialog.setObjectName(QStringLiteral("Options"));
   dialog.setWindowTitle(QStringLiteral("Options"));
   QSettings settings;
-  auto* home = new QLineEdit(settings.value(TEmbeddedWB::kHomePageKey).toString(), &dialog);
+  auto* home = new QLineEdit(settings.value(kHomePageKey).toString(), &dialog);
   auto* current = new QPushButton(QStringLiteral("Use Current"), &dialog);
   auto* cache = new QPushButton(QStringLiteral("Clear Cache"), &dialog);
   auto* cookies = new QPushButton(QStringLiteral("Clear Cookies"), &dialog);
@@ -160,7 +161,7 @@ void ShowOptions(QWidget* window, TEmbeddedWB* browser) {
   form->addRow(QStringLiteral("Browsing data:"), clearRow);
   form->addRow(buttons);
   if (dialog.exec() != QDialog::Accepted) return;
-  settings.setValue(TEmbeddedWB::kHomePageKey, home->text().trimmed());
+  settings.setValue(kHomePageKey, home->text().trimmed());
   settings.sync();
 }
 

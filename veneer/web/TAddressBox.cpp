@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QStyledItemDelegate>
 
-#include "TEmbeddedWB.h"
+#include "WebAddresses.h"
 
 const QString TAddressBox::kTypedKey = QStringLiteral("TypedURLs");
 
@@ -96,7 +96,7 @@ void TAddressBox::keyPressEvent(QKeyEvent* event) {
   event->accept();
   const QString text = currentText().trimmed();
   if (text.isEmpty()) return;
-  const QString address = TEmbeddedWB::UrlFromAddress(text).toString();
+  const QString address = UrlFromAddress(text).toString();
   SetAddress(address);
   emit UrlSelected(address);
 }

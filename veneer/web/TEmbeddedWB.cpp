@@ -5,8 +5,6 @@
 #include <QFileDialog>
 #include <QLayout>
 #include <QOpenGLWidget>
-#include <QRegularExpression>
-#include <QSettings>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
@@ -19,6 +17,7 @@
 #include "TNavigationHandler.h"
 #include "TWebPage.h"
 #include "Trace.h"
+#include "WebAddresses.h"
 
 TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
   // Hidden explicitly, so that showing the window does not show it (which
@@ -226,30 +225,6 @@ qreal TEmbeddedWB::ZoomOfStep(int step) {
 
 void TEmbeddedWB::SetTextSize(int step) {
   page()->setZoomFactor(ZoomOfStep(step));
-}
-
-QUrl TEmbeddedWB::UrlFromAddress(const QString& text) {
-  // Blanks around an address are no part of it, as in an address bar.
-  const QString address = text.trimmed();
-  // A drive letter ("C:\...") is a path, not a one-letter scheme, and
-  // "host:8080" is a host with its port.
-  static const QRegularExpression kScheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:(?!\\d)"));
-  static const QRegularExpression kDrivePath(QStringLiteral("^[A-Za-z]:[\\\\/]"));
-  if (kScheme.match(address).hasMatch()) return QUrl(address);
-  QString path = address;
-#ifndef Q_OS_WIN
-  path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-#endif
-  if (QDir::isAbsolutePath(path) || kDrivePath.match(address).hasMatch())
-    return QUrl::fromLocalFile(QDir::fromNativeSeparators(path));
-  return QUrl(QStringLiteral("http://") + address);
-}
-
-const QString TEmbeddedWB::kHomePageKey = QStringLiteral("Start Page");
-
-QString TEmbeddedWB::HomePage() {
-  const QString page = QSettings().value(kHomePageKey).toString();
-  return page.isEmpty() ? QStringLiteral("about:blank") : page;
 }
 
 void TEmbeddedWB::Navigate(const QString& address) {

@@ -5,6 +5,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include "CommandStates.h"
+
 class QWebEngineDownloadRequest;
 class TNavigationHandler;
 class TWebPage;
@@ -21,9 +23,6 @@ class TEmbeddedWB : public QWebEngineView {
 
  public:
   explicit TEmbeddedWB(QWidget* parent = nullptr);
-
-  // The commands whose state CommandStateChange reports.
-  enum TCommandState { CSC_NAVIGATEFORWARD = 1, CSC_NAVIGATEBACK = 2 };
 
   // Who decides the control's navigations and new windows; without one
   // every navigation goes ahead and every new window is refused.
@@ -68,13 +67,6 @@ class TEmbeddedWB : public QWebEngineView {
   // The user-agent text of every page the engine loads from now on.
   void SetUserAgent(const QString& userAgent);
 
-  // An address as a user or a design writes it: a URL with its scheme, a
-  // local path (backslashes read as separators), or a host that gets "http://".
-  static QUrl UrlFromAddress(const QString& address);
-  // The user's home page from the settings store ("Start Page"), else about:blank.
-  static QString HomePage();
-  // The settings key of the home page.
-  static const QString kHomePageKey;
   // The zoom factor of a text size step.
   static qreal ZoomOfStep(int step);
 
