@@ -95,6 +95,11 @@ class TestLint : public QObject {
     QTest::newRow("button image not found")
         << QStringList{"Object=Button", "Name=B", "Touched=Graphics/gone.bmp", "end"}
         << QStringList{"12: image Graphics/gone.bmp is not found"};
+    QTest::newRow("listed image not found")
+        << QStringList{"Object=Bitmaps", "skin.bmp", "gone.bmp", "end"}
+        << QStringList{"12: image gone.bmp is not found"};
+    QTest::newRow("text that looks like a file")
+        << QStringList{"Object=Button", "Name=B", "Hint=gone.bmp", "end"} << QStringList();
     QTest::newRow("sound not found")
         << QStringList{"Object=MainDialog", "StartSound=<NoSound>", "ExitSound=bye.wav", "end"}
         << QStringList{"12: sound bye.wav is not found"};

@@ -43,7 +43,9 @@ TKeyValue Convert(const TKeyRule& rule, const QString& text, TReadMode mode) {
       value.number = WordIndex(rule.words, text);
       break;
     case TValueType::Text:
-    case TValueType::FileName:
+    case TValueType::Picture:
+    case TValueType::ButtonPicture:
+    case TValueType::Sound:
       break;
   }
   return value;

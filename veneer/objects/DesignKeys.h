@@ -15,14 +15,18 @@ enum class TReadMode : quint8 { Load = 0, State = 2 };
 
 // What a key's value is, and so how it is converted when the line is read.
 enum class TValueType : quint8 {
-  Extent,    // a place or a size, held to the extent bound
-  Integer,   // any decimal integer
-  Boolean,   // only "1" is true
-  Colour,    // a design colour (an integer)
-  Anchors,   // the words "left", "top", "right", "bottom" found in it
-  Text,      // taken as it stands
-  FileName,  // a file the design names, taken as it stands
-  Words,     // one of a fixed set of words (their index), else none (-1)
+  Extent,   // a place or a size, held to the extent bound
+  Integer,  // any decimal integer
+  Boolean,  // only "1" is true
+  Colour,   // a design colour (an integer)
+  Anchors,  // the words "left", "top", "right", "bottom" found in it
+  Text,     // taken as it stands
+  // Files the design names, taken as they stand; what the file is says
+  // where the browser reads it from.
+  Picture,        // an image, from the design's folder
+  ButtonPicture,  // a button's image, from the program's folder
+  Sound,          // a wave, from the design's folder ("no sound" for none)
+  Words,          // one of a fixed set of words (their index), else none (-1)
 };
 
 // A value as its key's type reads it. The text is always the value as it stands.

@@ -69,7 +69,7 @@ const TKeyRule kPanelKeys[] = {
     {"Top", V::Extent, false, Call<&P::SetTop>},
     {"Left", V::Extent, false, Call<&P::SetLeft>},
     {"Alignment", V::Anchors, false, StoreAlignment<&P::Alignment, &P::Anchors>},
-    {"Bitmap", V::FileName, false, Call<&P::SetBitmap>},
+    {"Bitmap", V::Picture, false, Call<&P::SetBitmap>},
     {"Style", V::Text, false, Call<&P::SetStyle>},
     {"InvisibleColor", V::Colour, false, Call<&P::SetInvisibleColor>},
     {"ZOrder", V::Integer, false, ReadZOrderKey},

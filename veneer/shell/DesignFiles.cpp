@@ -1,6 +1,9 @@
 #include "DesignFiles.h"
 
+#include <optional>
+
 #include "DesignFolders.h"
+#include "DesignKeys.h"
 #include "DesignKinds.h"
 #include "DesignLintWalk.h"
 #include "TBMainDialog.h"
@@ -8,41 +11,39 @@
 
 namespace {
 
-// Keys whose value is a file the browser reads, by kind; button images are
-// read from the program's folder, the rest from the design's.
-enum TFileKind { fkImage, fkButtonImage, fkSound };
-struct TFileKey {
-  const char* kind;
-  const char* key;
-  TFileKind file;
-};
-const TFileKey kFileKeys[] = {
-    {"Bitmaps", "", fkImage},
-    {"MainDialog", "Bitmap", fkImage},
-    {"MainDialog", "StartSound", fkSound},
-    {"MainDialog", "ExitSound", fkSound},
-    {"Panel", "Bitmap", fkImage},
-    {"Button", "Mask", fkButtonImage},
-    {"Button", "Touched", fkButtonImage},
-    {"Button", "Pressed", fkButtonImage},
-    {"Button", "Disabled", fkButtonImage},
-    {"Button", "Sound", fkSound},
-};
+// The kind of file a record's line names, by its key's type in the kind's
+// table. The image list is the one kind whose lines are no keys: each names
+// an image.
+std::optional<TValueType> FileType(const TLintRecord& record, const TLintKey& key) {
+  if (!record.kind->keys) return TValueType::Picture;
+  const TKeyRule* rule = record.kind->keys->Find(key.key);
+  if (!rule) return std::nullopt;
+  switch (rule->type) {
+    case TValueType::Picture:
+    case TValueType::ButtonPicture:
+    case TValueType::Sound:
+      return rule->type;
+    default:
+      return std::nullopt;
+  }
+}
 
 }  // namespace
 
 QList<TNamedFile> NamedFiles(const TLintDesign& design, const TDesignFolders& folders) {
   QList<TNamedFile> files;
   for (const TLintRecord& record : design.records)
-    for (const TLintKey& key : record.keys)
-      for (const TFileKey& file : kFileKeys) {
-        if (QByteArrayView(record.kind->word) != QByteArrayView(file.kind) ||
-            key.key != QLatin1String(file.key))
-          continue;
-        if (key.value.isEmpty() || (file.file == fkSound && key.value == kNoSound)) continue;
-        const QString path = folders.Resolve(
-            file.file == fkButtonImage ? TKelButton::ImagePath(key.value, folders) : key.value);
-        files.append({key.line, key.value, path, file.file == fkSound});
-      }
+    for (const TLintKey& key : record.keys) {
+      const std::optional<TValueType> type = FileType(record, key);
+      if (!type || key.value.isEmpty()) continue;
+      const bool sound = *type == TValueType::Sound;
+      if (sound && key.value == kNoSound) continue;
+      // Button images are read from the program's folder, the rest from the
+      // design's.
+      const QString path = folders.Resolve(*type == TValueType::ButtonPicture
+                                               ? TKelButton::ImagePath(key.value, folders)
+                                               : key.value);
+      files.append({key.line, key.value, path, sound});
+    }
   return files;
 }
