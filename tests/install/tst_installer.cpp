@@ -116,6 +116,9 @@ class TestInstaller : public QObject {
 
     QCOMPARE(Snapshot(Installed()), Snapshot(kDelivery + "/vrmb_browser"));
     QVERIFY(QFileInfo(Installed() + "/veneer").isExecutable());
+    // The installed browser plays sounds: its sound module came with it.
+    QVERIFY(QLibrary::isLibrary(Installed() + "/libveneersound.so"));
+    QVERIFY(QFileInfo::exists(Installed() + "/libveneersound.so"));
     const TDesktopEntry uninstaller(Programs() + "/Vrumble/Uninstallation.desktop");
     QCOMPARE(uninstaller.Command(), QStringList{Installed() + "/uninst/Install"});
     QCOMPARE(TDesktopEntry(Programs() + "/Vrumble/Vrumble.desktop").Command(),
