@@ -123,7 +123,10 @@ class TestKUtilities : public QObject {
     QFETCH(QRgb, pixel);
     const QImage image = LoadPicture(Path(name));
     QVERIFY(!image.isNull());
+    // Every format comes back as ARGB32, opaque where the file has no alpha.
+    QCOMPARE(image.format(), QImage::Format_ARGB32);
     const QRgb got = image.pixel(image.width() > 1 ? 1 : 0, 0);
+    QCOMPARE(qAlpha(got), 255);
     // JPEG is lossy; a solid colour comes back within a step or two.
     QVERIFY2(qAbs(qRed(got) - qRed(pixel)) <= 2 && qAbs(qGreen(got) - qGreen(pixel)) <= 2 &&
                  qAbs(qBlue(got) - qBlue(pixel)) <= 2,

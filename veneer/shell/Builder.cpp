@@ -75,7 +75,6 @@ int main(int argc, char* argv[]) {
   // The first window is the program: closing it ends every window and
   // browser that pages opened from it.
   QObject::connect(window.get(), &TKVBuilder::Closed, &app, &QCoreApplication::quit);
-  AwaitGlShareContext();
   window->show();
   if (commandLine.watch) new TDesignWatcher(*window);  // the window owns it
   const int status = app.exec();

@@ -8,6 +8,7 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "DesignLoader.h"
+#include "GlShareContext.h"
 #include "ProgramStart.h"
 #include "RememberedTexts.h"
 #include "TAnchoring.h"
@@ -122,7 +123,12 @@ QWidget* TKVBuilder::FindControl(const QString& name) const {
 
 void TKVBuilder::setVisible(bool visible) {
   const bool showing = visible && !isVisible();
-  if (showing) FormShow();
+  if (showing) {
+    FormShow();
+    // The window is made next, ready to draw through OpenGL with the context
+    // its web views share.
+    AwaitGlShareContext();
+  }
   TKelForm::setVisible(visible);
   if (!showing) return;
   ShowPanels();

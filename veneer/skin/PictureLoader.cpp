@@ -33,14 +33,19 @@ QImage ReadPicture(QIODevice& device, const QString& extension) {
   reader.setAllocationLimit(int(kMaxImagePixels * 4 / (1024 * 1024)));
   // A reader fills an image of the size and format it wants in place, so the
   // counted image is offered first; one that makes its own (another format,
-  // frames of another size) is copied into a counted one and let go.
+  // frames of another size) is copied into a counted one and let go. Opaque
+  // pixels (what 24-bit files give) are ARGB32 pixels already, alpha and all.
+  const bool opaque = reader.imageFormat() == QImage::Format_RGB32;
   QImage image;
   if (size.isValid()) {
-    image = PixelBudget.Allocate(size, "decode");
+    image = PixelBudget.Allocate(size, "decode",
+                                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (image.isNull()) return QImage();
   }
   const uchar* offered = image.constBits();
   if (!reader.read(&image) || !ImageSizeAllowed(image.width(), image.height())) return QImage();
+  if (image.constBits() == offered && image.format() == QImage::Format_RGB32)
+    image.reinterpretAsFormat(QImage::Format_ARGB32);
   if (image.constBits() == offered && image.format() == QImage::Format_ARGB32) return image;
   return PixelBudget.Copy(image, "decode");
 }

@@ -52,7 +52,8 @@ void TPixelBudget::Refuse(QSize size, const char* what) const {
                            .arg(Limit() / (1024 * 1024)));
 }
 
-QImage TPixelBudget::Allocate(QSize size, const char* what) {
+QImage TPixelBudget::Allocate(QSize size, const char* what, QImage::Format format) {
+  Q_ASSERT(format == QImage::Format_ARGB32 || format == QImage::Format_RGB32);
   if (size.width() <= 0 || size.height() <= 0) return QImage();
   const qint64 bytes = size.width() > kMaxSide || size.height() > kMaxSide
                            ? limit_.load() + 1
@@ -70,7 +71,7 @@ QImage TPixelBudget::Allocate(QSize size, const char* what) {
   block->budget = this;
   block->bytes = bytes;
   return QImage(block->pixels, size.width(), size.height(), qsizetype(size.width()) * 4,
-                QImage::Format_ARGB32, &TPixelBudget::Release, block);
+                format, &TPixelBudget::Release, block);
 }
 
 QImage TPixelBudget::Copy(const QImage& image, const char* what) {

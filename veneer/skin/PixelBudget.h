@@ -23,8 +23,9 @@ class TPixelBudget {
 
   // A new ARGB32 image of this size (pixels uninitialised), or a null image
   // when the size is empty or its bytes do not fit. `what` names the caller
-  // in the trace line of a refusal.
-  QImage Allocate(QSize size, const char* what);
+  // in the trace line of a refusal. A reader that fills opaque pixels may
+  // ask for RGB32, the same four bytes a pixel.
+  QImage Allocate(QSize size, const char* what, QImage::Format format = QImage::Format_ARGB32);
   // The pixels of any image, as a new ARGB32 image counted here; null when
   // the image and its copy together do not fit. Converted a band of rows at
   // a time, so that no third whole image is made on the way.
