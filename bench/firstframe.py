@@ -14,7 +14,9 @@ For the bare window: T, the time to its page loaded, and its PSS then.
 Prints the medians, their ratios against T and the memory against the
 target (bare + 10 MiB + 9 MiB per tool web view), with the load average.
 
-    xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/firstframe.py build [pairs]
+    xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/firstframe.py build [pairs] [before]
+
+A second build (a change's before, say) is run in the same rounds.
 
 Needs python3-xlib (Debian's, in /usr/lib/python3/dist-packages).
 """
@@ -165,48 +167,63 @@ def median(runs, key):
     return statistics.median(r[key] for r in runs)
 
 
+def lay_out(build, work, name):
+    """The demo laid out as scripts/demo.sh lays it out, with build's program."""
+    folder = os.path.join(work, name)
+    shutil.copytree(os.path.join(ROOT, "demo"), folder)
+    shutil.copy(os.path.join(build, "veneer"), folder)
+    shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
+    return folder
+
+
+def report(name, runs, t, m_bare, views):
+    m_demo = median(runs, "pss") / 1024
+    print(f"{name}:")
+    for key, what, target in (("P1b", "first skinned frame", 0.25), ("P1", "main page loaded", 1.05),
+                              ("P9", "every page loaded", 1.3), ("window", "window line", None)):
+        value = median(runs, key)
+        goal = f" (target <= {target})" if target else ""
+        print(f"  {key} {what}: {value * 1000:.0f} ms = {value / t:.3f} x T{goal}")
+    limit = m_bare + 10 + 9 * views
+    print(f"  memory at P9: {m_demo:.1f} MiB PSS, bare + {m_demo - m_bare:.1f} MiB "
+          f"(target <= bare + {10 + 9 * views} MiB = {limit:.1f} MiB)")
+
+
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
     pairs = int(sys.argv[2]) if len(sys.argv) > 2 else 12
+    builds = [build] + [os.path.abspath(other) for other in sys.argv[3:]]
     work = tempfile.mkdtemp(prefix="veneer-firstframe-")
-    folder = os.path.join(work, "demo")
     try:
-        shutil.copytree(os.path.join(ROOT, "demo"), folder)
-        shutil.copy(os.path.join(build, "veneer"), folder)
-        shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
-        views = tool_views(os.path.join(folder, "Config.KEL"))
-        skin = os.path.join(folder, "Graphics", "skin-normal.bmp")
+        folders = [lay_out(b, work, f"demo{i}") for i, b in enumerate(builds)]
+        views = tool_views(os.path.join(folders[0], "Config.KEL"))
+        skin = os.path.join(folders[0], "Graphics", "skin-normal.bmp")
         points = [((WINDOW_AT[0] + wx, WINDOW_AT[1] + wy), bmp_pixel(skin, sx, sy))
                   for (sx, sy), (wx, wy) in SKIN_POINTS]
         screen = Screen()
         if screen.shows(points):
             raise RuntimeError("the screen shows the skin's colours before the run")
-        demo = [os.path.join(folder, "veneer")]
-        bare = [os.path.join(build, "bench", "bare_view"), os.path.join(folder, "pages", "start.html")]
+        bare = [os.path.join(build, "bench", "bare_view"),
+                os.path.join(folders[0], "pages", "start.html")]
         loads = [os.getloadavg()[0]]
-        run_bare(bare, folder)  # warm the file cache for both
-        run_demo(demo, folder, screen, points, views)
-        results = {"bare": [], "demo": []}
+        run_bare(bare, folders[0])  # warm the file cache for all
+        for folder in folders:
+            run_demo([os.path.join(folder, "veneer")], folder, screen, points, views)
+        results = {"bare": [], "demo": [[] for _ in folders]}
         for _ in range(pairs):
-            results["bare"].append(run_bare(bare, folder))
-            results["demo"].append(run_demo(demo, folder, screen, points, views))
+            results["bare"].append(run_bare(bare, folders[0]))
+            for runs, folder in zip(results["demo"], folders):
+                runs.append(run_demo([os.path.join(folder, "veneer")], folder, screen, points, views))
             loads.append(os.getloadavg()[0])
     finally:
         shutil.rmtree(work, ignore_errors=True)
     t = median(results["bare"], "T")
     m_bare = median(results["bare"], "pss") / 1024
-    m_demo = median(results["demo"], "pss") / 1024
-    print(f"pairs: {pairs}, tool web views: {views}, load average (1 min) "
+    print(f"rounds: {pairs}, tool web views: {views}, load average (1 min) "
           f"{min(loads):.1f} to {max(loads):.1f}")
     print(f"bare engine window: T = {t * 1000:.0f} ms, {m_bare:.1f} MiB PSS")
-    for key, what, target in (("P1b", "first skinned frame", 0.25), ("P1", "main page loaded", 1.05),
-                              ("P9", "every page loaded", 1.3), ("window", "window line", None)):
-        value = median(results["demo"], key)
-        goal = f" (target <= {target})" if target else ""
-        print(f"{key} {what}: {value * 1000:.0f} ms = {value / t:.3f} x T{goal}")
-    limit = m_bare + 10 + 9 * views
-    print(f"memory at P9: {m_demo:.1f} MiB PSS, bare + {m_demo - m_bare:.1f} MiB "
-          f"(target <= bare + {10 + 9 * views} MiB = {limit:.1f} MiB)")
+    for name, runs in zip(builds, results["demo"]):
+        report(name, runs, t, m_bare, views)
 
 
 if __name__ == "__main__":

@@ -38,8 +38,8 @@ QImage ReadPicture(QIODevice& device, const QString& extension) {
   const bool opaque = reader.imageFormat() == QImage::Format_RGB32;
   QImage image;
   if (size.isValid()) {
-    image = PixelBudget.Allocate(size, "decode",
-                                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
+    image =
+        PixelBudget.Allocate(size, "decode", opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     if (image.isNull()) return QImage();
   }
   const uchar* offered = image.constBits();

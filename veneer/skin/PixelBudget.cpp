@@ -70,8 +70,8 @@ QImage TPixelBudget::Allocate(QSize size, const char* what, QImage::Format forma
   auto* block = static_cast<TBlockHeader*>(memory);
   block->budget = this;
   block->bytes = bytes;
-  return QImage(block->pixels, size.width(), size.height(), qsizetype(size.width()) * 4,
-                format, &TPixelBudget::Release, block);
+  return QImage(block->pixels, size.width(), size.height(), qsizetype(size.width()) * 4, format,
+                &TPixelBudget::Release, block);
 }
 
 QImage TPixelBudget::Copy(const QImage& image, const char* what) {
