@@ -11,6 +11,7 @@
 #include <QWebEngineFindTextResult>
 #include <QWebEngineHistory>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
 #include <QtTest>
 
 #include "DesignFixture.h"
@@ -90,7 +91,7 @@ class TestActions : public QObject {
     page.close();
     for (const char* path : {"actions-test\\sub\\local.html", "\\actions-test\\sub\\local.html",
                              "/actions-test/sub/local.html"}) {
-      Web()->setUrl(QUrl(QStringLiteral("about:blank")));
+      Web()->View()->setUrl(QUrl(QStringLiteral("about:blank")));
       QTRY_COMPARE(Web()->url(), QUrl(QStringLiteral("about:blank")));
       QVERIFY2(Run("Main Web", "Navigate Local", path), path);
       QCOMPARE(Web()->title(), QStringLiteral("local"));
@@ -115,9 +116,9 @@ class TestActions : public QObject {
     QFETCH(qreal, before);
     QFETCH(QString, parameter);
     QFETCH(qreal, factor);
-    Web()->setZoomFactor(before);
+    Web()->View()->setZoomFactor(before);
     Run("Main Web", "Zoom", parameter, false);
-    QCOMPARE(Web()->zoomFactor(), factor);
+    QCOMPARE(Web()->View()->zoomFactor(), factor);
   }
 
   void copiesWhatIsSelected() {
@@ -125,10 +126,14 @@ class TestActions : public QObject {
     QGuiApplication::clipboard()->clear();
     window_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    // Focus given to the browser control goes to the page: the keys go to
+    // the view's window, and there to the widget the engine shows it in.
     Web()->setFocus();
-    QTRY_VERIFY(Web()->focusProxy() ? Web()->focusProxy()->hasFocus() : Web()->hasFocus());
+    QWidget* page = Web()->View()->focusProxy();
+    QTRY_VERIFY(page && QGuiApplication::focusWindow() == page->window()->windowHandle() &&
+                page->window()->focusWidget() == page);
     Run("Main Web", "Select all", QString(), false);
-    QTRY_VERIFY(Web()->selectedText().contains(QStringLiteral("text of a")));
+    QTRY_VERIFY(Web()->View()->selectedText().contains(QStringLiteral("text of a")));
     Run("Main Web", "Copy", QString(), false);
     QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("text of a")));
   }
@@ -220,7 +225,7 @@ class TestActions : public QObject {
   }
 
   void hidesScrollBarsAndPlacesTheArea() {
-    Web()->setZoomFactor(1.0);
+    Web()->View()->setZoomFactor(1.0);
     const QString scrollBarWidth =
         QStringLiteral("window.innerWidth - document.documentElement.clientWidth");
     Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
@@ -312,7 +317,7 @@ class TestActions : public QObject {
       seen = QString::fromLatin1(modal->metaObject()->className());
       static_cast<QDialog*>(modal)->reject();
     });
-    QSignalSpy printed(Web(), &QWebEngineView::printFinished);
+    QSignalSpy printed(Web()->View(), &QWebEngineView::printFinished);
     Run("Main Web", command, QString(), false);
     QCOMPARE(seen, dialog);
     QCOMPARE(printed.count(), 0);  // cancelled: nothing printed
@@ -370,7 +375,7 @@ class TestActions : public QObject {
     QFETCH(QString, command);
     Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
     Load(QUrl::fromLocalFile(folder_->Path("b.html")).toString());
-    QSignalSpy started(Web(), &QWebEngineView::loadStarted);
+    QSignalSpy started(Web()->View(), &QWebEngineView::loadStarted);
     Run(target, command, QString(), false);
     QTest::qWait(300);
     QCOMPARE(started.count(), 0);
@@ -384,7 +389,7 @@ class TestActions : public QObject {
   TEmbeddedWB* Web() { return window_->Web; }
 
   bool Load(const QString& url) {
-    QSignalSpy loaded(Web(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(Web(), &TEmbeddedWB::loadFinished);
     Web()->Navigate(url);
     return loaded.wait(30000);
   }
@@ -396,7 +401,7 @@ class TestActions : public QObject {
     action.Target = target;
     action.Command = command;
     action.Parameter = parameter;
-    QSignalSpy loaded(Web(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(Web(), &TEmbeddedWB::loadFinished);
     ExecuteAction(action);
     return !waitForLoad || loaded.wait(30000);
   }

@@ -63,7 +63,7 @@ class TestBuilder : public QObject {
     TKVBuilder window(folder_->Folders());
     // A window's pages open once it is on screen.
     window.show();
-    QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window.Web, &TEmbeddedWB::loadFinished);
     window.Web->Navigate(window.MainWeb->StartPageUrl());
     QVERIFY(loaded.wait(60000));
     const QString url = QUrl::fromLocalFile(folder_->Path(QStringLiteral("start.html"))).toString();

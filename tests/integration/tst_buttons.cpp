@@ -261,7 +261,7 @@ class TestButtons : public QObject {
     QTest::qWait(100);
 
     // The same button, its action changed by a state: now it goes back.
-    QSignalSpy loaded(window_->Web, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window_->Web, &TEmbeddedWB::loadFinished);
     folder_->Write(QStringLiteral("first.html"), "<title>first</title>");
     window_->Web->Navigate(QUrl::fromLocalFile(folder_->Path("first.html")).toString());
     QVERIFY(loaded.wait(30000));

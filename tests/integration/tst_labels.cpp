@@ -134,7 +134,7 @@ class TestLabels : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.SetState(QStringLiteral("S"));
-    QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window.Web, &TEmbeddedWB::loadFinished);
     window.Web->Navigate(QUrl::fromLocalFile(folder->Path("blue.html")).toString());
     QVERIFY(loaded.wait(30000));
     const auto screenAt = [&window](const QPoint& inBrowser) {
@@ -244,7 +244,7 @@ class TestLabels : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     auto* box = qobject_cast<TAddressBox*>(window.FindControl(QStringLiteral("Address")));
-    QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window.Web, &TEmbeddedWB::loadFinished);
     const QString a = QUrl::fromLocalFile(folder->Path("a.html")).toString();
     box->setFocus();
     box->setEditText(QString());

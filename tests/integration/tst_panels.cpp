@@ -201,7 +201,7 @@ class TestPanels : public QObject {
     TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy loaded(window.Web, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window.Web, &TEmbeddedWB::loadFinished);
     window.Web->Navigate(QUrl::fromLocalFile(folder->Path("opener.html")).toString());
     QVERIFY(loaded.wait(30000));
     const QWidgetList before = QApplication::topLevelWidgets();

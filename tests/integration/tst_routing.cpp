@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include "DesignFixture.h"
@@ -98,10 +99,12 @@ QString Address(TKVBuilder& window) {
   return qobject_cast<TAddressBox*>(window.FindControl(QStringLiteral("Address")))->currentText();
 }
 
+// The windows on the screen; an engine's view, set into a skinned window, is
+// part of that window.
 QList<QWidget*> ShownWindows() {
   QList<QWidget*> shown;
   for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->isVisible()) shown << w;
+    if (w->isVisible() && !(w->windowHandle() && w->windowHandle()->parent())) shown << w;
   return shown;
 }
 
@@ -437,8 +440,10 @@ class TestRouting : public QObject {
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
     const QString asked = QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new");
     QVERIFY2(run.WaitForLine(asked, 1500).isEmpty(), qPrintable(run.Lines().join('\n')));
+    // The clicks come within 0.2 s: a program started anew shows its window
+    // where this one is, within about 0.3 s, and would take the later ones.
     QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "1100", "850", "click", "--repeat",
-                                                  "10", "--delay", "60", "1"});
+                                                  "10", "--delay", "20", "1"});
     const int status = run.WaitForExit(60000);
     const QString trace = run.Lines().join('\n');
     QVERIFY2(status == 0, qPrintable(trace));
@@ -485,7 +490,7 @@ class TestRouting : public QObject {
 
  private:
   void Load(const QString& url) {
-    QSignalSpy loaded(window_->Web, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window_->Web, &TEmbeddedWB::loadFinished);
     window_->Web->Navigate(url);
     QVERIFY(loaded.wait(30000));
   }
@@ -496,7 +501,7 @@ class TestRouting : public QObject {
   }
 
   void PointerToElement(const char* id) {
-    const QPoint at = window_->Web->mapToGlobal(ElementCentre(*window_->Web, id));
+    const QPoint at = window_->Web->mapToGlobal(ElementCentre(*window_->Web->View(), id));
     QProcess::execute(QStringLiteral("xdotool"),
                       {"mousemove", QString::number(at.x()), QString::number(at.y())});
   }

@@ -310,7 +310,7 @@ class TestStates : public QObject {
     QVERIFY(outline.contains(QPoint(100, 10)));                  // the tab
     QVERIFY(!outline.contains(QPoint(400, 10)));                 // beside it
     QVERIFY(!outline.contains(QPoint(0, window.height() - 1)));  // a rounded corner
-    window.Web->stop();
+    window.Web->Stop();
   }
 
   // Numbers at the ends of the integer range, in a state and in every kind

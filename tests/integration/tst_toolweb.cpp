@@ -4,6 +4,7 @@
 // buttons and address boxes.
 #include <QApplication>
 #include <QSignalSpy>
+#include <QWindow>
 #include <QtTest>
 
 #include "BmpWriter.h"
@@ -122,13 +123,29 @@ class TestToolWeb : public QObject {
     for (const char* name : {"Side", "Ticker"})
       QTRY_COMPARE_WITH_TIMEOUT(View(name)->Browser->title(), QString::fromLatin1(name), 30000);
     // Only the first window of a process opens the main start page.
-    QSignalSpy loaded(window_->Web, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window_->Web, &TEmbeddedWB::loadFinished);
     window_->Web->Navigate(server_.Url("/main"));
     QVERIFY(loaded.wait(30000));
   }
 
   // The start page stays; every top-level page the user opens goes to the
   // main web view; a frame's page stays in its frame.
+  // The skinned window draws as a plain image, without OpenGL, so that it
+  // shows at once; each view's page is in a window of its own, set into the
+  // skinned one at the view's place.
+  void drawsTheSkinWithoutOpenGL() {
+    QCOMPARE(window_->windowHandle()->surfaceType(), QSurface::RasterSurface);
+    for (const char* name : {"Side", "Ticker"}) {
+      TEmbeddedWB* browser = View(name)->Browser;
+      QWindow* page = browser->View()->window()->windowHandle();
+      QVERIFY(page && page->isVisible());
+      QCOMPARE(page->surfaceType(), QSurface::OpenGLSurface);
+      QVERIFY(page->parent() && page->parent()->parent() == window_->windowHandle());
+      QCOMPARE(page->mapToGlobal(QPoint(0, 0)), browser->mapToGlobal(QPoint(0, 0)));
+      QCOMPARE(page->size(), browser->size());
+    }
+  }
+
   void forwardsTheUsersPagesToTheMainView() {
     TBToolWeb* side = View("Side");
     QCOMPARE(side->Browser->url().path(), QStringLiteral("/side"));
@@ -228,7 +245,7 @@ class TestToolWeb : public QObject {
   void aWindowOpenedForAPageOpensItsToolPages() {
     const QList<QWidget*> before = QApplication::topLevelWidgets();
     const int mains = int(server_.Requests().count(QStringLiteral("/main")));
-    QSignalSpy loaded(window_->Web, &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window_->Web, &TEmbeddedWB::loadFinished);
     window_->Web->Navigate(server_.Url("/opener"));
     QVERIFY(loaded.wait(30000));
     Click(window_->Web, "blank");
@@ -379,8 +396,8 @@ class TestToolWeb : public QObject {
   // Clicks a link of a browser's page as the user does: a press and a
   // release on the widget that takes the engine's input.
   void Click(TEmbeddedWB* browser, const char* id) {
-    const QPoint at = ElementCentre(*browser, id);
-    QWidget* input = browser->focusProxy();
+    const QPoint at = ElementCentre(*browser->View(), id);
+    QWidget* input = browser->View()->focusProxy();
     QVERIFY(input && input->rect().contains(at));
     QTest::mouseClick(input, Qt::LeftButton, {}, at);
   }
@@ -403,7 +420,7 @@ class TestToolWeb : public QObject {
     action.Command = command;
     action.Parameter = parameter;
     TBKel* object = window_->FindObject(target);
-    QSignalSpy loaded(object->WebBrowser(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(object->WebBrowser(), &TEmbeddedWB::loadFinished);
     ExecuteAction(action);
     return waitMs == 0 || loaded.wait(waitMs);
   }

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWindow>
 #include <functional>
 
 #include "DefaultClients.h"
@@ -123,8 +124,10 @@ void TBMainDialog::ToggleMaximize() {
 }
 
 void TBMainDialog::MinimizeApplication() {
+  // A window set into another (an engine's view) goes down with it.
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible()) window->showMinimized();
+    if (window->isVisible() && !(window->windowHandle() && window->windowHandle()->parent()))
+      window->showMinimized();
 }
 
 void TBMainDialog::StartMove() {

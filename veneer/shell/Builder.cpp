@@ -73,11 +73,16 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   // The first window is the program: closing it ends every window and
-  // browser that pages opened from it.
-  QObject::connect(window.get(), &TKVBuilder::Closed, &app, &QCoreApplication::quit);
+  // browser that pages opened from it, at once. Qt's own quit would first
+  // try to close every window, and an engine view's window, set into a
+  // skinned one, cannot be closed on its own.
+  QObject::connect(window.get(), &TKVBuilder::Closed, &app, [] { QCoreApplication::exit(0); });
   window->show();
   if (commandLine.watch) new TDesignWatcher(*window);  // the window owns it
   const int status = app.exec();
+  // The OpenGL context is made for the first engine view: a window closed
+  // before any started leaves it to be waited for here.
+  AwaitGlShareContext();
   EndPageOpenings();
   return status;
 }

@@ -8,7 +8,6 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "DesignLoader.h"
-#include "GlShareContext.h"
 #include "ProgramStart.h"
 #include "RememberedTexts.h"
 #include "TAnchoring.h"
@@ -123,12 +122,7 @@ QWidget* TKVBuilder::FindControl(const QString& name) const {
 
 void TKVBuilder::setVisible(bool visible) {
   const bool showing = visible && !isVisible();
-  if (showing) {
-    FormShow();
-    // The window is made next, ready to draw through OpenGL with the context
-    // its web views share.
-    AwaitGlShareContext();
-  }
+  if (showing) FormShow();
   TKelForm::setVisible(visible);
   if (!showing) return;
   ShowPanels();
@@ -199,7 +193,7 @@ void TKVBuilder::StartEngines() {
     QTimer::singleShot(0, this, &TKVBuilder::OpenToolWebPages);
     return;
   }
-  connect(Web, &QWebEngineView::loadFinished, this, &TKVBuilder::OpenToolWebPages,
+  connect(Web, &TEmbeddedWB::loadFinished, this, &TKVBuilder::OpenToolWebPages,
           Qt::SingleShotConnection);
   // Counted from here, when the engine runs: on a loaded machine its own
   // start can take longer than the whole wait.

@@ -13,7 +13,7 @@ TBrowserTie<View>::TBrowserTie(TDesignHost& owner, TEmbeddedWB& browser)
     : View(owner, &browser), browserAlive_(&browser) {
   browser.SetNavigationHandler(this);
   QObject::connect(&browser, &TEmbeddedWB::StatusTextChange, this, &TBrowserTie::StatusTextChange);
-  QObject::connect(&browser, &QWebEngineView::titleChanged, this, &TBrowserTie::TitleChange);
+  QObject::connect(&browser, &TEmbeddedWB::titleChanged, this, &TBrowserTie::TitleChange);
   QObject::connect(&browser, &TEmbeddedWB::CommandStateChange, this,
                    &TBrowserTie::CommandStateChange);
   QObject::connect(&browser, &TEmbeddedWB::SameDocumentNavigation, this,

@@ -49,13 +49,14 @@ void ShowFind(QWidget* window, TEmbeddedWB* browser) {
     row->addWidget(previous);
     row->addWidget(next);
     QObject::connect(text, &QLineEdit::textChanged, browser,
-                     [browser](const QString& t) { browser->findText(t); });
+                     [browser](const QString& t) { browser->page()->findText(t); });
     QObject::connect(next, &QPushButton::clicked, browser,
-                     [browser, text] { browser->findText(text->text()); });
+                     [browser, text] { browser->page()->findText(text->text()); });
     QObject::connect(previous, &QPushButton::clicked, browser, [browser, text] {
-      browser->findText(text->text(), QWebEnginePage::FindBackward);
+      browser->page()->findText(text->text(), QWebEnginePage::FindBackward);
     });
-    QObject::connect(d, &QDialog::finished, browser, [browser] { browser->findText(QString()); });
+    QObject::connect(d, &QDialog::finished, browser,
+                     [browser] { browser->page()->findText(QString()); });
     return d;
   });
   dialog->show();

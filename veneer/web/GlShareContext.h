@@ -14,7 +14,7 @@ void ReserveGlShareContext();
 // Right after the application object: starts making the context beside the
 // UI thread.
 void MakeGlShareContextBeside();
-// Before the first window is made, and before the program ends: waits for
-// the context and hands it to the toolkit. Does nothing without
+// Before the engine starts, and before the program ends: waits for the
+// context and hands it to the toolkit. Does nothing without
 // ReserveGlShareContext.
 void AwaitGlShareContext();

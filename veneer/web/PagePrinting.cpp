@@ -45,9 +45,9 @@ QString TPagePrinter::PdfPath() const {
 void TPagePrinter::PrintTo(QPrinter* printer) {
   // The printer must live until the engine has finished with it.
   connect(
-      browser_, &QWebEngineView::printFinished, this, [printer](bool) { delete printer; },
+      browser_->View(), &QWebEngineView::printFinished, this, [printer](bool) { delete printer; },
       Qt::SingleShotConnection);
-  browser_->print(printer);
+  browser_->View()->print(printer);
 }
 
 void TPagePrinter::Print() {

@@ -1,51 +1,76 @@
 #include "TEmbeddedWB.h"
 
 #include <QChildEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLayout>
-#include <QOpenGLWidget>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 
+#include "GlShareContext.h"
+#include "TEngineWindow.h"
 #include "TNavigationCause.h"
 #include "TNavigationHandler.h"
 #include "TWebPage.h"
 #include "Trace.h"
 #include "WebAddresses.h"
 
-TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWebEngineView(parent) {
-  // Hidden explicitly, so that showing the window does not show it (which
-  // would start the engine) before StartEngine.
-  QWebEngineView::setVisible(false);
-  // The engine draws through OpenGL. A window that first shows without such
-  // a child is made anew when one appears, losing input, place and shape
-  // for a moment; this never-shown one tells every window the control goes
-  // into, from the start, to draw that way.
-  (new QOpenGLWidget(this))->hide();
-  connect(this, &QWebEngineView::urlChanged, this, &TEmbeddedWB::OnUrlChanged);
-  connect(this, &QWebEngineView::loadFinished, this,
+TEmbeddedWB::TEmbeddedWB(QWidget* parent)
+    : QWidget(parent), engineWindow_(new TEngineWindow(*this)) {
+  setFocusPolicy(Qt::StrongFocus);
+  QWebEngineView* view = engineWindow_->View();
+  connect(view, &QWebEngineView::titleChanged, this, &TEmbeddedWB::titleChanged);
+  connect(view, &QWebEngineView::urlChanged, this, &TEmbeddedWB::urlChanged);
+  connect(view, &QWebEngineView::loadFinished, this, &TEmbeddedWB::loadFinished);
+  connect(this, &TEmbeddedWB::urlChanged, this, &TEmbeddedWB::OnUrlChanged);
+  connect(this, &TEmbeddedWB::loadFinished, this,
           [this] { emit StatusTextChange(QStringLiteral("Done")); });
-  connect(this, &QWebEngineView::loadFinished, this, [this](bool ok) {
+  connect(this, &TEmbeddedWB::loadFinished, this, [this](bool ok) {
     Trace("loaded", {{"browser", browserName_}, {"url", url().toString()}, {"ok", ok ? "1" : "0"}});
   });
   const auto reportCommandState = [this] {
     emit CommandStateChange(CSC_NAVIGATEFORWARD, history()->canGoForward());
     emit CommandStateChange(CSC_NAVIGATEBACK, history()->canGoBack());
   };
-  connect(this, &QWebEngineView::urlChanged, this, reportCommandState);
-  connect(this, &QWebEngineView::loadFinished, this, reportCommandState);
+  connect(this, &TEmbeddedWB::urlChanged, this, reportCommandState);
+  connect(this, &TEmbeddedWB::loadFinished, this, reportCommandState);
+  connect(engineWindow_, &TEngineWindow::Placed, this, &TEmbeddedWB::PlaceWhatSitsOn);
+  connect(engineWindow_, &TEngineWindow::Shown, this, [this] {
+    RaiseWhatSitsOn();
+    PassFocusOn();
+  });
+  view->installEventFilter(this);
+}
+
+TEmbeddedWB::~TEmbeddedWB() {
+  // Going, the control reports nothing more: what the view and the page say
+  // as they are taken down reaches no design. The page goes first, while the
+  // view that shows it is still there.
+  blockSignals(true);
+  View()->disconnect(this);
+  if (webPage_) webPage_->disconnect(this);
+  delete std::exchange(webPage_, nullptr);
+  delete engineWindow_;
+}
+
+QWebEngineView* TEmbeddedWB::View() const {
+  return engineWindow_->View();
 }
 
 void TEmbeddedWB::StartEngine() {
   if (webPage_) return;
+  // The engine takes the OpenGL context its views share as it starts.
+  AwaitGlShareContext();
   webPage_ = new TWebPage(*this);
-  setPage(webPage_);
+  View()->setPage(webPage_);
   ApplySettings();
   connect(webPage_, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
   connect(webPage_, &QWebEnginePage::geometryChangeRequested, this,
@@ -65,7 +90,7 @@ void TEmbeddedWB::StartEngine() {
   // The profile is shared by every browser; each takes the downloads of its own page.
   connect(webPage_->profile(), &QWebEngineProfile::downloadRequested, this,
           &TEmbeddedWB::OnDownloadRequested);
-  QWebEngineView::setVisible(visible_);
+  engineWindow_->Start();
 }
 
 void TEmbeddedWB::ApplySettings() {
@@ -86,7 +111,7 @@ void TEmbeddedWB::OpenPages() {
   if (pendingUrl_.isEmpty()) return;
   // The hook step handed on when the page was asked for holds from now.
   pendingSince_.start();
-  load(std::exchange(pendingUrl_, QUrl()));
+  View()->load(std::exchange(pendingUrl_, QUrl()));
 }
 
 QWebEnginePage* TEmbeddedWB::page() {
@@ -94,9 +119,16 @@ QWebEnginePage* TEmbeddedWB::page() {
   return webPage_;
 }
 
-void TEmbeddedWB::setVisible(bool visible) {
-  visible_ = visible;
-  if (webPage_) QWebEngineView::setVisible(visible);
+QUrl TEmbeddedWB::url() const {
+  return View()->url();
+}
+
+QString TEmbeddedWB::title() const {
+  return View()->title();
+}
+
+QWebEngineHistory* TEmbeddedWB::history() const {
+  return View()->history();
 }
 
 bool TEmbeddedWB::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type,
@@ -162,6 +194,11 @@ void TEmbeddedWB::HandOnCause() {
 }
 
 bool TEmbeddedWB::eventFilter(QObject* watched, QEvent* event) {
+  // What sits on the control goes above the engine's window as it shows.
+  if (watched->parent() == this) {
+    if (event->type() == QEvent::Show) static_cast<QWidget*>(watched)->raise();
+    return QWidget::eventFilter(watched, event);
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
@@ -172,7 +209,9 @@ bool TEmbeddedWB::eventFilter(QObject* watched, QEvent* event) {
     default:
       break;
   }
-  return QWebEngineView::eventFilter(watched, event);
+  if (watched == View() && event->type() == QEvent::ChildAdded)
+    QMetaObject::invokeMethod(this, &TEmbeddedWB::WatchPageWidget, Qt::QueuedConnection);
+  return QWidget::eventFilter(watched, event);
 }
 
 void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
@@ -193,24 +232,58 @@ void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
 }
 
 void TEmbeddedWB::childEvent(QChildEvent* event) {
-  QWebEngineView::childEvent(event);
-  // The engine shows the page in a widget of its own that it lays over the
-  // whole control, made when the page first shows, so after any label or
-  // view a design puts on the browser: once it is laid out, it goes beneath
-  // them.
-  if (event->added() || event->polished())
-    QMetaObject::invokeMethod(this, &TEmbeddedWB::KeepPageBeneath, Qt::QueuedConnection);
+  QWidget::childEvent(event);
+  // A label or view a design puts on the browser would be hidden by the
+  // engine's window: it gets a window of its own too (the control itself
+  // needs none), kept above the engine's. A browser control on this one
+  // raises its engine window itself.
+  auto* child = qobject_cast<QWidget*>(event->child());
+  if (!event->added() || !child || qobject_cast<TEmbeddedWB*>(child)) return;
+  // Neither the control nor the child's siblings (the views on the control
+  // among them) get windows for it.
+  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+  child->setAttribute(Qt::WA_DontCreateNativeAncestors);
+  child->setAttribute(Qt::WA_NativeWindow);
+  // Its window goes above the engine's whenever it shows.
+  child->installEventFilter(this);
 }
 
-void TEmbeddedWB::KeepPageBeneath() {
-  QLayout* pageLayout = layout();
-  for (int i = 0; pageLayout && i < pageLayout->count(); ++i) {
-    QWidget* page = pageLayout->itemAt(i)->widget();
-    if (!page) continue;
-    page->lower();
-    // The page's widget gets the user's input.
-    page->installEventFilter(this);
+void TEmbeddedWB::RaiseWhatSitsOn() {
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    auto* browser = qobject_cast<TEmbeddedWB*>(child);
+    if (!browser) {
+      child->raise();
+    } else if (browser->engineWindow_->isVisible()) {
+      browser->engineWindow_->Raise();
+      browser->RaiseWhatSitsOn();
+    }
   }
+}
+
+void TEmbeddedWB::PlaceWhatSitsOn() {
+  // Qt does not move a child's own window when a widget without one above
+  // it moves: it is placed in its window here.
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (qobject_cast<TEmbeddedWB*>(child) || !child->windowHandle()) continue;
+    child->windowHandle()->setGeometry(QRect(child->mapTo(window(), QPoint(0, 0)), child->size()));
+  }
+}
+
+void TEmbeddedWB::WatchPageWidget() {
+  // The page's widget gets the user's input.
+  for (QWidget* page : View()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    page->installEventFilter(this);
+}
+
+void TEmbeddedWB::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  PassFocusOn();
+}
+
+void TEmbeddedWB::PassFocusOn() {
+  if (!hasFocus() || !engineWindow_->isVisible()) return;
+  engineWindow_->windowHandle()->requestActivate();
+  View()->setFocus();
 }
 
 void TEmbeddedWB::SetScrollBars(bool on) {
@@ -239,7 +312,7 @@ void TEmbeddedWB::Navigate(const QUrl& url) {
   Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}});
   HandOnCause();
   if (pagesOpen_)
-    load(url);
+    View()->load(url);
   else
     pendingUrl_ = url;
 }
@@ -247,19 +320,23 @@ void TEmbeddedWB::Navigate(const QUrl& url) {
 void TEmbeddedWB::GoBack() {
   if (!webPage_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
-  back();
+  View()->back();
 }
 
 void TEmbeddedWB::GoForward() {
   if (!webPage_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
-  forward();
+  View()->forward();
+}
+
+void TEmbeddedWB::Stop() {
+  if (webPage_) View()->stop();
 }
 
 void TEmbeddedWB::Refresh() {
   if (!webPage_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
-  reload();
+  View()->reload();
 }
 
 QString TEmbeddedWB::LocationURL() const {

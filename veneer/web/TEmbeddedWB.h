@@ -3,11 +3,14 @@
 #include <QElapsedTimer>
 #include <QUrl>
 #include <QWebEnginePage>
-#include <QWebEngineView>
+#include <QWidget>
 
 #include "CommandStates.h"
 
 class QWebEngineDownloadRequest;
+class QWebEngineHistory;
+class QWebEngineView;
+class TEngineWindow;
 class TNavigationHandler;
 class TWebPage;
 
@@ -15,14 +18,20 @@ class TWebPage;
 // engine.
 //
 // The engine takes longer to start than the whole skinned window takes to
-// show, so a control starts without it: it stays hidden, keeps what it is
-// told (settings, the page to open) and hands that to the engine once its
-// window asks for it with StartEngine, after the window's first frame.
-class TEmbeddedWB : public QWebEngineView {
+// show, so a control starts without it: it keeps what it is told (settings,
+// the page to open) and hands that to the engine once its window asks for it
+// with StartEngine, after the window's first frame. The engine's view is in
+// a window of its own set into the control's place (see TEngineWindow), so
+// that the skinned window around it draws without OpenGL.
+class TEmbeddedWB : public QWidget {
   Q_OBJECT
 
  public:
   explicit TEmbeddedWB(QWidget* parent = nullptr);
+  ~TEmbeddedWB() override;
+
+  // The engine's view of the control's page.
+  QWebEngineView* View() const;
 
   // Who decides the control's navigations and new windows; without one
   // every navigation goes ahead and every new window is refused.
@@ -43,9 +52,10 @@ class TEmbeddedWB : public QWebEngineView {
   void OpenPages();
   // The control's page; asking for it starts the engine.
   QWebEnginePage* page();
-  // Shown or hidden; until the engine has started only remembered, since a
-  // shown view starts the engine on its own.
-  void setVisible(bool visible) override;
+  // What the page shows: its address, title and history.
+  QUrl url() const;
+  QString title() const;
+  QWebEngineHistory* history() const;
 
   // Before OpenPages only the last address asked for is kept, to open then;
   // the trace shows each request when it is made.
@@ -54,9 +64,7 @@ class TEmbeddedWB : public QWebEngineView {
   void GoHome();
   void GoBack();
   void GoForward();
-  void Stop() {
-    if (webPage_) stop();
-  }
+  void Stop();
   void Refresh();
   QString LocationURL() const;
   // Whether pages show their scroll bars.
@@ -89,13 +97,21 @@ class TEmbeddedWB : public QWebEngineView {
   // The page moved within itself (an in-page link, a history step between
   // its parts): the engine asks nothing first, so it cannot be stopped.
   void SameDocumentNavigation(const QUrl& url);
+  // The page's title, address and loading, as the engine's view reports them.
+  void titleChanged(const QString& title);
+  void urlChanged(const QUrl& url);
+  void loadFinished(bool ok);
   // The page wants full screen (on) or no longer.
   void FullScreen(bool on);
   // The page moves or sizes its window (window.moveTo, window.resizeTo).
   void WindowSetGeometry(const QRect& geometry);
 
  protected:
+  // What a design puts on the browser goes into windows of its own, which
+  // stay above the engine's.
   void childEvent(QChildEvent* event) override;
+  // Focus given to the control goes to the engine's view.
+  void focusInEvent(QFocusEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -109,9 +125,15 @@ class TEmbeddedWB : public QWebEngineView {
   // A navigation that this browser is told to make takes the step of the
   // hook action running now, if any.
   void HandOnCause();
-  // The widget the engine shows the page in goes beneath everything else on
-  // the control.
-  void KeepPageBeneath();
+  // Everything that sits on the control goes above the engine's window
+  // again, browser controls with their own engine windows.
+  void RaiseWhatSitsOn();
+  // What sits on the control, in its own windows, at its place again.
+  void PlaceWhatSitsOn();
+  // Watches the widget the engine shows the page in for the user's input.
+  void WatchPageWidget();
+  // The focus the control has goes on to the engine's view, once shown.
+  void PassFocusOn();
 
   // The settings the engine takes when it starts.
   struct TEngineSettings {
@@ -124,7 +146,7 @@ class TEmbeddedWB : public QWebEngineView {
   TNavigationHandler* handler_ = nullptr;
   TWebPage* webPage_ = nullptr;
   TEngineSettings settings_;
-  bool visible_ = true;  // what the control is to be once the engine runs
+  TEngineWindow* engineWindow_;  // a window without parent, deleted with the control
   bool pagesOpen_ = false;
   QUrl pendingUrl_;  // the page to open once pages may open; empty for none
   // The step handed on by the last navigation the program started, until
