@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QLayout>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
@@ -238,7 +237,9 @@ void TEmbeddedWB::childEvent(QChildEvent* event) {
   // needs none), kept above the engine's. A browser control on this one
   // raises its engine window itself.
   auto* child = qobject_cast<QWidget*>(event->child());
-  if (!event->added() || !child || qobject_cast<TEmbeddedWB*>(child)) return;
+  if (!child || qobject_cast<TEmbeddedWB*>(child)) return;
+  if (event->removed()) child->removeEventFilter(this);
+  if (!event->added()) return;
   // Neither the control nor the child's siblings (the views on the control
   // among them) get windows for it.
   QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
