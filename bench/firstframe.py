@@ -36,7 +36,7 @@ except ImportError:  # a Python of its own (pyenv, venv) does not see Debian's p
     sys.path.append("/usr/lib/python3/dist-packages")
     from Xlib import X, display
 
-from make_design import ROOT
+from make_design import ROOT, copy_program
 from startup import pss_kib, tree
 
 # Where the demo puts its window (its main dialog's Left and Top) and the
@@ -171,8 +171,7 @@ def lay_out(build, work, name):
     """The demo laid out as scripts/demo.sh lays it out, with build's program."""
     folder = os.path.join(work, name)
     shutil.copytree(os.path.join(ROOT, "demo"), folder)
-    shutil.copy(os.path.join(build, "veneer"), folder)
-    shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
+    copy_program(build, folder)
     return folder
 
 

@@ -15,19 +15,15 @@ import statistics
 import sys
 import tempfile
 
-from make_design import ROOT
+from make_design import ROOT, copy_program
 from scale import at_window
-
-MODULES = ["libveneersound.so"]
 
 
 def lay_out(build, work, name):
     """A copy of the demo with the build's program and modules beside it."""
     folder = os.path.join(work, name)
     shutil.copytree(os.path.join(ROOT, "demo"), folder)
-    for part in ["veneer"] + MODULES:
-        if os.path.exists(os.path.join(build, part)):
-            shutil.copy(os.path.join(build, part), folder)
+    copy_program(build, folder)
     return folder
 
 

@@ -18,7 +18,7 @@ import sys
 import tempfile
 import time
 
-from make_design import ROOT, without_tool_webs
+from make_design import ROOT, copy_program, without_tool_webs
 from startup import demo_lines
 
 DEMO = os.path.join(ROOT, "demo")
@@ -36,8 +36,7 @@ def package(build, folder, *design_args):
         shutil.copytree(DEMO, folder)
         with open(os.path.join(folder, "Config.KEL"), "w", newline="\n") as f:
             f.write("\n".join(without_tool_webs(demo_lines())))
-    shutil.copy(os.path.join(build, "veneer"), folder)
-    shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
+    copy_program(build, folder)
     return folder
 
 

@@ -17,7 +17,7 @@ import tempfile
 import threading
 import time
 
-from make_design import ROOT
+from make_design import ROOT, copy_program
 from startup import pss_kib, tree
 
 SWITCHES = 10000
@@ -46,8 +46,7 @@ def control(name, top, target, command, parameter):
 def make_folder(build, folder):
     subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_design.py"), folder,
                     "--buttons", "200", "--states", "2", "--records", "100"], check=True)
-    shutil.copy(os.path.join(build, "veneer"), folder)
-    shutil.copy(os.path.join(build, "libveneersound.so"), folder)  # beside the program
+    copy_program(build, folder)
     pages = os.path.join(folder, "pages")
     for name in ("start.html", "two.html"):
         with open(os.path.join(pages, name), "w") as f:

@@ -116,9 +116,9 @@ class TestInstaller : public QObject {
 
     QCOMPARE(Snapshot(Installed()), Snapshot(kDelivery + "/vrmb_browser"));
     QVERIFY(QFileInfo(Installed() + "/veneer").isExecutable());
-    // The installed browser plays sounds: its sound module came with it.
-    QVERIFY(QLibrary::isLibrary(Installed() + "/libveneersound.so"));
-    QVERIFY(QFileInfo::exists(Installed() + "/libveneersound.so"));
+    // The installed browser shows pages and plays sounds: its modules came with it.
+    for (const char* module : {"/libveneerengine.so", "/libveneersound.so"})
+      QVERIFY2(QFileInfo::exists(Installed() + QLatin1String(module)), module);
     const TDesktopEntry uninstaller(Programs() + "/Vrumble/Uninstallation.desktop");
     QCOMPARE(uninstaller.Command(), QStringList{Installed() + "/uninst/Install"});
     QCOMPARE(TDesktopEntry(Programs() + "/Vrumble/Vrumble.desktop").Command(),

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWebEngineHistory>
+#include <QWebEnginePage>
 #include <QtTest>
 
 #include "BmpWriter.h"

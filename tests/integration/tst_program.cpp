@@ -307,6 +307,27 @@ class TestProgram : public QObject {
              QStringLiteral("veneer: loaded browser=\"Main Web\" url=%1 ok=1").arg(url));
   }
 
+  // The engine is a module the program loads behind its first frame; a
+  // program without it shows its skin, says why there are no pages, and
+  // goes on.
+  void showsItsSkinWithoutTheEngineModule() {
+    TDesignFolder folder(DesignWithStartPage("<_currentdir_>/start.html"));
+    folder.Write(QStringLiteral("start.html"), "<title>start</title>");
+    const QString program = folder.Path(QStringLiteral("veneer"));
+    QVERIFY(QFile::copy(kVeneer, program));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("QT_PLUGIN_PATH"), folder.Path());
+    TProgramRun run(program, folder.Path(), {}, env);
+    QVERIFY(!run.WaitForLine(QStringLiteral("veneer: window ")).isEmpty());
+    QVERIFY2(run.WaitForLine(QStringLiteral("veneer: the web engine could not be loaded: "))
+                 .contains(QStringLiteral("veneerengine")),
+             qPrintable(run.Lines().join('\n')));
+    QVERIFY(!run.WaitForLine(QStringLiteral("veneer: error where=engine ")).isEmpty());
+    QTest::qWait(500);
+    QVERIFY2(run.Running(), qPrintable(run.Lines().join('\n')));
+    QVERIFY(run.WaitForLine(QStringLiteral("veneer: loaded "), 0).isEmpty());
+  }
+
   void readsAScrambledDesign() {
     TDesignLines lines =
         DesignLines({kScrambledHeader, "", "Object=Web", "Startpage=about:blank#scrambled", "end"});

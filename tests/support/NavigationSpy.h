@@ -25,9 +25,9 @@ class TNavigationSpy final : public TNavigationHandler {
     Requests << request;
     return !handler_ || handler_->AcceptNavigation(request);
   }
-  QWebEnginePage* CreateWindow(bool toolbar) override {
+  TWindowOpening CreateWindow(bool toolbar) override {
     ++Windows;
-    return handler_ ? handler_->CreateWindow(toolbar) : nullptr;
+    return handler_ ? handler_->CreateWindow(toolbar) : TWindowOpening();
   }
 
   QList<TNavigationRequest> Requests;

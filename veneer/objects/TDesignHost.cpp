@@ -1,8 +1,13 @@
 #include "TDesignHost.h"
 
 #include "TBKel.h"
+#include "TNavigationHandler.h"
 
 QWidget* TDesignHost::FindControl(const QString& name) const {
   const TBKel* object = FindObject(name);
   return object ? object->Control() : nullptr;
+}
+
+TWindowOpening TDesignHost::PageWindow(bool) {
+  return {};
 }

@@ -8,7 +8,7 @@
 
 class QObject;
 class QRect;
-class QWebEnginePage;
+struct TWindowOpening;
 class QWidget;
 class TBKel;
 class TBState;
@@ -47,10 +47,9 @@ class TDesignHost {
   virtual TBToolWeb* CreateToolWeb();
 
   // What the main web view's pages ask of the window: a window of their own
-  // by the view's new-window policy (the page that is to receive it, or null
-  // to refuse; toolbar is false for a pop-up), full screen, a place and
-  // size. Where there is no window, pages get nothing.
-  virtual QWebEnginePage* PageWindow(bool /*toolbar*/) { return nullptr; }
+  // by the view's new-window policy (toolbar is false for a pop-up), full
+  // screen, a place and size. Where there is no window, pages get nothing.
+  virtual TWindowOpening PageWindow(bool toolbar);
   virtual void PageFullScreen(bool /*on*/) {}
   virtual void PageGeometry(const QRect& /*geometry*/) {}
 

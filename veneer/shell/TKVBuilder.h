@@ -11,7 +11,6 @@ class TBState;
 class TEmbeddedWB;
 class TPlayerWave;
 class QLabel;
-class QWebEnginePage;
 
 // The browser's main window: reads the design and becomes the browser it
 // describes.
@@ -32,7 +31,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TBMainWeb* CreateMainWeb() override;
   TBToolWeb* CreateToolWeb() override;
   // A new window by the main web view's policy.
-  QWebEnginePage* PageWindow(bool toolbar) override;
+  TWindowOpening PageWindow(bool toolbar) override;
   // Full screen maximises the window.
   void PageFullScreen(bool on) override;
   void PageGeometry(const QRect& geometry) override;

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <QWebEngineView>
 #include <utility>
 
 #include "CommandLine.h"
@@ -14,7 +13,7 @@
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
-#include "TWebPage.h"
+#include "TNavigationHandler.h"
 #include "Trace.h"
 
 namespace {
@@ -31,33 +30,23 @@ void TraceRequest(const QString& browser, const char* kind, const QString& value
           {{"browser", browser}, {"kind", QLatin1String(kind)}, {"value", value}});
 }
 
-// A plain engine window without a skin, as the browser control opens on its own.
-QWebEnginePage* PlainWindow() {
-  auto* view = new QWebEngineView;
-  view->setAttribute(Qt::WA_DeleteOnClose);
-  TrackPageOpening(view);
-  view->resize(800, 600);
-  view->show();
-  return view->page();
-}
-
 }  // namespace
 
-QWebEnginePage* TKVBuilder::PageWindow(bool toolbar) {
+TWindowOpening TKVBuilder::PageWindow(bool toolbar) {
   using TPolicy = TBMainWeb::TNewWindow;
   const QString& policy = MainWeb->NewWindow;
   const TPolicy how = MainWeb->NewWindowPolicy;
   const QString browser = MainWeb->Name();
   if (how == TPolicy::Cancel) {
     TraceRequest(browser, "new", policy, "cancel");
-    return nullptr;
+    return {};
   }
   // A page that opens windows in a loop gets a few; the rest are refused.
   const QString refusal = PageOpeningRefusal();
   if (!refusal.isEmpty()) {
     TraceError("window-limit", refusal);
     TraceRequest(browser, "new", policy, "cancel");
-    return nullptr;
+    return {};
   }
   if (how == TPolicy::Allow) {
     // The whole design anew, in a window of its own; a design that can no
@@ -68,7 +57,7 @@ QWebEnginePage* TKVBuilder::PageWindow(bool toolbar) {
     } catch (const EDesignError& error) {
       TraceError("new-window", error.Message(), error.Line());
       TraceRequest(browser, "new", policy, "cancel");
-      return nullptr;
+      return {};
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
     TrackPageOpening(window);
@@ -77,25 +66,21 @@ QWebEnginePage* TKVBuilder::PageWindow(bool toolbar) {
     window->awaitsPageGeometry_ = true;
     // The engine tells it at once as it takes the page, or not at all.
     QTimer::singleShot(0, window, [window] { window->awaitsPageGeometry_ = false; });
-    QWebEnginePage* page = window->Web->page();
     TraceRequest(browser, "new", policy, "allow");
-    return page;
+    return TWindowOpening::InBrowser(window->Web);
   }
   if (how == TPolicy::NewProcess) {
     // The page opens in the program started again with its address, in a
     // skinned window of its own.
-    auto* catcher = new TAddressCatcher(Web->page()->profile(), this);
     const QString folder = QFileInfo(LastLoad.file).absolutePath();
-    connect(catcher, &TAddressCatcher::Caught, this, [folder](const QUrl& url) {
+    TraceRequest(browser, "new", policy, "process");
+    return TWindowOpening::Elsewhere([folder](const QUrl& url) {
       StartPageProcess(QCoreApplication::applicationFilePath(), ArgumentsOpening(url.toString()),
                        folder);
     });
-    TraceRequest(browser, "new", policy, "process");
-    return catcher;
   }
-  QWebEnginePage* plain = PlainWindow();
   TraceRequest(browser, "new", policy, "plain");
-  return plain;
+  return TWindowOpening::Plain(TrackPageOpening);
 }
 
 void TKVBuilder::WebToolBar(bool on) {

@@ -2,8 +2,7 @@
 
 #include <QTimer>
 
-#include "BrowserCommands.h"
-#include "MainWebCommands.h"
+#include "TBrowserEngine.h"
 #include "TDesignHost.h"
 #include "TEmbeddedWB.h"
 #include "Trace.h"
@@ -65,7 +64,9 @@ QWidget* TBMainWebBrowser::StackedControl() const {
 }
 
 bool TBMainWebBrowser::RunCommand(const QString& command, const QString& parameter) {
-  return RunMainWebCommand(panel_, Owner().Folders, LastTitle, command, parameter);
+  TEngineModule* engine = EngineModule();
+  return engine &&
+         engine->RunMainWebCommand(panel_, Owner().Folders, LastTitle, command, parameter);
 }
 
 bool TBMainWebBrowser::AcceptNavigation(const TNavigationRequest& request) {
@@ -76,7 +77,7 @@ bool TBMainWebBrowser::AcceptNavigation(const TNavigationRequest& request) {
   return !cancel;
 }
 
-QWebEnginePage* TBMainWebBrowser::CreateWindow(bool toolbar) {
+TWindowOpening TBMainWebBrowser::CreateWindow(bool toolbar) {
   return Owner().PageWindow(toolbar);
 }
 
@@ -90,7 +91,9 @@ QWidget* TBToolWebBrowser::Control() const {
 }
 
 bool TBToolWebBrowser::RunCommand(const QString& command, const QString& parameter) {
-  return RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command, parameter);
+  TEngineModule* engine = EngineModule();
+  return engine && engine->RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command,
+                                             parameter);
 }
 
 void TBToolWebBrowser::NameBrowser(const QString& name) {
@@ -114,9 +117,9 @@ bool TBToolWebBrowser::AcceptNavigation(const TNavigationRequest& request) {
   return !cancel;
 }
 
-QWebEnginePage* TBToolWebBrowser::CreateWindow(bool) {
+TWindowOpening TBToolWebBrowser::CreateWindow(bool) {
   // A page in a tool web view never opens a window (a click on a link into
   // a new window included): the request gets nothing.
   Trace("window-request", {{"browser", Name()}, {"kind", "new"}, {"outcome", "cancel"}});
-  return nullptr;
+  return {};
 }

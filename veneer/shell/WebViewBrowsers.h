@@ -44,7 +44,7 @@ class TBMainWebBrowser : public TBrowserTie<TBMainWeb> {
   // the page itself.
   bool AcceptNavigation(const TNavigationRequest& request) override;
   // A new window by the new-window policy, which the window applies.
-  QWebEnginePage* CreateWindow(bool toolbar) override;
+  TWindowOpening CreateWindow(bool toolbar) override;
 
   TWebPanel& panel_;
 };
@@ -62,5 +62,5 @@ class TBToolWebBrowser : public TBrowserTie<TBToolWeb> {
 
  private:
   bool AcceptNavigation(const TNavigationRequest& request) override;
-  QWebEnginePage* CreateWindow(bool toolbar) override;
+  TWindowOpening CreateWindow(bool toolbar) override;
 };

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QStandardPaths>
 #include <QWebEngineDownloadRequest>
+#include <QWebEnginePage>
 #include <functional>
 
 #include "DesignFolders.h"

@@ -1,6 +1,7 @@
 #include "MainWebCommands.h"
 
 #include <QHash>
+#include <QWebEnginePage>
 #include <functional>
 
 #include "BrowserCommands.h"

@@ -6,6 +6,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QStandardPaths>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include "FileNames.h"

@@ -2,33 +2,19 @@
 
 #include <QChildEvent>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QWebEngineDownloadRequest>
-#include <QWebEngineFullScreenRequest>
-#include <QWebEngineHistory>
-#include <QWebEngineProfile>
-#include <QWebEngineSettings>
-#include <QWebEngineView>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
 
 #include "GlShareContext.h"
-#include "TEngineWindow.h"
+#include "TBrowserEngine.h"
 #include "TNavigationCause.h"
 #include "TNavigationHandler.h"
-#include "TWebPage.h"
 #include "Trace.h"
 #include "WebAddresses.h"
 
-TEmbeddedWB::TEmbeddedWB(QWidget* parent)
-    : QWidget(parent), engineWindow_(new TEngineWindow(*this)) {
+TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
-  QWebEngineView* view = engineWindow_->View();
-  connect(view, &QWebEngineView::titleChanged, this, &TEmbeddedWB::titleChanged);
-  connect(view, &QWebEngineView::urlChanged, this, &TEmbeddedWB::urlChanged);
-  connect(view, &QWebEngineView::loadFinished, this, &TEmbeddedWB::loadFinished);
   connect(this, &TEmbeddedWB::urlChanged, this, &TEmbeddedWB::OnUrlChanged);
   connect(this, &TEmbeddedWB::loadFinished, this,
           [this] { emit StatusTextChange(QStringLiteral("Done")); });
@@ -36,105 +22,49 @@ TEmbeddedWB::TEmbeddedWB(QWidget* parent)
     Trace("loaded", {{"browser", browserName_}, {"url", url().toString()}, {"ok", ok ? "1" : "0"}});
   });
   const auto reportCommandState = [this] {
-    emit CommandStateChange(CSC_NAVIGATEFORWARD, history()->canGoForward());
-    emit CommandStateChange(CSC_NAVIGATEBACK, history()->canGoBack());
+    if (!engine_) return;
+    emit CommandStateChange(CSC_NAVIGATEFORWARD, engine_->CanGoForward());
+    emit CommandStateChange(CSC_NAVIGATEBACK, engine_->CanGoBack());
   };
   connect(this, &TEmbeddedWB::urlChanged, this, reportCommandState);
   connect(this, &TEmbeddedWB::loadFinished, this, reportCommandState);
-  connect(engineWindow_, &TEngineWindow::Placed, this, &TEmbeddedWB::PlaceWhatSitsOn);
-  connect(engineWindow_, &TEngineWindow::Shown, this, [this] {
-    RaiseWhatSitsOn();
-    PassFocusOn();
-  });
-  view->installEventFilter(this);
 }
 
 TEmbeddedWB::~TEmbeddedWB() {
-  // Going, the control reports nothing more: what the view and the page say
-  // as they are taken down reaches no design. The page goes first, while the
-  // view that shows it is still there.
+  // Going, the control reports nothing more: what the engine's side says as
+  // it is taken down reaches no design.
   blockSignals(true);
-  View()->disconnect(this);
-  if (webPage_) webPage_->disconnect(this);
-  delete std::exchange(webPage_, nullptr);
-  delete engineWindow_;
-}
-
-QWebEngineView* TEmbeddedWB::View() const {
-  return engineWindow_->View();
+  engine_.reset();
 }
 
 void TEmbeddedWB::StartEngine() {
-  if (webPage_) return;
+  if (std::exchange(engineStarted_, true)) return;
   // The engine takes the OpenGL context its views share as it starts.
   AwaitGlShareContext();
-  webPage_ = new TWebPage(*this);
-  View()->setPage(webPage_);
-  ApplySettings();
-  connect(webPage_, &QWebEnginePage::linkHovered, this, &TEmbeddedWB::StatusTextChange);
-  connect(webPage_, &QWebEnginePage::geometryChangeRequested, this,
-          &TEmbeddedWB::WindowSetGeometry);
-  connect(webPage_, &QWebEnginePage::fullScreenRequested, this,
-          [this](QWebEngineFullScreenRequest request) {
-            request.accept();
-            emit FullScreen(request.toggleOn());
-          });
-  // Script errors are shown nowhere; designers find them in the trace.
-  connect(webPage_, &TWebPage::ScriptError, this,
-          [this](int line, const QString& message, const QString&) {
-            Trace(
-                "script-error",
-                {{"browser", browserName_}, {"line", QString::number(line)}, {"message", message}});
-          });
-  // The profile is shared by every browser; each takes the downloads of its own page.
-  connect(webPage_->profile(), &QWebEngineProfile::downloadRequested, this,
-          &TEmbeddedWB::OnDownloadRequested);
-  engineWindow_->Start();
-}
-
-void TEmbeddedWB::ApplySettings() {
-  QWebEngineSettings* settings = webPage_->settings();
-  // Pages may ask for full screen; the window decides what that means.
-  settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-  settings->setAttribute(QWebEngineSettings::ShowScrollBars, settings_.scrollBars);
-  // A page opens a window only in answer to a click or key press on it, as
-  // browsers block pop-ups; a script on its own gets null from window.open.
-  settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-  if (!settings_.userAgent.isEmpty()) webPage_->profile()->setHttpUserAgent(settings_.userAgent);
+  if (TEngineModule* module = EngineModule()) engine_ = module->Start(*this);
 }
 
 void TEmbeddedWB::OpenPages() {
   StartEngine();
   if (pagesOpen_) return;
   pagesOpen_ = true;
-  if (pendingUrl_.isEmpty()) return;
+  if (pendingUrl_.isEmpty() || !engine_) return;
   // The hook step handed on when the page was asked for holds from now.
   pendingSince_.start();
-  View()->load(std::exchange(pendingUrl_, QUrl()));
-}
-
-QWebEnginePage* TEmbeddedWB::page() {
-  StartEngine();
-  return webPage_;
+  engine_->Load(std::exchange(pendingUrl_, QUrl()));
 }
 
 QUrl TEmbeddedWB::url() const {
-  return View()->url();
+  return engine_ ? engine_->Url() : QUrl();
 }
 
 QString TEmbeddedWB::title() const {
-  return View()->title();
+  return engine_ ? engine_->Title() : QString();
 }
 
-QWebEngineHistory* TEmbeddedWB::history() const {
-  return View()->history();
-}
-
-bool TEmbeddedWB::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type,
-                                   bool isMainFrame) {
-  using Page = QWebEnginePage;
+bool TEmbeddedWB::AcceptNavigation(const QUrl& url, TNavigationKind kind, bool isMainFrame) {
   // A server's redirect belongs to the navigation that was already decided.
-  if (type == Page::NavigationTypeRedirect) {
+  if (kind == TNavigationKind::Redirect) {
     if (isMainFrame) committedUrl_ = url;
     return true;
   }
@@ -142,16 +72,15 @@ bool TEmbeddedWB::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationTy
   const int step = isMainFrame && handedOn ? pendingStep_ : 0;
   if (isMainFrame) pendingSince_.invalidate();
   // A reload shows the page that is already there again: no page to report.
-  if (type == Page::NavigationTypeReload) {
+  if (kind == TNavigationKind::Reload) {
     if (isMainFrame) pageStep_ = step;
     return true;
   }
   // A script's "location.href = ..." is reported as a link too: only a link
   // or form right after a click or key press is the user's, and one press
   // starts one navigation at most.
-  const bool byUser =
-      (type == Page::NavigationTypeLinkClicked || type == Page::NavigationTypeFormSubmitted) &&
-      sinceUserAction_.isValid() && sinceUserAction_.elapsed() <= kUserActionMs;
+  const bool byUser = (kind == TNavigationKind::Link || kind == TNavigationKind::Form) &&
+                      sinceUserAction_.isValid() && sinceUserAction_.elapsed() <= kUserActionMs;
   if (byUser) sinceUserAction_.invalidate();
   requestStep_ = step;
   deciding_ = true;
@@ -167,8 +96,8 @@ bool TEmbeddedWB::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationTy
   return accepted;
 }
 
-QWebEnginePage* TEmbeddedWB::CreateWindow(bool toolbar) {
-  return handler_ ? handler_->CreateWindow(toolbar) : nullptr;
+TWindowOpening TEmbeddedWB::CreateWindow(bool toolbar) {
+  return handler_ ? handler_->CreateWindow(toolbar) : TWindowOpening();
 }
 
 void TEmbeddedWB::OnUrlChanged(const QUrl& url) {
@@ -194,40 +123,9 @@ void TEmbeddedWB::HandOnCause() {
 
 bool TEmbeddedWB::eventFilter(QObject* watched, QEvent* event) {
   // What sits on the control goes above the engine's window as it shows.
-  if (watched->parent() == this) {
-    if (event->type() == QEvent::Show) static_cast<QWidget*>(watched)->raise();
-    return QWidget::eventFilter(watched, event);
-  }
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::KeyPress:
-    case QEvent::TouchBegin:
-      sinceUserAction_.start();
-      break;
-    default:
-      break;
-  }
-  if (watched == View() && event->type() == QEvent::ChildAdded)
-    QMetaObject::invokeMethod(this, &TEmbeddedWB::WatchPageWidget, Qt::QueuedConnection);
+  if (watched->parent() == this && event->type() == QEvent::Show)
+    static_cast<QWidget*>(watched)->raise();
   return QWidget::eventFilter(watched, event);
-}
-
-void TEmbeddedWB::OnDownloadRequested(QWebEngineDownloadRequest* download) {
-  if (download->page() != page()) return;
-  // A page saved with "Save as" already has its file; anything else asks where to go.
-  if (!download->isSavePageDownload()) {
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save"),
-        QDir(download->downloadDirectory()).filePath(download->downloadFileName()));
-    if (path.isEmpty()) {
-      download->cancel();
-      return;
-    }
-    download->setDownloadDirectory(QFileInfo(path).path());
-    download->setDownloadFileName(QFileInfo(path).fileName());
-  }
-  download->accept();
 }
 
 void TEmbeddedWB::childEvent(QChildEvent* event) {
@@ -254,8 +152,8 @@ void TEmbeddedWB::RaiseWhatSitsOn() {
     auto* browser = qobject_cast<TEmbeddedWB*>(child);
     if (!browser) {
       child->raise();
-    } else if (browser->engineWindow_->isVisible()) {
-      browser->engineWindow_->Raise();
+    } else if (browser->engine_ && browser->engine_->Shown()) {
+      browser->engine_->Raise();
       browser->RaiseWhatSitsOn();
     }
   }
@@ -270,26 +168,18 @@ void TEmbeddedWB::PlaceWhatSitsOn() {
   }
 }
 
-void TEmbeddedWB::WatchPageWidget() {
-  // The page's widget gets the user's input.
-  for (QWidget* page : View()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    page->installEventFilter(this);
-}
-
 void TEmbeddedWB::focusInEvent(QFocusEvent* event) {
   QWidget::focusInEvent(event);
   PassFocusOn();
 }
 
 void TEmbeddedWB::PassFocusOn() {
-  if (!hasFocus() || !engineWindow_->isVisible()) return;
-  engineWindow_->windowHandle()->requestActivate();
-  View()->setFocus();
+  if (hasFocus() && engine_ && engine_->Shown()) engine_->Focus();
 }
 
 void TEmbeddedWB::SetScrollBars(bool on) {
   settings_.scrollBars = on;
-  if (webPage_) webPage_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
+  if (engine_) engine_->SetScrollBars(on);
 }
 
 qreal TEmbeddedWB::ZoomOfStep(int step) {
@@ -298,7 +188,8 @@ qreal TEmbeddedWB::ZoomOfStep(int step) {
 }
 
 void TEmbeddedWB::SetTextSize(int step) {
-  page()->setZoomFactor(ZoomOfStep(step));
+  settings_.zoomFactor = ZoomOfStep(step);
+  if (engine_) engine_->SetZoomFactor(settings_.zoomFactor);
 }
 
 void TEmbeddedWB::Navigate(const QString& address) {
@@ -312,40 +203,40 @@ void TEmbeddedWB::GoHome() {
 void TEmbeddedWB::Navigate(const QUrl& url) {
   Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}});
   HandOnCause();
-  if (pagesOpen_)
-    View()->load(url);
-  else
+  if (!pagesOpen_)
     pendingUrl_ = url;
+  else if (engine_)
+    engine_->Load(url);
 }
 
 void TEmbeddedWB::GoBack() {
-  if (!webPage_) return;  // no page yet, so no history and nothing to reload
+  if (!engine_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
-  View()->back();
+  engine_->Back();
 }
 
 void TEmbeddedWB::GoForward() {
-  if (!webPage_) return;  // no page yet, so no history and nothing to reload
+  if (!engine_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
-  View()->forward();
+  engine_->Forward();
 }
 
 void TEmbeddedWB::Stop() {
-  if (webPage_) View()->stop();
+  if (engine_) engine_->Stop();
 }
 
 void TEmbeddedWB::Refresh() {
-  if (!webPage_) return;  // no page yet, so no history and nothing to reload
+  if (!engine_) return;  // no page yet, so no history and nothing to reload
   HandOnCause();
-  View()->reload();
+  engine_->Reload();
 }
 
 QString TEmbeddedWB::LocationURL() const {
   // Before the engine runs there is no page, and no address.
-  return webPage_ ? url().toString() : QString();
+  return url().toString();
 }
 
 void TEmbeddedWB::SetUserAgent(const QString& userAgent) {
   settings_.userAgent = userAgent;
-  if (webPage_) webPage_->profile()->setHttpUserAgent(userAgent);
+  if (engine_) engine_->SetUserAgent(userAgent);
 }

@@ -2,26 +2,27 @@
 
 #include <QElapsedTimer>
 #include <QUrl>
-#include <QWebEnginePage>
 #include <QWidget>
+#include <memory>
 
 #include "CommandStates.h"
 
-class QWebEngineDownloadRequest;
 class QWebEngineHistory;
+class QWebEnginePage;
 class QWebEngineView;
-class TEngineWindow;
+class TBrowserEngine;
 class TNavigationHandler;
-class TWebPage;
+struct TWindowOpening;
 
 // The browser control of a main window or a tool web view, on the Chromium
 // engine.
 //
-// The engine takes longer to start than the whole skinned window takes to
-// show, so a control starts without it: it keeps what it is told (settings,
-// the page to open) and hands that to the engine once its window asks for it
-// with StartEngine, after the window's first frame. The engine's view is in
-// a window of its own set into the control's place (see TEngineWindow), so
+// The engine takes longer to load and start than the whole skinned window
+// takes to show, so a control starts without it: it keeps what it is told
+// (settings, the page to open) and hands that to the engine once its window
+// asks for it with StartEngine, after the window's first frame. The engine's
+// side of the control (see TBrowserEngine) comes from the engine module; it
+// shows the page in a window of its own set into the control's place, so
 // that the skinned window around it draws without OpenGL.
 class TEmbeddedWB : public QWidget {
   Q_OBJECT
@@ -30,8 +31,12 @@ class TEmbeddedWB : public QWidget {
   explicit TEmbeddedWB(QWidget* parent = nullptr);
   ~TEmbeddedWB() override;
 
-  // The engine's view of the control's page.
+  // The engine's view and page of the control, and the page's history;
+  // asking for any of them starts the engine. Only code linked with the
+  // engine has them.
   QWebEngineView* View() const;
+  QWebEnginePage* page();
+  QWebEngineHistory* history() const;
 
   // Who decides the control's navigations and new windows; without one
   // every navigation goes ahead and every new window is refused.
@@ -46,16 +51,12 @@ class TEmbeddedWB : public QWidget {
   // process, and shows the control if it is to be seen. The page to open
   // waits for OpenPages.
   void StartEngine();
-  bool EngineStarted() const { return webPage_ != nullptr; }
   // Starts the engine if need be and opens the page asked for so far, if
   // any; from now on every navigation starts at once.
   void OpenPages();
-  // The control's page; asking for it starts the engine.
-  QWebEnginePage* page();
-  // What the page shows: its address, title and history.
+  // What the page shows: its address and title; empty before the engine runs.
   QUrl url() const;
   QString title() const;
-  QWebEngineHistory* history() const;
 
   // Before OpenPages only the last address asked for is kept, to open then;
   // the trace shows each request when it is made.
@@ -87,6 +88,9 @@ class TEmbeddedWB : public QWidget {
   // still counts as the user's own.
   static constexpr qint64 kUserActionMs = 1000;
 
+  // How a navigation the engine asks about came about.
+  enum class TNavigationKind { Link, Form, Reload, Redirect, Other };
+
  signals:
   // Whether going forward or back (a TCommandState) is possible now; raised
   // whenever that may have changed.
@@ -115,12 +119,14 @@ class TEmbeddedWB : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // What the page asks, answered through the handler.
-  friend class TWebPage;
-  bool AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
-  QWebEnginePage* CreateWindow(bool toolbar);
+  // What the engine's side asks, answered through the handler, and what it
+  // tells.
+  friend class TEngineBrowser;
+  bool AcceptNavigation(const QUrl& url, TNavigationKind kind, bool isMainFrame);
+  TWindowOpening CreateWindow(bool toolbar);
+  // A click or key press on the page.
+  void UserActed() { sinceUserAction_.start(); }
 
-  void OnDownloadRequested(QWebEngineDownloadRequest* download);
   void OnUrlChanged(const QUrl& url);
   // A navigation that this browser is told to make takes the step of the
   // hook action running now, if any.
@@ -130,8 +136,6 @@ class TEmbeddedWB : public QWidget {
   void RaiseWhatSitsOn();
   // What sits on the control, in its own windows, at its place again.
   void PlaceWhatSitsOn();
-  // Watches the widget the engine shows the page in for the user's input.
-  void WatchPageWidget();
   // The focus the control has goes on to the engine's view, once shown.
   void PassFocusOn();
 
@@ -139,14 +143,16 @@ class TEmbeddedWB : public QWidget {
   struct TEngineSettings {
     bool scrollBars = true;
     QString userAgent;  // empty: the engine's own
+    qreal zoomFactor = 1.0;
   };
-  void ApplySettings();
 
   QString browserName_;
   TNavigationHandler* handler_ = nullptr;
-  TWebPage* webPage_ = nullptr;
   TEngineSettings settings_;
-  TEngineWindow* engineWindow_;  // a window without parent, deleted with the control
+  bool engineStarted_ = false;
+  // The engine's side; null before the engine starts, and when the program
+  // has no engine module.
+  std::unique_ptr<TBrowserEngine> engine_;
   bool pagesOpen_ = false;
   QUrl pendingUrl_;  // the page to open once pages may open; empty for none
   // The step handed on by the last navigation the program started, until

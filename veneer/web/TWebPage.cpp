@@ -2,9 +2,10 @@
 
 #include <QTimer>
 
-#include "TEmbeddedWB.h"
+#include "TEngineBrowser.h"
 
-TWebPage::TWebPage(TEmbeddedWB& browser) : QWebEnginePage(&browser), browser_(browser) {}
+TWebPage::TWebPage(TEngineBrowser& browser, QObject* parent)
+    : QWebEnginePage(parent), browser_(browser) {}
 
 bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
   return browser_.AcceptNavigation(url, type, isMainFrame);

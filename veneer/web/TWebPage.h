@@ -2,7 +2,7 @@
 
 #include <QWebEnginePage>
 
-class TEmbeddedWB;
+class TEngineBrowser;
 
 // The page of a browser control: asks its browser about every navigation
 // before it starts (so that the design can cancel or follow it) and about
@@ -12,7 +12,7 @@ class TWebPage : public QWebEnginePage {
   Q_OBJECT
 
  public:
-  explicit TWebPage(TEmbeddedWB& browser);
+  TWebPage(TEngineBrowser& browser, QObject* parent);
 
  signals:
   void ScriptError(int line, const QString& message, const QString& source);
@@ -24,7 +24,7 @@ class TWebPage : public QWebEnginePage {
                                 int line, const QString& source) override;
 
  private:
-  TEmbeddedWB& browser_;
+  TEngineBrowser& browser_;
 };
 
 // A page that only catches the first address a new window is sent to, then

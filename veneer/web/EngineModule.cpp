@@ -1,0 +1,34 @@
+#include <QObject>
+#include <cstdio>
+
+#include "ProgramModules.h"
+#include "TBrowserEngine.h"
+#include "Trace.h"
+
+namespace {
+
+TEngineModule* linkedModule = nullptr;
+
+TEngineModule* LoadEngineModule() {
+  if (linkedModule) return linkedModule;
+  QString reason;
+  auto* module = qobject_cast<TEngineModule*>(LoadProgramModule("veneerengine", reason));
+  if (!module) {
+    // Without its engine the browser shows its skin and no page: the user
+    // is told why.
+    std::fprintf(stderr, "veneer: the web engine could not be loaded: %s\n", qPrintable(reason));
+    TraceError("engine", reason);
+  }
+  return module;
+}
+
+}  // namespace
+
+TEngineModule* EngineModule() {
+  static TEngineModule* const module = LoadEngineModule();
+  return module;
+}
+
+void LinkEngineModule(TEngineModule* module) {
+  linkedModule = module;
+}

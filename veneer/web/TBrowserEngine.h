@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <QtPlugin>
+#include <memory>
+
+class QWidget;
+class TDesignFolders;
+class TEmbeddedWB;
+class TWebPanel;
+
+// The engine's side of one browser control (see TEmbeddedWB), made when the
+// control's engine starts. The control keeps everything a design sees; this
+// side only shows its page and goes where it is told.
+class TBrowserEngine {
+ public:
+  virtual ~TBrowserEngine() = default;
+
+  virtual void Load(const QUrl& url) = 0;
+  virtual void Back() = 0;
+  virtual void Forward() = 0;
+  virtual void Stop() = 0;
+  virtual void Reload() = 0;
+  virtual QUrl Url() const = 0;
+  virtual QString Title() const = 0;
+  virtual bool CanGoBack() const = 0;
+  virtual bool CanGoForward() const = 0;
+
+  virtual void SetScrollBars(bool on) = 0;
+  virtual void SetUserAgent(const QString& userAgent) = 0;
+  virtual void SetZoomFactor(qreal factor) = 0;
+
+  // The window the page is shown in: whether it is on screen, raising it
+  // above the rest of its host, and giving it the keys.
+  virtual bool Shown() const = 0;
+  virtual void Raise() = 0;
+  virtual void Focus() = 0;
+};
+
+// The engine module's one export. The engine's libraries take longer to load
+// than the whole skinned window takes to show, so the program loads them
+// only when the first browser control starts its engine, after the window's
+// first frame.
+class TEngineModule {
+ public:
+  virtual ~TEngineModule() = default;
+
+  // The engine's side of control, which starts the engine the first time in
+  // the process.
+  virtual std::unique_ptr<TBrowserEngine> Start(TEmbeddedWB& control) = 0;
+  // Runs a command that every web view has on its own browser: back, stop,
+  // forward, navigate, open, print, refresh and save as. window owns the
+  // dialogs; local pages are found by the design's folders. False when the
+  // command is not one of them.
+  virtual bool RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const TDesignFolders& folders,
+                                 const QString& command, const QString& parameter) = 0;
+  // Runs a command of the main web view on a browsing area's browser; false
+  // when the command is not one of them. The last title names new
+  // favourites; local pages are found by the design's folders.
+  virtual bool RunMainWebCommand(TWebPanel& panel, const TDesignFolders& folders,
+                                 const QString& lastTitle, const QString& command,
+                                 const QString& parameter) = 0;
+};
+
+#define TEngineModule_iid "org.veneer.EngineModule/1"
+Q_DECLARE_INTERFACE(TEngineModule, TEngineModule_iid)
+
+// The engine module: the one linked into the program, if any, else the one
+// beside the program or where the installation puts it, loaded the first
+// time it is asked for. Null when it cannot be loaded, which is reported
+// once; the program then shows no pages.
+TEngineModule* EngineModule();
+// Makes module the engine module, for programs that link the engine in.
+void LinkEngineModule(TEngineModule* module);

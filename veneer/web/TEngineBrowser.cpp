@@ -1,0 +1,254 @@
+#include "TEngineBrowser.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QWebEngineDownloadRequest>
+#include <QWebEngineFullScreenRequest>
+#include <QWebEngineHistory>
+#include <QWebEngineProfile>
+#include <QWebEngineSettings>
+#include <QWebEngineView>
+#include <QWindow>
+#include <utility>
+
+#include "TEmbeddedWB.h"
+#include "TEngineWindow.h"
+#include "TNavigationHandler.h"
+#include "TWebPage.h"
+#include "Trace.h"
+
+TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
+    : control_(control), engineWindow_(new TEngineWindow(control)) {
+  QWebEngineView* view = View();
+  connect(view, &QWebEngineView::titleChanged, &control, &TEmbeddedWB::titleChanged);
+  connect(view, &QWebEngineView::urlChanged, &control, &TEmbeddedWB::urlChanged);
+  connect(view, &QWebEngineView::loadFinished, &control, &TEmbeddedWB::loadFinished);
+  connect(engineWindow_, &TEngineWindow::Placed, &control, &TEmbeddedWB::PlaceWhatSitsOn);
+  connect(engineWindow_, &TEngineWindow::Shown, &control, [&control] {
+    control.RaiseWhatSitsOn();
+    control.PassFocusOn();
+  });
+  view->installEventFilter(this);
+
+  webPage_ = new TWebPage(*this, &control);
+  view->setPage(webPage_);
+  ApplySettings();
+  connect(webPage_, &QWebEnginePage::linkHovered, &control, &TEmbeddedWB::StatusTextChange);
+  connect(webPage_, &QWebEnginePage::geometryChangeRequested, &control,
+          &TEmbeddedWB::WindowSetGeometry);
+  connect(webPage_, &QWebEnginePage::fullScreenRequested, &control,
+          [&control](QWebEngineFullScreenRequest request) {
+            request.accept();
+            emit control.FullScreen(request.toggleOn());
+          });
+  // Script errors are shown nowhere; designers find them in the trace.
+  connect(webPage_, &TWebPage::ScriptError, &control,
+          [&control](int line, const QString& message, const QString&) {
+            Trace("script-error", {{"browser", control.BrowserName()},
+                                   {"line", QString::number(line)},
+                                   {"message", message}});
+          });
+  // The profile is shared by every browser; each takes the downloads of its own page.
+  connect(webPage_->profile(), &QWebEngineProfile::downloadRequested, this,
+          &TEngineBrowser::OnDownloadRequested);
+  engineWindow_->Start();
+}
+
+TEngineBrowser::~TEngineBrowser() {
+  // The page goes first, while the view that shows it is still there.
+  View()->disconnect(&control_);
+  webPage_->disconnect(&control_);
+  delete std::exchange(webPage_, nullptr);
+  delete engineWindow_;
+}
+
+TEngineBrowser& TEngineBrowser::Of(const TEmbeddedWB& control) {
+  return static_cast<TEngineBrowser&>(*control.engine_);
+}
+
+QWebEngineView* TEngineBrowser::View() const {
+  return engineWindow_->View();
+}
+
+QWebEnginePage* TEngineBrowser::Page() const {
+  return webPage_;
+}
+
+void TEngineBrowser::ApplySettings() {
+  QWebEngineSettings* settings = webPage_->settings();
+  // Pages may ask for full screen; the window decides what that means.
+  settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
+  settings->setAttribute(QWebEngineSettings::ShowScrollBars, control_.settings_.scrollBars);
+  // A page opens a window only in answer to a click or key press on it, as
+  // browsers block pop-ups; a script on its own gets null from window.open.
+  settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  const QString& userAgent = control_.settings_.userAgent;
+  if (!userAgent.isEmpty()) webPage_->profile()->setHttpUserAgent(userAgent);
+  webPage_->setZoomFactor(control_.settings_.zoomFactor);
+}
+
+void TEngineBrowser::Load(const QUrl& url) {
+  View()->load(url);
+}
+
+void TEngineBrowser::Back() {
+  View()->back();
+}
+
+void TEngineBrowser::Forward() {
+  View()->forward();
+}
+
+void TEngineBrowser::Stop() {
+  View()->stop();
+}
+
+void TEngineBrowser::Reload() {
+  View()->reload();
+}
+
+QUrl TEngineBrowser::Url() const {
+  return View()->url();
+}
+
+QString TEngineBrowser::Title() const {
+  return View()->title();
+}
+
+bool TEngineBrowser::CanGoBack() const {
+  return View()->history()->canGoBack();
+}
+
+bool TEngineBrowser::CanGoForward() const {
+  return View()->history()->canGoForward();
+}
+
+void TEngineBrowser::SetScrollBars(bool on) {
+  webPage_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
+}
+
+void TEngineBrowser::SetUserAgent(const QString& userAgent) {
+  webPage_->profile()->setHttpUserAgent(userAgent);
+}
+
+void TEngineBrowser::SetZoomFactor(qreal factor) {
+  webPage_->setZoomFactor(factor);
+}
+
+bool TEngineBrowser::Shown() const {
+  return engineWindow_->isVisible();
+}
+
+void TEngineBrowser::Raise() {
+  engineWindow_->Raise();
+}
+
+void TEngineBrowser::Focus() {
+  engineWindow_->windowHandle()->requestActivate();
+  View()->setFocus();
+}
+
+bool TEngineBrowser::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type,
+                                      bool isMainFrame) {
+  using TKind = TEmbeddedWB::TNavigationKind;
+  TKind kind = TKind::Other;
+  switch (type) {
+    case QWebEnginePage::NavigationTypeLinkClicked:
+      kind = TKind::Link;
+      break;
+    case QWebEnginePage::NavigationTypeFormSubmitted:
+      kind = TKind::Form;
+      break;
+    case QWebEnginePage::NavigationTypeReload:
+      kind = TKind::Reload;
+      break;
+    case QWebEnginePage::NavigationTypeRedirect:
+      kind = TKind::Redirect;
+      break;
+    default:
+      break;
+  }
+  return control_.AcceptNavigation(url, kind, isMainFrame);
+}
+
+QWebEnginePage* TEngineBrowser::CreateWindow(bool toolbar) {
+  using TKind = TWindowOpening::TKind;
+  const TWindowOpening opening = control_.CreateWindow(toolbar);
+  switch (opening.kind) {
+    case TKind::Browser:
+      return opening.browser->page();
+    case TKind::Plain: {
+      // A plain engine window without a skin, as the engine opens on its own.
+      auto* view = new QWebEngineView;
+      view->setAttribute(Qt::WA_DeleteOnClose);
+      if (opening.opened) opening.opened(view);
+      view->resize(800, 600);
+      view->show();
+      return view->page();
+    }
+    case TKind::Elsewhere: {
+      auto* catcher = new TAddressCatcher(webPage_->profile(), &control_);
+      connect(catcher, &TAddressCatcher::Caught, &control_, opening.caught);
+      return catcher;
+    }
+    case TKind::Refused:
+      break;
+  }
+  return nullptr;
+}
+
+bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::KeyPress:
+    case QEvent::TouchBegin:
+      control_.UserActed();
+      break;
+    default:
+      break;
+  }
+  if (watched == View() && event->type() == QEvent::ChildAdded)
+    QMetaObject::invokeMethod(this, &TEngineBrowser::WatchPageWidget, Qt::QueuedConnection);
+  return QObject::eventFilter(watched, event);
+}
+
+void TEngineBrowser::WatchPageWidget() {
+  // The page's widget gets the user's input.
+  for (QWidget* page : View()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    page->installEventFilter(this);
+}
+
+void TEngineBrowser::OnDownloadRequested(QWebEngineDownloadRequest* download) {
+  if (download->page() != webPage_) return;
+  // A page saved with "Save as" already has its file; anything else asks where to go.
+  if (!download->isSavePageDownload()) {
+    const QString path = QFileDialog::getSaveFileName(
+        &control_, QStringLiteral("Save"),
+        QDir(download->downloadDirectory()).filePath(download->downloadFileName()));
+    if (path.isEmpty()) {
+      download->cancel();
+      return;
+    }
+    download->setDownloadDirectory(QFileInfo(path).path());
+    download->setDownloadFileName(QFileInfo(path).fileName());
+  }
+  download->accept();
+}
+
+// The control's engine-typed parts, for code linked with the engine.
+
+QWebEngineView* TEmbeddedWB::View() const {
+  const_cast<TEmbeddedWB*>(this)->StartEngine();
+  return engine_ ? TEngineBrowser::Of(*this).View() : nullptr;
+}
+
+QWebEnginePage* TEmbeddedWB::page() {
+  StartEngine();
+  return engine_ ? TEngineBrowser::Of(*this).Page() : nullptr;
+}
+
+QWebEngineHistory* TEmbeddedWB::history() const {
+  QWebEngineView* view = View();
+  return view ? view->history() : nullptr;
+}

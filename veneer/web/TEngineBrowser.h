@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QObject>
+#include <QWebEnginePage>
+
+#include "TBrowserEngine.h"
+
+class QWebEngineDownloadRequest;
+class QWebEngineView;
+class TEmbeddedWB;
+class TEngineWindow;
+class TWebPage;
+
+// The engine's side of a browser control: the control's page, and the
+// engine's view that shows it in a window of its own at the control's place
+// (see TEngineWindow). What the page and the view report reaches the
+// control, and what the page asks is answered by it.
+class TEngineBrowser : public QObject, public TBrowserEngine {
+  Q_OBJECT
+
+ public:
+  explicit TEngineBrowser(TEmbeddedWB& control);
+  ~TEngineBrowser() override;
+
+  QWebEngineView* View() const;
+  QWebEnginePage* Page() const;
+  // The engine's side of a control, which has started its engine.
+  static TEngineBrowser& Of(const TEmbeddedWB& control);
+
+  void Load(const QUrl& url) override;
+  void Back() override;
+  void Forward() override;
+  void Stop() override;
+  void Reload() override;
+  QUrl Url() const override;
+  QString Title() const override;
+  bool CanGoBack() const override;
+  bool CanGoForward() const override;
+  void SetScrollBars(bool on) override;
+  void SetUserAgent(const QString& userAgent) override;
+  void SetZoomFactor(qreal factor) override;
+  bool Shown() const override;
+  void Raise() override;
+  void Focus() override;
+
+  // What the page asks, answered by the control.
+  bool AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
+  QWebEnginePage* CreateWindow(bool toolbar);
+
+ protected:
+  // The user's clicks and key presses on the page.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ApplySettings();
+  void OnDownloadRequested(QWebEngineDownloadRequest* download);
+  // Watches the widget the engine shows the page in for the user's input.
+  void WatchPageWidget();
+
+  TEmbeddedWB& control_;
+  TEngineWindow* engineWindow_;  // a window without parent, deleted with this side
+  TWebPage* webPage_;
+};
