@@ -58,7 +58,6 @@ int main(int argc, char* argv[]) {
   if (named) commandLine.designFile = QFileInfo(commandLine.designFile).absoluteFilePath();
   const TDesignFolders design(commandLine.DesignFileName(), named);
   SetProgramCommandLine(commandLine);
-  if (HasDisplay()) MakeGlShareContextBeside();
 
   std::unique_ptr<TKVBuilder> window;
   try {

@@ -39,9 +39,12 @@ TEmbeddedWB::~TEmbeddedWB() {
 
 void TEmbeddedWB::StartEngine() {
   if (std::exchange(engineStarted_, true)) return;
-  // The engine takes the OpenGL context its views share as it starts.
+  // The engine takes the OpenGL context its views share as it starts; the
+  // context is made while the engine's module loads.
+  MakeGlShareContextBeside();
+  TEngineModule* module = EngineModule();
   AwaitGlShareContext();
-  if (TEngineModule* module = EngineModule()) engine_ = module->Start(*this);
+  if (module) engine_ = module->Start(*this);
 }
 
 void TEmbeddedWB::OpenPages() {
