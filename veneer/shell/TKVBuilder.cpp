@@ -181,12 +181,6 @@ void TKVBuilder::StartEngines() {
   TraceWindow();
   Web->OpenPages();
   if (StartSound->WaveName != kNoSound) QTimer::singleShot(0, StartSound, &TPlayerWave::Play);
-  // A turn later, so that the main page is under way first.
-  QTimer::singleShot(0, this, [this] {
-    ForEachObject<TBToolWeb>([](TBToolWeb& view) {
-      if (view.Browser) view.Browser->StartEngine();
-    });
-  });
   // A window opened for a page gets that page from the browser that asked
   // for it: there is no start page to wait for.
   if (BuilderCount != 1) {

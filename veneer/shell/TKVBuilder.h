@@ -84,11 +84,14 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // of the tool web views wait in spareBrowsers_ for the next design.
   void ClearDesign();
   void ShowReloadError(const QString& text);
-  // Once the window is on screen: the engine's views start in the order the
-  // design reads them, the main web view's page first.
+  // Once the window is on screen: the main web view's engine starts and its
+  // page opens.
   void StartEngines();
-  // The tool web views' pages open once the main page has loaded, or at the
-  // latest kToolPagesLatestMs after the engine has started.
+  // The tool web views' engines start and their pages open, in the order the
+  // design reads them, once the main page has loaded, or at the latest
+  // kToolPagesLatestMs after the engine has started. Each view's engine
+  // starts a page process of its own, which would take the processor from
+  // the main page's.
   void OpenToolWebPages();
   static constexpr int kToolPagesLatestMs = 2000;
   // How long after showing the engine waits for the first frame at most.
