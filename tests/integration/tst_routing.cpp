@@ -440,10 +440,11 @@ class TestRouting : public QObject {
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
     const QString asked = QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new");
     QVERIFY2(run.WaitForLine(asked, 1500).isEmpty(), qPrintable(run.Lines().join('\n')));
-    // The clicks come within 0.2 s: a program started anew shows its window
-    // where this one is, within about 0.3 s, and would take the later ones.
+    // The clicks come within a few milliseconds: a program started anew
+    // shows its window where this one is, within about 0.15 s, and would
+    // take the later ones.
     QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "1100", "850", "click", "--repeat",
-                                                  "10", "--delay", "20", "1"});
+                                                  "10", "--delay", "1", "1"});
     const int status = run.WaitForExit(60000);
     const QString trace = run.Lines().join('\n');
     QVERIFY2(status == 0, qPrintable(trace));
