@@ -443,8 +443,8 @@ class TestRouting : public QObject {
     // The clicks come within a few milliseconds: a program started anew
     // shows its window where this one is, within about 0.15 s, and would
     // take the later ones.
-    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "1100", "850", "click", "--repeat",
-                                                  "10", "--delay", "1", "1"});
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {"mousemove", "1100", "850", "click", "--repeat", "10", "--delay", "1", "1"});
     const int status = run.WaitForExit(60000);
     const QString trace = run.Lines().join('\n');
     QVERIFY2(status == 0, qPrintable(trace));
