@@ -23,6 +23,7 @@ import os
 import shutil
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DEMO = os.path.join(ROOT, "demo")
 
 
 def copy_program(build, folder):
@@ -31,7 +32,6 @@ def copy_program(build, folder):
     for part in ["veneer", "libveneersound.so", "libveneerengine.so"]:
         if os.path.exists(os.path.join(build, part)):
             shutil.copy(os.path.join(build, part), folder)
-DEMO = os.path.join(ROOT, "demo")
 
 
 def without_tool_webs(lines):

@@ -1,6 +1,6 @@
 # Lays out the delivered package in PACKAGE and packs it into ARCHIVE.
-# Run with cmake -P; PACKAGE, ARCHIVE, DEMO, ICON, BROWSER, SOUND, ENGINE
-# and INSTALLER given.
+# Run with cmake -P; PACKAGE, ARCHIVE, DEMO, ICON, BROWSER, SOUND and
+# INSTALLER given, and ENGINE where the engine is a module.
 set(folder ${PACKAGE}/vrmb_browser)
 file(REMOVE_RECURSE ${PACKAGE})
 file(MAKE_DIRECTORY ${folder}/uninst)

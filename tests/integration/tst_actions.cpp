@@ -138,6 +138,22 @@ class TestActions : public QObject {
     QTRY_VERIFY(QGuiApplication::clipboard()->text().contains(QStringLiteral("text of a")));
   }
 
+  // A control that has the focus as its engine starts hands it on to the
+  // page as soon as the page's window shows.
+  void givesThePageTheFocusAsTheEngineStarts() {
+    QWidget host;
+    host.resize(300, 200);
+    auto* browser = new TEmbeddedWB(&host);
+    browser->setGeometry(0, 0, 300, 200);
+    host.show();
+    host.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    browser->setFocus();
+    QVERIFY(browser->hasFocus());
+    browser->StartEngine();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), browser->View()->window()->windowHandle());
+  }
+
   // Each print takes a file of its own, also for a title longer than a file
   // name may be (in characters, or in bytes for CJK).
   void printsToAPdfWithoutAPrinter_data() {

@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
   try {
     window = std::make_unique<TKVBuilder>(design);
   } catch (const EDesignError& error) {
-    AwaitGlShareContext();  // no thread may still run as the program ends
+    AwaitGlShareContext();  // the shared context's stand-in goes before the application
     ReportDesignError(error);
     return 1;
   }
@@ -79,8 +79,8 @@ int main(int argc, char* argv[]) {
   window->show();
   if (commandLine.watch) new TDesignWatcher(*window);  // the window owns it
   const int status = app.exec();
-  // The OpenGL context is made for the first engine view: a window closed
-  // before any started leaves it to be waited for here.
+  // The OpenGL context is made as the first engine starts: a window closed
+  // before that leaves its stand-in to be taken away here.
   AwaitGlShareContext();
   EndPageOpenings();
   return status;

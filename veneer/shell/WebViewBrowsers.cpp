@@ -2,6 +2,8 @@
 
 #include <QTimer>
 
+#include "BrowserCommands.h"
+#include "MainWebCommands.h"
 #include "TBrowserEngine.h"
 #include "TDesignHost.h"
 #include "TEmbeddedWB.h"
@@ -64,9 +66,9 @@ QWidget* TBMainWebBrowser::StackedControl() const {
 }
 
 bool TBMainWebBrowser::RunCommand(const QString& command, const QString& parameter) {
-  TEngineModule* engine = EngineModule();
-  return engine &&
-         engine->RunMainWebCommand(panel_, Owner().Folders, LastTitle, command, parameter);
+  if (RunMainWebCommand(panel_, Owner().Folders, LastTitle, command, parameter)) return true;
+  return Browser->EngineStarted() &&
+         EngineModule()->RunMainWebCommand(*Browser, Browser->window(), command);
 }
 
 bool TBMainWebBrowser::AcceptNavigation(const TNavigationRequest& request) {
@@ -91,9 +93,10 @@ QWidget* TBToolWebBrowser::Control() const {
 }
 
 bool TBToolWebBrowser::RunCommand(const QString& command, const QString& parameter) {
-  TEngineModule* engine = EngineModule();
-  return engine && engine->RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command,
-                                             parameter);
+  if (RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command, parameter))
+    return true;
+  return Browser->EngineStarted() &&
+         EngineModule()->RunBrowserCommand(*Browser, Browser->window(), command);
 }
 
 void TBToolWebBrowser::NameBrowser(const QString& name) {

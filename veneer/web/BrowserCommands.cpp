@@ -3,13 +3,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHash>
-#include <QStandardPaths>
-#include <QWebEngineDownloadRequest>
-#include <QWebEnginePage>
 #include <functional>
 
 #include "DesignFolders.h"
-#include "PagePrinting.h"
 #include "TEmbeddedWB.h"
 
 namespace {
@@ -35,24 +31,6 @@ void OpenFile(QWidget* window, TEmbeddedWB& web) {
     web.Navigate(dialog.selectedFiles().first());
 }
 
-void SaveAs(QWidget* window, TEmbeddedWB& web) {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  QString selected;
-  const QString path = QFileDialog::getSaveFileName(
-      window, QStringLiteral("Save as"),
-      QDir(folder).filePath(web.title() + QStringLiteral(".html")),
-      QStringLiteral("Web page, complete (*.htm *.html);;Web page, HTML only (*.htm *.html);;"
-                     "Web archive, single file (*.mht)"),
-      &selected);
-  if (path.isEmpty()) return;
-  const auto format = selected.startsWith(QLatin1String("Web archive"))
-                          ? QWebEngineDownloadRequest::MimeHtmlSaveFormat
-                      : selected.contains(QLatin1String("HTML only"))
-                          ? QWebEngineDownloadRequest::SingleHtmlSaveFormat
-                          : QWebEngineDownloadRequest::CompleteHtmlSaveFormat;
-  web.page()->save(path, format);
-}
-
 // What a command acts on.
 struct TCommandTarget {
   TEmbeddedWB& web;
@@ -72,9 +50,7 @@ const QHash<QString, TBrowserCommand>& BrowserCommands() {
       {QStringLiteral("Navigate Local"), [](T t, P p) { t.web.Navigate(LocalPage(p, t.folders)); }},
       {QStringLiteral("Navigate to Target"), [](T t, P p) { t.web.Navigate(p); }},
       {QStringLiteral("Open"), [](T t, P) { OpenFile(t.window, t.web); }},
-      {QStringLiteral("Print"), [](T t, P) { TPagePrinter::Of(t.window, &t.web).Print(); }},
       {QStringLiteral("Refresh"), [](T t, P) { t.web.Refresh(); }},
-      {QStringLiteral("Save as"), [](T t, P) { SaveAs(t.window, t.web); }},
   };
   return commands;
 }

@@ -9,8 +9,6 @@ namespace BrowserDialogs {
 
 // A find bar over the page: searches as the text is typed, next and previous.
 void ShowFind(QWidget* window, TEmbeddedWB* browser);
-// Rename, delete and make folders in the favourites folder.
-void OrganizeFavorites(QWidget* window, const QString& folder);
 // The page's title, address, type and size.
 void ShowProperties(QWidget* window, TEmbeddedWB* browser);
 // The home page, and clearing the cache and the cookies.

@@ -1,13 +1,11 @@
 #include "MainWebCommands.h"
 
 #include <QHash>
-#include <QWebEnginePage>
 #include <functional>
 
 #include "BrowserCommands.h"
-#include "BrowserDialogs.h"
 #include "DesignErrors.h"
-#include "PagePrinting.h"
+#include "FavoritesDialog.h"
 #include "TEmbeddedWB.h"
 #include "TFavorites.h"
 #include "TWebPanel.h"
@@ -34,23 +32,10 @@ const QHash<QString, TWebCommand>& WebCommands() {
        [](const C& c, P) {
          Favorites::Add(Favorites::Folder(), c.lastTitle, c.web.LocationURL());
        }},
-      {QStringLiteral("Copy"),
-       [](const C& c, P) { c.web.page()->triggerAction(QWebEnginePage::Copy); }},
       {QStringLiteral("Favorites"), [](const C& c, P) { c.panel.ToggleFavorites(); }},
-      {QStringLiteral("Find"), [](const C& c, P) { BrowserDialogs::ShowFind(c.window, &c.web); }},
       {QStringLiteral("Navigate Silent"), [](const C& c, P p) { c.web.Navigate(p); }},
-      {QStringLiteral("Options"),
-       [](const C& c, P) { BrowserDialogs::ShowOptions(c.window, &c.web); }},
       {QStringLiteral("Organize Favorites"),
-       [](const C& c, P) { BrowserDialogs::OrganizeFavorites(c.window, Favorites::Folder()); }},
-      {QStringLiteral("Page Setup"),
-       [](const C& c, P) { TPagePrinter::Of(c.window, &c.web).PageSetup(); }},
-      {QStringLiteral("Print Setup"),
-       [](const C& c, P) { TPagePrinter::Of(c.window, &c.web).PrintSetup(); }},
-      {QStringLiteral("Properties"),
-       [](const C& c, P) { BrowserDialogs::ShowProperties(c.window, &c.web); }},
-      {QStringLiteral("Select all"),
-       [](const C& c, P) { c.web.page()->triggerAction(QWebEnginePage::SelectAll); }},
+       [](const C& c, P) { OrganizeFavorites(c.window, Favorites::Folder()); }},
       // A text size that is no whole number is dropped with the action's error.
       {QStringLiteral("Zoom"), [](const C& c, P p) { c.web.SetTextSize(StrToInt(p)); }},
   };

@@ -9,8 +9,6 @@
 
 #include "WebAddresses.h"
 
-const QString TAddressBox::kTypedKey = QStringLiteral("TypedURLs");
-
 namespace {
 
 // Gives every entry of the list the height the design asks for.

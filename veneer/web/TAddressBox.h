@@ -14,7 +14,7 @@ class TAddressBox : public QComboBox {
  public:
   static constexpr int kMaxTyped = 25;
   // The settings key of the list.
-  static const QString kTypedKey;
+  static inline const QString kTypedKey = QStringLiteral("TypedURLs");
 
   explicit TAddressBox(QWidget* parent = nullptr);
 

@@ -6,9 +6,7 @@
 #include <memory>
 
 class QWidget;
-class TDesignFolders;
 class TEmbeddedWB;
-class TWebPanel;
 
 // The engine's side of one browser control (see TEmbeddedWB), made when the
 // control's engine starts. The control keeps everything a design sees; this
@@ -31,8 +29,10 @@ class TBrowserEngine {
   virtual void SetUserAgent(const QString& userAgent) = 0;
   virtual void SetZoomFactor(qreal factor) = 0;
 
-  // The window the page is shown in: whether it is on screen, raising it
-  // above the rest of its host, and giving it the keys.
+  // The window the page is shown in: shown at the control's place whenever
+  // the control is, from Show on; whether it is on screen, raising it above
+  // the rest of its host, and giving it the keys.
+  virtual void Show() = 0;
   virtual bool Shown() const = 0;
   virtual void Raise() = 0;
   virtual void Focus() = 0;
@@ -49,27 +49,20 @@ class TEngineModule {
   // The engine's side of control, which starts the engine the first time in
   // the process.
   virtual std::unique_ptr<TBrowserEngine> Start(TEmbeddedWB& control) = 0;
-  // Runs a command that every web view has on its own browser: back, stop,
-  // forward, navigate, open, print, refresh and save as. window owns the
-  // dialogs; local pages are found by the design's folders. False when the
-  // command is not one of them.
-  virtual bool RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const TDesignFolders& folders,
-                                 const QString& command, const QString& parameter) = 0;
-  // Runs a command of the main web view on a browsing area's browser; false
-  // when the command is not one of them. The last title names new
-  // favourites; local pages are found by the design's folders.
-  virtual bool RunMainWebCommand(TWebPanel& panel, const TDesignFolders& folders,
-                                 const QString& lastTitle, const QString& command,
-                                 const QString& parameter) = 0;
+  // Runs a command that needs the engine (see EngineCommands) on a browser
+  // whose engine runs, of every web view or of the main one; window owns
+  // the dialogs. False when the command is not one of them.
+  virtual bool RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const QString& command) = 0;
+  virtual bool RunMainWebCommand(TEmbeddedWB& web, QWidget* window, const QString& command) = 0;
 };
 
 #define TEngineModule_iid "org.veneer.EngineModule/1"
 Q_DECLARE_INTERFACE(TEngineModule, TEngineModule_iid)
 
 // The engine module: the one linked into the program, if any, else the one
-// beside the program or where the installation puts it, loaded the first
-// time it is asked for. Null when it cannot be loaded, which is reported
-// once; the program then shows no pages.
+// in Qt's library paths (QT_PLUGIN_PATH, the program's folder) or where the
+// installation puts it, loaded the first time it is asked for. Null when it cannot be loaded, which
+// is reported once; the program then shows no pages.
 TEngineModule* EngineModule();
 // Makes module the engine module, for programs that link the engine in.
 void LinkEngineModule(TEngineModule* module);

@@ -44,7 +44,11 @@ void TEmbeddedWB::StartEngine() {
   MakeGlShareContextBeside();
   TEngineModule* module = EngineModule();
   AwaitGlShareContext();
-  if (module) engine_ = module->Start(*this);
+  if (!module) return;
+  engine_ = module->Start(*this);
+  // Shown once the control has it, so that the focus the control has goes
+  // on to the page as it shows.
+  engine_->Show();
 }
 
 void TEmbeddedWB::OpenPages() {

@@ -7,7 +7,6 @@
 
 #include "CommandStates.h"
 
-class QWebEngineHistory;
 class QWebEnginePage;
 class QWebEngineView;
 class TBrowserEngine;
@@ -31,12 +30,10 @@ class TEmbeddedWB : public QWidget {
   explicit TEmbeddedWB(QWidget* parent = nullptr);
   ~TEmbeddedWB() override;
 
-  // The engine's view and page of the control, and the page's history;
-  // asking for any of them starts the engine. Only code linked with the
-  // engine has them.
+  // The engine's view and page of the control; asking for either starts the
+  // engine. Only code linked with the engine has them.
   QWebEngineView* View() const;
   QWebEnginePage* page();
-  QWebEngineHistory* history() const;
 
   // Who decides the control's navigations and new windows; without one
   // every navigation goes ahead and every new window is refused.
@@ -51,6 +48,9 @@ class TEmbeddedWB : public QWidget {
   // process, and shows the control if it is to be seen. The page to open
   // waits for OpenPages.
   void StartEngine();
+  // Whether the engine's side runs: the page's commands need it (see
+  // TEngineModule), and have nothing to act on before.
+  bool EngineStarted() const { return engine_ != nullptr; }
   // Starts the engine if need be and opens the page asked for so far, if
   // any; from now on every navigation starts at once.
   void OpenPages();

@@ -51,7 +51,6 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   // The profile is shared by every browser; each takes the downloads of its own page.
   connect(webPage_->profile(), &QWebEngineProfile::downloadRequested, this,
           &TEngineBrowser::OnDownloadRequested);
-  engineWindow_->Start();
 }
 
 TEngineBrowser::~TEngineBrowser() {
@@ -133,6 +132,10 @@ void TEngineBrowser::SetUserAgent(const QString& userAgent) {
 
 void TEngineBrowser::SetZoomFactor(qreal factor) {
   webPage_->setZoomFactor(factor);
+}
+
+void TEngineBrowser::Show() {
+  engineWindow_->Start();
 }
 
 bool TEngineBrowser::Shown() const {
@@ -246,9 +249,4 @@ QWebEngineView* TEmbeddedWB::View() const {
 QWebEnginePage* TEmbeddedWB::page() {
   StartEngine();
   return engine_ ? TEngineBrowser::Of(*this).Page() : nullptr;
-}
-
-QWebEngineHistory* TEmbeddedWB::history() const {
-  QWebEngineView* view = View();
-  return view ? view->history() : nullptr;
 }

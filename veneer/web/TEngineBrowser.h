@@ -39,6 +39,7 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   void SetScrollBars(bool on) override;
   void SetUserAgent(const QString& userAgent) override;
   void SetZoomFactor(qreal factor) override;
+  void Show() override;
   bool Shown() const override;
   void Raise() override;
   void Focus() override;

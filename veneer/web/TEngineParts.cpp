@@ -1,21 +1,16 @@
 #include "TEngineParts.h"
 
-#include "BrowserCommands.h"
-#include "MainWebCommands.h"
+#include "EngineCommands.h"
 #include "TEngineBrowser.h"
 
 std::unique_ptr<TBrowserEngine> TEngineParts::Start(TEmbeddedWB& control) {
   return std::make_unique<TEngineBrowser>(control);
 }
 
-bool TEngineParts::RunBrowserCommand(TEmbeddedWB& web, QWidget* window,
-                                     const TDesignFolders& folders, const QString& command,
-                                     const QString& parameter) {
-  return ::RunBrowserCommand(web, window, folders, command, parameter);
+bool TEngineParts::RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const QString& command) {
+  return RunEngineCommand(web, window, command);
 }
 
-bool TEngineParts::RunMainWebCommand(TWebPanel& panel, const TDesignFolders& folders,
-                                     const QString& lastTitle, const QString& command,
-                                     const QString& parameter) {
-  return ::RunMainWebCommand(panel, folders, lastTitle, command, parameter);
+bool TEngineParts::RunMainWebCommand(TEmbeddedWB& web, QWidget* window, const QString& command) {
+  return RunMainEngineCommand(web, window, command);
 }
