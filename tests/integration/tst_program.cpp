@@ -6,6 +6,7 @@
 #include <QTcpSocket>
 #include <QtTest>
 
+#include "BmpWriter.h"
 #include "DesignFile.h"
 #include "DesignFixture.h"
 #include "DesignModulus.h"
@@ -309,10 +310,43 @@ class TestProgram : public QObject {
 
   // The engine is a module the program loads behind its first frame; a
   // program without it shows its skin, says why there are no pages, and
-  // goes on.
+  // goes on: what needs no engine (a button's navigation) still works.
   void showsItsSkinWithoutTheEngineModule() {
-    TDesignFolder folder(DesignWithStartPage("<_currentdir_>/start.html"));
+    TDesignFolder folder(DesignBytes({"h",
+                                      "",
+                                      "Object=MainDialog",
+                                      "Left=100",
+                                      "Top=100",
+                                      "Position=Like Designed",
+                                      "Width=200",
+                                      "Height=100",
+                                      "NormalState=S",
+                                      "end",
+                                      "Object=Web",
+                                      "Startpage=<_currentdir_>/start.html",
+                                      "end",
+                                      "Object=Button",
+                                      "Name=Go",
+                                      "Parent=Main Dialog",
+                                      "Mask=go.bmp",
+                                      "Object=Action",
+                                      "Target=Main Web",
+                                      "Command=Navigate to Target",
+                                      "Parameter=http://127.0.0.1:9/after",
+                                      "end",
+                                      "end",
+                                      "Object=State",
+                                      "Name=S",
+                                      "Object=Button",
+                                      "Name=Go",
+                                      "Left=10",
+                                      "Top=10",
+                                      "end",
+                                      "endState"}));
     folder.Write(QStringLiteral("start.html"), "<title>start</title>");
+    // Button images are found in the program's folder.
+    WriteBmp(folder.Path(QStringLiteral("go.bmp")), 20, 20, 24, {},
+             QVector<uint>(20 * 20, qRgb(200, 0, 0)));
     const QString program = folder.Path(QStringLiteral("veneer"));
     QVERIFY(QFile::copy(kVeneer, program));
     QProcessEnvironment env;
@@ -326,6 +360,11 @@ class TestProgram : public QObject {
     QTest::qWait(500);
     QVERIFY2(run.Running(), qPrintable(run.Lines().join('\n')));
     QVERIFY(run.WaitForLine(QStringLiteral("veneer: loaded "), 0).isEmpty());
+    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "120", "120", "click", "1"});
+    QVERIFY2(
+        run.WaitForLine(QStringLiteral("veneer: navigate "), 10000, 1) ==
+            QStringLiteral("veneer: navigate browser=\"Main Web\" url=http://127.0.0.1:9/after"),
+        qPrintable(run.Lines().join('\n')));
   }
 
   void readsAScrambledDesign() {
