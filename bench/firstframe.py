@@ -9,10 +9,13 @@ For the demo:
   corners, read back from the X server, show the skin's own colours;
 - P1, the main page loaded: the trace's "loaded" line of "Main Web";
 - P9, every page loaded: the main view's and every tool web view's;
-- the PSS of the whole process tree at P9.
-For the bare window: T, the time to its page loaded, and its PSS then.
-Prints the medians, their ratios against T and the memory against the
-target (bare + 10 MiB + 9 MiB per tool web view), with the load average.
+- the PSS of the whole process tree at P9;
+- the processor time the whole process tree has used at P1 and at P9.
+For the bare window: T, the time to its page loaded, its PSS and processor
+time then. Prints the medians, their ratios against T and the memory against
+the target (bare + 10 MiB + 9 MiB per tool web view), with the load average.
+The processor times show how much of a wait is work: on a machine of n
+cores, a page cannot load sooner than the work before it divided by n.
 
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/firstframe.py build [pairs] [before]
 
@@ -37,7 +40,7 @@ except ImportError:  # a Python of its own (pyenv, venv) does not see Debian's p
     from Xlib import X, display
 
 from make_design import ROOT, copy_program
-from startup import pss_kib, tree
+from startup import cpu_ms, pss_kib, tree
 
 # Where the demo puts its window (its main dialog's Left and Top) and the
 # points read from the screen: in the skin's corners, which nine-slice
@@ -124,7 +127,8 @@ def run_bare(command, cwd):
     process, seen, start = start_traced(command, cwd)
     try:
         wait_for(seen, lambda s: len(loaded_lines(s)), 1, start + TIMEOUT)
-        return {"T": loaded_lines(seen)[0], "pss": settle_and_measure(process)}
+        cpu = cpu_ms(tree(process.pid))
+        return {"T": loaded_lines(seen)[0], "cpu": cpu, "pss": settle_and_measure(process)}
     finally:
         process.kill()
         process.wait()
@@ -139,13 +143,15 @@ def run_demo(command, cwd, screen, points, views):
                 frame = time.monotonic() - start
             elif time.monotonic() - start > TIMEOUT:
                 raise RuntimeError("the skin never showed")
+        wait_for(seen, lambda s: len(loaded_lines(s, '"Main Web"')), 1, start + TIMEOUT)
+        cpu_p1 = cpu_ms(tree(process.pid))
         wait_for(seen, lambda s: len(loaded_lines(s)), 1 + views, start + TIMEOUT)
+        cpu_p9 = cpu_ms(tree(process.pid))
         main = loaded_lines(seen, '"Main Web"')
-        if not main:
-            raise RuntimeError("no loaded line of the main web view")
         window = [at for at, line in seen if line.startswith("veneer: window ")]
         return {"P1b": frame, "P1": main[0], "P9": max(loaded_lines(seen)),
                 "window": window[-1] if window else float("nan"),
+                "cpu P1": cpu_p1, "cpu P9": cpu_p9,
                 "pss": settle_and_measure(process)}
     finally:
         process.kill()
@@ -175,17 +181,22 @@ def lay_out(build, work, name):
     return folder
 
 
-def report(name, runs, t, m_bare, views):
+def report(name, runs, t, m_bare, cpu_bare, views):
     m_demo = median(runs, "pss") / 1024
     print(f"{name}:")
     for key, what, target in (("P1b", "first skinned frame", 0.25), ("P1", "main page loaded", 1.05),
-                              ("P9", "every page loaded", 1.3), ("window", "window line", None)):
+                              ("P9", "every page loaded", 1.3), ("window", "trace line", None)):
         value = median(runs, key)
         goal = f" (target <= {target})" if target else ""
         print(f"  {key} {what}: {value * 1000:.0f} ms = {value / t:.3f} x T{goal}")
     limit = m_bare + 10 + 9 * views
     print(f"  memory at P9: {m_demo:.1f} MiB PSS, bare + {m_demo - m_bare:.1f} MiB "
           f"(target <= bare + {10 + 9 * views} MiB = {limit:.1f} MiB)")
+    cores = os.cpu_count()
+    for key in ("P1", "P9"):
+        cpu = median(runs, f"cpu {key}")
+        print(f"  processor time at {key}: {cpu:.0f} ms = {cpu / cpu_bare:.2f} x the bare window's; "
+              f"on {cores} cores at least {cpu / cores / 1000 / t:.2f} x T of work")
 
 
 def main():
@@ -220,9 +231,11 @@ def main():
     m_bare = median(results["bare"], "pss") / 1024
     print(f"rounds: {pairs}, tool web views: {views}, load average (1 min) "
           f"{min(loads):.1f} to {max(loads):.1f}")
-    print(f"bare engine window: T = {t * 1000:.0f} ms, {m_bare:.1f} MiB PSS")
+    cpu_bare = median(results["bare"], "cpu")
+    print(f"bare engine window: T = {t * 1000:.0f} ms, {m_bare:.1f} MiB PSS, "
+          f"processor time {cpu_bare:.0f} ms")
     for name, runs in zip(builds, results["demo"]):
-        report(name, runs, t, m_bare, views)
+        report(name, runs, t, m_bare, cpu_bare, views)
 
 
 if __name__ == "__main__":

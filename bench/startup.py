@@ -35,6 +35,19 @@ def tree(pid):
     return pids
 
 
+def cpu_ms(pids):
+    """The processor time (user and system) the processes have used so far."""
+    ticks = 0
+    for pid in pids:
+        try:
+            with open(f"/proc/{pid}/stat") as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+            ticks += int(fields[11]) + int(fields[12])  # utime, stime
+        except (OSError, IndexError, ValueError):
+            pass
+    return ticks * 1000 / os.sysconf("SC_CLK_TCK")
+
+
 def pss_kib(pids):
     total = 0
     for pid in pids:

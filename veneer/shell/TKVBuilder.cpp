@@ -8,6 +8,7 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "DesignLoader.h"
+#include "GlShareContext.h"
 #include "ProgramStart.h"
 #include "RememberedTexts.h"
 #include "TAnchoring.h"
@@ -145,8 +146,7 @@ void TKVBuilder::FormShow() {
   Orderer.Apply();
   StartSound->WaveName = MainDialog->StartSound;
   EndSound->WaveName = MainDialog->ExitSound;
-  // The sound plays once the window is on screen (StartEngines): the audio
-  // system starts up slowly the first time.
+  // The sound plays once the window is on screen (StartEngines).
   // Only the first window of the process opens the start page; a window
   // opened for a page gets its page from the browser that asked for it.
   // The pages are asked for now and open once the engine runs.
@@ -179,8 +179,11 @@ void TKVBuilder::paintEvent(QPaintEvent* event) {
 void TKVBuilder::StartEngines() {
   if (std::exchange(enginesStarted_, true)) return;
   TraceWindow();
+  // The start sound goes with the window as it appears, while the OpenGL
+  // context that the engine needs is made beside it.
+  MakeGlShareContextBeside();
+  if (StartSound->WaveName != kNoSound) StartSound->Play();
   Web->OpenPages();
-  if (StartSound->WaveName != kNoSound) QTimer::singleShot(0, StartSound, &TPlayerWave::Play);
   // A window opened for a page gets that page from the browser that asked
   // for it: there is no start page to wait for.
   if (BuilderCount != 1) {
