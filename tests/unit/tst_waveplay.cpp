@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "ProgramModules.h"
+#include "SoundOutput.h"
 #include "WavePlay.h"
 
 namespace {
@@ -138,6 +140,33 @@ class TestWavePlay : public QObject {
     for (const QByteArray& line : child.readAllStandardError().split('\n'))
       errors += line.startsWith("veneer: error where=sound reason=") ? 1 : 0;
     QCOMPARE(errors, 1);
+  }
+
+  // A module is taken by its name and its interface: one of the name with
+  // another interface is passed over, and the reason says which it was.
+  void findsAModuleByItsInterface_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QByteArray>("iid");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("its own") << QByteArray("veneersound") << QByteArray(TSoundModule_iid) << true
+                             << QString();
+    QTest::newRow("another interface")
+        << QByteArray("veneersound") << QByteArray("org.veneer.EngineModule/1") << false
+        << QStringLiteral("libveneersound.so is a module of " TSoundModule_iid
+                          ", not of org.veneer.EngineModule/1");
+    QTest::newRow("none of the name") << QByteArray("veneernone") << QByteArray(TSoundModule_iid)
+                                      << false << QStringLiteral("no module veneernone in ");
+  }
+  void findsAModuleByItsInterface() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, iid);
+    QFETCH(bool, found);
+    QFETCH(QString, reason);
+    QString why;
+    QObject* module = LoadProgramModule(name.constData(), iid.constData(), why);
+    QCOMPARE(module != nullptr, found);
+    QVERIFY2(reason.isEmpty() ? why.isEmpty() : why.contains(reason), qPrintable(why));
   }
 };
 

@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QPluginLoader>
 
-QObject* LoadProgramModule(const char* name, QString& reason) {
+QObject* LoadProgramModule(const char* name, const char* iid, QString& reason) {
   // Qt's library paths start with the program's own folder; the
   // installation puts the modules in a folder of their own.
   QStringList folders = QCoreApplication::libraryPaths();
@@ -13,8 +13,16 @@ QObject* LoadProgramModule(const char* name, QString& reason) {
   QStringList reasons;
   for (const QString& folder : std::as_const(folders)) {
     QPluginLoader loader(QDir(folder).filePath(QLatin1String(name)));
+    if (!QFileInfo::exists(loader.fileName())) continue;
+    // The interface is read from the file, without loading it.
+    const QString found = loader.metaData().value(QLatin1String("IID")).toString();
+    if (!found.isEmpty() && found != QLatin1String(iid)) {
+      reasons << QStringLiteral("%1 is a module of %2, not of %3")
+                     .arg(loader.fileName(), found, QLatin1String(iid));
+      continue;
+    }
     if (QObject* instance = loader.instance()) return instance;
-    if (QFileInfo::exists(loader.fileName())) reasons << loader.errorString();
+    reasons << loader.errorString();
   }
   reason = reasons.isEmpty() ? QStringLiteral("no module %1 in %2")
                                    .arg(QLatin1String(name), folders.join(QLatin1Char(':')))

@@ -8,7 +8,7 @@ namespace {
 
 TSoundModule* LoadSoundModule() {
   QString reason;
-  auto* module = qobject_cast<TSoundModule*>(LoadProgramModule("veneersound", reason));
+  auto* module = LoadProgramModule<TSoundModule>("veneersound", reason);
   if (!module) TraceError("sound", reason);
   return module;
 }

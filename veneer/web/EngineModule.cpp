@@ -12,7 +12,7 @@ TEngineModule* linkedModule = nullptr;
 TEngineModule* LoadEngineModule() {
   if (linkedModule) return linkedModule;
   QString reason;
-  auto* module = qobject_cast<TEngineModule*>(LoadProgramModule("veneerengine", reason));
+  auto* module = LoadProgramModule<TEngineModule>("veneerengine", reason);
   if (!module) {
     // Without its engine the browser shows its skin and no page: the user
     // is told why.

@@ -32,7 +32,7 @@ class TEmbeddedWB : public QWidget {
 
   // The engine's view and page of the control; asking for either starts the
   // engine. Only code linked with the engine has them.
-  QWebEngineView* View() const;
+  QWebEngineView* View();
   QWebEnginePage* page();
 
   // Who decides the control's navigations and new windows; without one

@@ -241,8 +241,8 @@ void TEngineBrowser::OnDownloadRequested(QWebEngineDownloadRequest* download) {
 
 // The control's engine-typed parts, for code linked with the engine.
 
-QWebEngineView* TEmbeddedWB::View() const {
-  const_cast<TEmbeddedWB*>(this)->StartEngine();
+QWebEngineView* TEmbeddedWB::View() {
+  StartEngine();
   return engine_ ? TEngineBrowser::Of(*this).View() : nullptr;
 }
 
