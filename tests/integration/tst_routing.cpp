@@ -394,11 +394,15 @@ class TestRouting : public QObject {
     }
     TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path(), arguments);
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
-    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "60", "60", "click", "1"});
-    QVERIFY2(
-        !run.WaitForLine(QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new"))
-             .isEmpty(),
-        qPrintable(run.Lines().join('\n')));
+    // The page takes clicks once it has drawn, which on a busy machine can
+    // come a while after its load: the click is repeated until one opens.
+    QString request;
+    for (int tries = 0; request.isEmpty() && tries < 30; ++tries) {
+      QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "60", "60", "click", "1"});
+      request = run.WaitForLine(
+          QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new"), 1000);
+    }
+    QVERIFY2(!request.isEmpty(), qPrintable(run.Lines().join('\n')));
     QTRY_VERIFY2_WITH_TIMEOUT(server_.Requests().contains(spawn),
                               qPrintable(server_.Requests().join(' ')), 60000);
     QProcess::execute(QStringLiteral("pkill"), {"-f", server_.Url(spawn)});
