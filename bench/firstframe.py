@@ -15,7 +15,8 @@ For the bare window: T, the time to its page loaded, its PSS and processor
 time then. Prints the medians, their ratios against T and the memory against
 the target (bare + 10 MiB + 9 MiB per tool web view), with the load average.
 The processor times show how much of a wait is work: on a machine of n
-cores, a page cannot load sooner than the work before it divided by n.
+cores, a page cannot load sooner than the work done before it divided by n,
+unless that work itself shrinks.
 
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/firstframe.py build [pairs] [before]
 
@@ -192,7 +193,7 @@ def report(name, runs, t, m_bare, cpu_bare, views):
     limit = m_bare + 10 + 9 * views
     print(f"  memory at P9: {m_demo:.1f} MiB PSS, bare + {m_demo - m_bare:.1f} MiB "
           f"(target <= bare + {10 + 9 * views} MiB = {limit:.1f} MiB)")
-    cores = os.cpu_count()
+    cores = len(os.sched_getaffinity(0))
     for key in ("P1", "P9"):
         cpu = median(runs, f"cpu {key}")
         print(f"  processor time at {key}: {cpu:.0f} ms = {cpu / cpu_bare:.2f} x the bare window's; "

@@ -378,10 +378,16 @@ class TestRouting : public QObject {
   void opensANewProcessForTheNewProcessPolicy() {
     QFETCH(QString, designFile);
     QFETCH(QString, spawn);
+    // The page says when it has drawn: a frame after its first.
+    const QString drawn = spawn + QStringLiteral("-drawn");
     server_.Page("/big", "<title>Big</title><a href='" + spawn.toUtf8() +
                              "' target=_blank "
-                             "style='display:block;height:400px;font-size:100px'>open</a>");
+                             "style='display:block;height:400px;font-size:100px'>open</a>"
+                             "<script>requestAnimationFrame(() => requestAnimationFrame(() => "
+                             "fetch('" +
+                             drawn.toUtf8() + "')))</script>");
     server_.Page(spawn, "<title>Spawn</title>");
+    server_.Page(drawn, "");
     TDesignFolder folder(DesignBytes(
         QStringList{"h", "", "Object=MainDialog", "Position=Upper Left", "Width=400", "Height=300",
                     "NormalState=N", "end", "Object=Web", "NewWindow=New Process",
@@ -395,14 +401,13 @@ class TestRouting : public QObject {
     TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path(), arguments);
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
     // The page takes clicks once it has drawn, which on a busy machine can
-    // come a while after its load: the click is repeated until one opens.
-    QString request;
-    for (int tries = 0; request.isEmpty() && tries < 30; ++tries) {
-      QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "60", "60", "click", "1"});
-      request = run.WaitForLine(
-          QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new"), 1000);
-    }
-    QVERIFY2(!request.isEmpty(), qPrintable(run.Lines().join('\n')));
+    // come a while after its load.
+    QTRY_VERIFY_WITH_TIMEOUT(server_.Requests().contains(drawn), 30000);
+    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", "60", "60", "click", "1"});
+    QVERIFY2(
+        !run.WaitForLine(QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new"))
+             .isEmpty(),
+        qPrintable(run.Lines().join('\n')));
     QTRY_VERIFY2_WITH_TIMEOUT(server_.Requests().contains(spawn),
                               qPrintable(server_.Requests().join(' ')), 60000);
     QProcess::execute(QStringLiteral("pkill"), {"-f", server_.Url(spawn)});

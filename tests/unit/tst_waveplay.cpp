@@ -124,6 +124,24 @@ class TestWavePlay : public QObject {
     QVERIFY(!player.Play());
   }
 
+  // A wave file over the limit is not read, though it is a wave that would
+  // play: the start sound is read before the engine starts.
+  void refusesAWaveFileOverTheLimit() {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("huge.wav"));
+    QByteArray header = Wave(0);
+    const quint32 samples = quint32(kMaxWaveFileBytes);
+    qToLittleEndian<quint32>(samples + 36, header.data() + 4);
+    qToLittleEndian<quint32>(samples, header.data() + 40);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(header) == header.size());
+    QVERIFY(file.resize(header.size() + samples));  // silence, and sparse on disk
+    file.close();
+    TPlayerWave player;
+    player.WaveName = file.fileName();
+    player.Async = true;
+    QVERIFY(!player.Play());
+  }
+
   // The sound module is loaded by the first sound; where it is missing the
   // program says so once and plays nothing, and goes on.
   void playsNothingWithoutTheModule() {
@@ -143,26 +161,43 @@ class TestWavePlay : public QObject {
   }
 
   // A module is taken by its name and its interface: one of the name with
-  // another interface is passed over, and the reason says which it was.
+  // another interface is passed over for the next folder, and the reason
+  // says which it was.
   void findsAModuleByItsInterface_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QByteArray>("iid");
+    QTest::addColumn<QString>("decoy");  // a module put first under the name
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("its own") << QByteArray("veneersound") << QByteArray(TSoundModule_iid) << true
+    const QByteArray sound = TSoundModule_iid;
+    const QByteArray engine = "org.veneer.EngineModule/1";
+    QTest::newRow("its own") << QByteArray("veneersound") << sound << QString() << true
                              << QString();
     QTest::newRow("another interface")
-        << QByteArray("veneersound") << QByteArray("org.veneer.EngineModule/1") << false
-        << QStringLiteral("libveneersound.so is a module of " TSoundModule_iid
-                          ", not of org.veneer.EngineModule/1");
-    QTest::newRow("none of the name") << QByteArray("veneernone") << QByteArray(TSoundModule_iid)
-                                      << false << QStringLiteral("no module veneernone in ");
+        << QByteArray("veneersound") << engine << QString() << false
+        << QStringLiteral("libveneersound.so is a module of %1, not of %2")
+               .arg(QLatin1String(sound), QLatin1String(engine));
+    QTest::newRow("another interface first, its own next")
+        << QByteArray("veneersound") << sound << QStringLiteral("libveneerengine.so") << true
+        << QString();
+    QTest::newRow("none of the name") << QByteArray("veneernone") << sound << QString() << false
+                                      << QStringLiteral("no module veneernone in ");
   }
   void findsAModuleByItsInterface() {
     QFETCH(QByteArray, name);
     QFETCH(QByteArray, iid);
+    QFETCH(QString, decoy);
     QFETCH(bool, found);
     QFETCH(QString, reason);
+    const QStringList paths = QCoreApplication::libraryPaths();
+    const auto restore = qScopeGuard([&paths] { QCoreApplication::setLibraryPaths(paths); });
+    QTemporaryDir first;
+    if (!decoy.isEmpty()) {
+      // The modules are built in the folder the test's plug-in path names.
+      const QDir built(qEnvironmentVariable("QT_PLUGIN_PATH"));
+      QVERIFY(QFile::copy(built.filePath(decoy), first.filePath("lib" + name + ".so")));
+      QCoreApplication::setLibraryPaths(QStringList{first.path()} + paths);
+    }
     QString why;
     QObject* module = LoadProgramModule(name.constData(), iid.constData(), why);
     QCOMPARE(module != nullptr, found);

@@ -80,7 +80,8 @@ QByteArray TPlayerWave::SoundBytes() const {
   QFile file(WhereWave == wwInResource
                  ? (WaveName.startsWith(QLatin1Char(':')) ? WaveName : QLatin1Char(':') + WaveName)
                  : Folders.Resolve(WaveName));
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxWaveFileBytes) return {};
+  return file.readAll();
 }
 
 void TPlayerWave::Stop() {

@@ -19,6 +19,10 @@ struct TWave {
 // false when it is not one.
 bool ParseWave(const QByteArray& bytes, TWave& wave);
 
+// The largest wave file a player reads: some minutes of CD sound, far
+// more than a design's sounds need.
+constexpr qint64 kMaxWaveFileBytes = 64 * 1024 * 1024;
+
 // Plays one wave sound: from a file, a Qt resource or memory, once or in a
 // loop, returning at once or when the sound has ended. A new Play stops the
 // sound this player was playing.
@@ -30,8 +34,9 @@ class TPlayerWave : public QObject {
   ~TPlayerWave() override;
 
   // Whether the sound started. Without an audio device or the sound module,
-  // or for a file that cannot be read or is no wave, nothing plays and it
-  // returns at once. The sound module is loaded by the first wave played.
+  // or for a file that cannot be read, is no wave or is larger than
+  // kMaxWaveFileBytes, nothing plays and it returns at once. The sound
+  // module is loaded by the first wave played.
   bool Play();
 
   QString WaveName;
