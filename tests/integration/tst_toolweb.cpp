@@ -3,6 +3,7 @@
 // under states, refused windows, placement, and what they route to labels,
 // buttons and address boxes.
 #include <QApplication>
+#include <QQuickWidget>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
@@ -132,14 +133,19 @@ class TestToolWeb : public QObject {
   // main web view; a frame's page stays in its frame.
   // The skinned window draws as a plain image, without OpenGL, so that it
   // shows at once; each view's page is in a window of its own, set into the
-  // skinned one at the view's place.
+  // skinned one at the view's place, which draws through OpenGL only where
+  // the view draws its page through it.
   void drawsTheSkinWithoutOpenGL() {
     QCOMPARE(window_->windowHandle()->surfaceType(), QSurface::RasterSurface);
     for (const char* name : {"Side", "Ticker"}) {
       TEmbeddedWB* browser = View(name)->Browser;
       QWindow* page = browser->View()->window()->windowHandle();
       QVERIFY(page && page->isVisible());
-      QCOMPARE(page->surfaceType(), QSurface::OpenGLSurface);
+      auto* view = qobject_cast<QQuickWidget*>(browser->View()->focusProxy());
+      QVERIFY(view && view->quickWindow()->rendererInterface());
+      const bool software =
+          view->quickWindow()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
+      QCOMPARE(page->surfaceType(), software ? QSurface::RasterSurface : QSurface::OpenGLSurface);
       QVERIFY(page->parent() && page->parent()->parent() == window_->windowHandle());
       QCOMPARE(page->mapToGlobal(QPoint(0, 0)), browser->mapToGlobal(QPoint(0, 0)));
       QCOMPARE(page->size(), browser->size());

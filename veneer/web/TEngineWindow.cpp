@@ -9,16 +9,18 @@
 #include <QWebEngineView>
 #include <QWindow>
 
+#include "ViewDrawing.h"
+
 TEngineWindow::TEngineWindow(QWidget& place)
     : QWidget(nullptr, Qt::FramelessWindowHint), place_(place), frame_(new QWindow) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   view_ = new QWebEngineView(this);
   layout->addWidget(view_);
-  // The engine's page widget draws through OpenGL. This never-shown one
-  // makes the window ready for that from the start, so that Qt does not
+  // Where the engine's page widget draws through OpenGL, this never-shown
+  // one makes the window ready for that from the start, so that Qt does not
   // make it anew when the page appears.
-  (new QOpenGLWidget(this))->hide();
+  if (!ViewsDrawnInSoftware()) (new QOpenGLWidget(this))->hide();
   WatchPlace();
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TEngineWindow::TellViewFocus);
 }

@@ -1,0 +1,102 @@
+// How the browser draws its engine's views, with the engine loaded as the
+// browser loads it (its module, after the first frame): by the toolkit's
+// software renderer where the display renders OpenGL only in software,
+// unless the user has chosen a renderer (QT_QUICK_BACKEND), which stands.
+// Run as the tests' X server is (no direct rendering), and once more with
+// OpenGL chosen.
+#include <QApplication>
+#include <QFile>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QWindow>
+#include <QtTest>
+#include <cstdio>
+
+#include "DesignFixture.h"
+#include "GlShareContext.h"
+#include "ProgramStart.h"
+#include "TEmbeddedWB.h"
+#include "TKVBuilder.h"
+#include "ViewDrawing.h"
+
+namespace {
+
+const QColor kPageColour(20, 140, 60);
+
+// The windows set into window: the frames that hold its views' pages.
+QList<QWindow*> SetInto(QWidget& window) {
+  QList<QWindow*> found;
+  for (QWindow* each : QGuiApplication::allWindows())
+    if (each->isVisible() && each->parent() && each->parent()->parent() == window.windowHandle())
+      found << each;
+  return found;
+}
+
+QColor ScreenAt(const QPoint& point) {
+  return QGuiApplication::primaryScreen()
+      ->grabWindow(0, point.x(), point.y(), 1, 1)
+      .toImage()
+      .pixelColor(0, 0);
+}
+
+}  // namespace
+
+class TestViewDrawing : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void drawsTheViewsAsTheDisplayAndTheUserAsk() {
+    const QByteArray userRenderer = qgetenv("QT_QUICK_BACKEND");
+    const bool software =
+        userRenderer.isEmpty() ? DisplayDrawsOpenGlInSoftware() : userRenderer == "software";
+    const auto folder =
+        SkinnedFolder({400, 300}, {"Width=400", "Height=300", "NormalState=Normal"},
+                      QStringList{"Object=Web", "Startpage=<_currentdir_>\\page.html", "end"} +
+                          StateWithWeb("Normal", {50, 50, 300, 200}));
+    QFile page(folder->Path(QStringLiteral("page.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write("<body style='margin:0;background:" + kPageColour.name().toLatin1() + "'>");
+    page.close();
+    TKVBuilder window(folder->Folders());
+    window.move(0, 0);
+    QSignalSpy loaded(window.Web, &TEmbeddedWB::loadFinished);
+    window.show();
+    QVERIFY(loaded.wait(60000));
+    QList<QQuickWidget*> views;
+    for (QWidget* widget : QApplication::allWidgets())
+      if (auto* view = qobject_cast<QQuickWidget*>(widget)) views << view;
+    QCOMPARE(views.size(), 1);
+    QTRY_VERIFY(views[0]->quickWindow()->rendererInterface());
+    QCOMPARE(views[0]->quickWindow()->rendererInterface()->graphicsApi() ==
+                 QSGRendererInterface::Software,
+             software);
+    // The page's window draws through OpenGL only where the views do, and
+    // the page is on screen either way.
+    const QList<QWindow*> frames = SetInto(window);
+    QCOMPARE(frames.size(), 1);
+    QCOMPARE(frames[0]->surfaceType(),
+             software ? QSurface::RasterSurface : QSurface::OpenGLSurface);
+    const QPoint centre = window.Web->mapToGlobal(window.Web->rect().center());
+    QTRY_COMPARE_WITH_TIMEOUT(ScreenAt(centre), kPageColour, 30000);
+  }
+};
+
+// The browser's own start: the sandbox and platform settings, and the OpenGL
+// context left to be made after the first frame.
+int main(int argc, char* argv[]) {
+  PrepareProgramStart();
+  ReserveGlShareContext();
+  QApplication app(argc, argv);
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "tst_viewdrawing needs an X server: run the tests under xvfb-run\n");
+    return 1;
+  }
+  TestViewDrawing test;
+  const int status = QTest::qExec(&test, argc, argv);
+  AwaitGlShareContext();
+  return status;
+}
+
+#include "tst_viewdrawing.moc"
