@@ -12,7 +12,11 @@ For the demo:
 - the PSS of the whole process tree at P9;
 - the processor time the whole process tree has used at P1 and at P9.
 For the bare window: T, the time to its page loaded, its PSS and processor
-time then. Prints the medians, their ratios against T and the memory against
+time then. The browser draws its views in software where the display renders
+OpenGL only in software (as Xvfb does); the bare window draws them through
+OpenGL. So the bare window is also run drawing in software
+(QT_QUICK_BACKEND=software), and the demo's figures are given against it too:
+what the skin costs beside the same choice. Prints the medians, their ratios against T and the memory against
 the target (bare + 10 MiB + 9 MiB per tool web view), with the load average.
 The processor times show how much of a wait is work: on a machine of n
 cores, a page cannot load sooner than the work done before it divided by n,
@@ -112,10 +116,10 @@ def settle_and_measure(process):
     return pss_kib(tree(process.pid))
 
 
-def start_traced(command, cwd):
+def start_traced(command, cwd, extra_env=None):
     """Starts command with the trace on; its lines are gathered, with their
     times, into the list returned beside the process and its start."""
-    env = dict(os.environ, VENEER_TRACE="1")
+    env = dict(os.environ, VENEER_TRACE="1", **(extra_env or {}))
     start = time.monotonic()
     process = subprocess.Popen(command, cwd=cwd, env=env, stderr=subprocess.PIPE,
                                stdout=subprocess.DEVNULL, text=True)
@@ -124,8 +128,8 @@ def start_traced(command, cwd):
     return process, seen, start
 
 
-def run_bare(command, cwd):
-    process, seen, start = start_traced(command, cwd)
+def run_bare(command, cwd, extra_env=None):
+    process, seen, start = start_traced(command, cwd, extra_env)
     try:
         wait_for(seen, lambda s: len(loaded_lines(s)), 1, start + TIMEOUT)
         cpu = cpu_ms(tree(process.pid))
@@ -182,7 +186,7 @@ def lay_out(build, work, name):
     return folder
 
 
-def report(name, runs, t, m_bare, cpu_bare, views):
+def report(name, runs, t, m_bare, cpu_bare, views, software):
     m_demo = median(runs, "pss") / 1024
     print(f"{name}:")
     for key, what, target in (("P1b", "first skinned frame", 0.25), ("P1", "main page loaded", 1.05),
@@ -198,6 +202,9 @@ def report(name, runs, t, m_bare, cpu_bare, views):
         cpu = median(runs, f"cpu {key}")
         print(f"  processor time at {key}: {cpu:.0f} ms = {cpu / cpu_bare:.2f} x the bare window's; "
               f"on {cores} cores at least {cpu / cores / 1000 / t:.2f} x T of work")
+    t_sw, m_sw = median(software, "T"), median(software, "pss") / 1024
+    print(f"  against the bare window drawn in software: P1 {median(runs, 'P1') / t_sw:.3f}, "
+          f"P9 {median(runs, 'P9') / t_sw:.3f} x its T; memory its + {m_demo - m_sw:.1f} MiB")
 
 
 def main():
@@ -220,9 +227,11 @@ def main():
         run_bare(bare, folders[0])  # warm the file cache for all
         for folder in folders:
             run_demo([os.path.join(folder, "veneer")], folder, screen, points, views)
-        results = {"bare": [], "demo": [[] for _ in folders]}
+        results = {"bare": [], "bare software": [], "demo": [[] for _ in folders]}
         for _ in range(pairs):
             results["bare"].append(run_bare(bare, folders[0]))
+            results["bare software"].append(
+                run_bare(bare, folders[0], {"QT_QUICK_BACKEND": "software"}))
             for runs, folder in zip(results["demo"], folders):
                 runs.append(run_demo([os.path.join(folder, "veneer")], folder, screen, points, views))
             loads.append(os.getloadavg()[0])
@@ -235,8 +244,12 @@ def main():
     cpu_bare = median(results["bare"], "cpu")
     print(f"bare engine window: T = {t * 1000:.0f} ms, {m_bare:.1f} MiB PSS, "
           f"processor time {cpu_bare:.0f} ms")
+    software = results["bare software"]
+    print(f"bare engine window drawn in software: T = {median(software, 'T') * 1000:.0f} ms, "
+          f"{median(software, 'pss') / 1024:.1f} MiB PSS, "
+          f"processor time {median(software, 'cpu'):.0f} ms")
     for name, runs in zip(builds, results["demo"]):
-        report(name, runs, t, m_bare, cpu_bare, views)
+        report(name, runs, t, m_bare, cpu_bare, views, software)
 
 
 if __name__ == "__main__":

@@ -8,7 +8,8 @@
 // views are drawn by the toolkit's software renderer instead. Elsewhere,
 // and wherever the user has chosen a renderer (QT_QUICK_BACKEND), nothing
 // changes. The shared OpenGL context (see GlShareContext) is made either
-// way: the engine asks the driver about itself as it starts.
+// way: without it the engine loads the driver itself as it starts, on the
+// UI thread.
 
 // Whether the display draws OpenGL only in software.
 bool DisplayDrawsOpenGlInSoftware();
