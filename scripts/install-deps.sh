@@ -7,7 +7,7 @@ packages=(
   cmake g++ make pkg-config clang-format clang libclang-rt-14-dev
   qt6-base-dev qt6-webengine-dev qt6-multimedia-dev libgl-dev libjpeg-dev
   libbenchmark-dev
-  libxcb-shape0-dev libxcb1-dev
+  libxcb-shape0-dev libxcb1-dev libx11-dev
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core pulseaudio pulseaudio-utils
   dpkg-dev desktop-file-utils appstream
   python3-xlib

@@ -1,9 +1,8 @@
 // How the browser draws its engine's views, with the engine loaded as the
 // browser loads it (its module, after the first frame): by the toolkit's
-// software renderer where the display renders OpenGL only in software,
-// unless the user has chosen a renderer (QT_QUICK_BACKEND), which stands.
-// Run as the tests' X server is (no direct rendering), and once more with
-// OpenGL chosen.
+// software renderer where OpenGL is rendered in software, unless the user
+// has chosen a renderer (QT_QUICK_BACKEND), which stands. Run as the tests'
+// X server is (Mesa's software renderer), and once more with OpenGL chosen.
 #include <QApplication>
 #include <QFile>
 #include <QQuickWidget>
@@ -19,7 +18,6 @@
 #include "ProgramStart.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
-#include "ViewDrawing.h"
 
 namespace {
 
@@ -48,9 +46,11 @@ class TestViewDrawing : public QObject {
 
  private slots:
   void drawsTheViewsAsTheDisplayAndTheUserAsk() {
-    const QByteArray userRenderer = qgetenv("QT_QUICK_BACKEND");
-    const bool software =
-        userRenderer.isEmpty() ? DisplayDrawsOpenGlInSoftware() : userRenderer == "software";
+    // What each run expects is set beside the renderer it asks for (if any):
+    // the tests' X server renders OpenGL in software.
+    const QByteArray expected = qgetenv("VENEER_EXPECTED_VIEWS");
+    QVERIFY2(expected == "software" || expected == "opengl", "VENEER_EXPECTED_VIEWS not set");
+    const bool software = expected == "software";
     const auto folder =
         SkinnedFolder({400, 300}, {"Width=400", "Height=300", "NormalState=Normal"},
                       QStringList{"Object=Web", "Startpage=<_currentdir_>\\page.html", "end"} +

@@ -10,12 +10,12 @@ class QWindow;
 // into the control's window at the control's place, and shown while the
 // control is.
 //
-// The engine draws through OpenGL, and Qt draws a whole window that way as
-// soon as any widget in it does, with an OpenGL set-up of its own made before
-// its first frame (under a software renderer, a compiler run). Kept apart
-// from the engine's view, a skinned window draws as a plain image: it shows
-// at once, and its OpenGL-drawn part, this window, is only made when the
-// engine starts.
+// Where the engine's views draw through OpenGL (see ViewDrawing), Qt draws a
+// whole window that way as soon as any widget in it does, with an OpenGL
+// set-up of its own made before its first frame (under a software renderer,
+// a compiler run). Kept apart from the engine's view, a skinned window draws
+// as a plain image: it shows at once, and its OpenGL-drawn part, this
+// window, is only made when the engine starts.
 class TEngineWindow : public QWidget {
   Q_OBJECT
 

@@ -2,13 +2,10 @@
 
 #include <QByteArray>
 #include <QGuiApplication>
+#include <QOpenGLContext>
 
 #if QT_CONFIG(xcb)
-#include <xcb/xcb.h>
-
-#include <array>
-#include <cstdlib>
-#include <cstring>
+#include <X11/Xlib.h>  // last: its macros clash with Qt's names
 #endif
 
 namespace {
@@ -19,38 +16,31 @@ QByteArray RendererAskedFor() {
   return older.isEmpty() ? qgetenv("QT_QUICK_BACKEND") : older;
 }
 
-bool MesaAskedForSoftware() {
-  const QByteArray value = qgetenv("LIBGL_ALWAYS_SOFTWARE").toLower();
-  return !value.isEmpty() && value != "0" && value != "false" && value != "no";
-}
-
 #if QT_CONFIG(xcb)
-// An X server draws OpenGL in hardware through direct rendering (DRI3 or
-// DRI2) or through the vendor's own GLX (NV-GLX); without any of them the
-// client's OpenGL library renders in software.
-bool XServerRendersDirectly(xcb_connection_t* connection) {
-  static constexpr std::array<const char*, 3> kDirect = {"DRI3", "DRI2", "NV-GLX"};
-  std::array<xcb_query_extension_cookie_t, kDirect.size()> cookies{};
-  for (size_t i = 0; i < kDirect.size(); ++i)
-    cookies[i] =
-        xcb_query_extension(connection, static_cast<uint16_t>(std::strlen(kDirect[i])), kDirect[i]);
-  bool direct = false;
-  for (const xcb_query_extension_cookie_t& cookie : cookies) {
-    xcb_query_extension_reply_t* reply = xcb_query_extension_reply(connection, cookie, nullptr);
-    if (reply && reply->present) direct = true;
-    std::free(reply);
-  }
-  return direct;
+// Mesa's GLX says whether its renderer for a screen is accelerated
+// (GLX_MESA_query_renderer), with no context current. Another vendor's
+// library, or one that forwards OpenGL to another display, does not have
+// it: taken as hardware.
+bool MesaRendersInSoftware(const QOpenGLContext& context, Display* display) {
+  using QueryRendererInteger = int (*)(Display*, int, int, int, unsigned int*);
+  constexpr int kAccelerated = 0x8186;  // GLX_RENDERER_ACCELERATED_MESA
+  const auto query =
+      reinterpret_cast<QueryRendererInteger>(context.getProcAddress("glXQueryRendererIntegerMESA"));
+  unsigned int accelerated = 1;
+  return query && query(display, DefaultScreen(display), 0, kAccelerated, &accelerated) &&
+         accelerated == 0;
 }
 #endif
 
 }  // namespace
 
 bool DisplayDrawsOpenGlInSoftware() {
-  if (MesaAskedForSoftware()) return true;
+  const QOpenGLContext* context = QOpenGLContext::globalShareContext();
+  // No OpenGL at all: software is what there is.
+  if (!context || !context->isValid()) return true;
 #if QT_CONFIG(xcb)
-  if (auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
-    return !XServerRendersDirectly(x11->connection());
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 && x11->display()) return MesaRendersInSoftware(*context, x11->display());
 #endif
   return false;
 }
