@@ -32,8 +32,8 @@ bool MesaRendersInSoftware(const QOpenGLContext& context, Display* display) {
 }
 #endif
 
-}  // namespace
-
+// Whether the shared OpenGL context is rendered in software; true where
+// there is none.
 bool DisplayDrawsOpenGlInSoftware() {
   const QOpenGLContext* context = QOpenGLContext::globalShareContext();
   // No OpenGL at all: software is what there is.
@@ -44,6 +44,8 @@ bool DisplayDrawsOpenGlInSoftware() {
 #endif
   return false;
 }
+
+}  // namespace
 
 bool ViewsDrawnInSoftware() {
   static const bool software = [] {

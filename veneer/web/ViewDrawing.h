@@ -9,10 +9,6 @@
 // make no OpenGL surface. A renderer that the user has chosen
 // (QT_QUICK_BACKEND, QMLSCENE_DEVICE) decides instead.
 
-// Whether the shared OpenGL context (see GlShareContext), once made, is
-// rendered in software; true where there is none.
-bool DisplayDrawsOpenGlInSoftware();
-
 // Whether the views are drawn in software: the renderer the user asked for,
 // else what the shared context is rendered with. Decided the first time it
 // is asked, which is after the context is made and before the engine's first
