@@ -12,12 +12,15 @@ For the demo:
 - the PSS of the whole process tree at P9;
 - the processor time the whole process tree has used at P1 and at P9.
 For the bare window: T, the time to its page loaded, its PSS and processor
-time then. The browser draws its views in software where the display renders
-OpenGL only in software (as Xvfb does); the bare window draws them through
-OpenGL. So the bare window is also run drawing in software
-(QT_QUICK_BACKEND=software), and the demo's figures are given against it too:
-what the skin costs beside the same choice. Prints the medians, their ratios against T and the memory against
-the target (bare + 10 MiB + 9 MiB per tool web view), with the load average.
+time then. The browser makes two choices for the engine that the bare window,
+with Qt's defaults, does not: it draws its views in software where the display
+renders OpenGL only in software (as Xvfb does), and it starts the engine
+without Chromium's second, unsandboxed zygote. So the bare window is also run
+with both (QT_QUICK_BACKEND=software, QTWEBENGINE_CHROMIUM_FLAGS=
+--no-unsandboxed-zygote), and the demo's figures are given against it too:
+what the skin costs beside the same choices. Prints the medians, their ratios
+against T and the memory against the target (bare + 10 MiB + 9 MiB per tool
+web view), with the load average.
 The processor times show how much of a wait is work: on a machine of n
 cores, a page cannot load sooner than the work done before it divided by n,
 unless that work itself shrinks.
@@ -55,6 +58,9 @@ WINDOW_AT = (120, 60)
 SKIN_POINTS = [((44, 28), (44, 28)), ((52, 40), (52, 40)), ((380, 28), (780, 28)),
                ((452, 88), (852, 88)), ((4, 316), (4, 596)), ((472, 356), (872, 636))]
 TIMEOUT = 60.0
+# The choices the browser makes for the engine on this machine (see above).
+BROWSERS_CHOICES = {"QT_QUICK_BACKEND": "software",
+                    "QTWEBENGINE_CHROMIUM_FLAGS": "--no-unsandboxed-zygote"}
 
 
 def bmp_pixel(path, x, y):
@@ -186,10 +192,11 @@ def lay_out(build, work, name):
     return folder
 
 
-def report(name, runs, t, m_bare, cpu_bare, views, software):
+def report(name, runs, t, m_bare, cpu_bare, views, alike):
     m_demo = median(runs, "pss") / 1024
     print(f"{name}:")
-    for key, what, target in (("P1b", "first skinned frame", 0.25), ("P1", "main page loaded", 1.05),
+    for key, what, target in (("P1b", "first skinned frame", 0.25),
+                              ("P1", "main page loaded", 1.05),
                               ("P9", "every page loaded", 1.3), ("window", "trace line", None)):
         value = median(runs, key)
         goal = f" (target <= {target})" if target else ""
@@ -200,11 +207,12 @@ def report(name, runs, t, m_bare, cpu_bare, views, software):
     cores = len(os.sched_getaffinity(0))
     for key in ("P1", "P9"):
         cpu = median(runs, f"cpu {key}")
-        print(f"  processor time at {key}: {cpu:.0f} ms = {cpu / cpu_bare:.2f} x the bare window's; "
-              f"on {cores} cores at least {cpu / cores / 1000 / t:.2f} x T of work")
-    t_sw, m_sw = median(software, "T"), median(software, "pss") / 1024
-    print(f"  against the bare window drawn in software: P1 {median(runs, 'P1') / t_sw:.3f}, "
-          f"P9 {median(runs, 'P9') / t_sw:.3f} x its T; memory its + {m_demo - m_sw:.1f} MiB")
+        print(f"  processor time at {key}: {cpu:.0f} ms = {cpu / cpu_bare:.2f} x the bare "
+              f"window's; on {cores} cores at least {cpu / cores / 1000 / t:.2f} x T of work")
+    t_alike, m_alike = median(alike, "T"), median(alike, "pss") / 1024
+    print(f"  against the bare window with the browser's choices: "
+          f"P1 {median(runs, 'P1') / t_alike:.3f}, P9 {median(runs, 'P9') / t_alike:.3f} x its T; "
+          f"memory its + {m_demo - m_alike:.1f} MiB")
 
 
 def main():
@@ -227,13 +235,13 @@ def main():
         run_bare(bare, folders[0])  # warm the file cache for all
         for folder in folders:
             run_demo([os.path.join(folder, "veneer")], folder, screen, points, views)
-        results = {"bare": [], "bare software": [], "demo": [[] for _ in folders]}
+        results = {"bare": [], "bare alike": [], "demo": [[] for _ in folders]}
         for _ in range(pairs):
             results["bare"].append(run_bare(bare, folders[0]))
-            results["bare software"].append(
-                run_bare(bare, folders[0], {"QT_QUICK_BACKEND": "software"}))
+            results["bare alike"].append(run_bare(bare, folders[0], BROWSERS_CHOICES))
             for runs, folder in zip(results["demo"], folders):
-                runs.append(run_demo([os.path.join(folder, "veneer")], folder, screen, points, views))
+                runs.append(run_demo([os.path.join(folder, "veneer")], folder, screen, points,
+                                     views))
             loads.append(os.getloadavg()[0])
     finally:
         shutil.rmtree(work, ignore_errors=True)
@@ -244,12 +252,13 @@ def main():
     cpu_bare = median(results["bare"], "cpu")
     print(f"bare engine window: T = {t * 1000:.0f} ms, {m_bare:.1f} MiB PSS, "
           f"processor time {cpu_bare:.0f} ms")
-    software = results["bare software"]
-    print(f"bare engine window drawn in software: T = {median(software, 'T') * 1000:.0f} ms, "
-          f"{median(software, 'pss') / 1024:.1f} MiB PSS, "
-          f"processor time {median(software, 'cpu'):.0f} ms")
+    alike = results["bare alike"]
+    print(f"bare engine window with the browser's choices: "
+          f"T = {median(alike, 'T') * 1000:.0f} ms, "
+          f"{median(alike, 'pss') / 1024:.1f} MiB PSS, "
+          f"processor time {median(alike, 'cpu'):.0f} ms")
     for name, runs in zip(builds, results["demo"]):
-        report(name, runs, t, m_bare, cpu_bare, views, software)
+        report(name, runs, t, m_bare, cpu_bare, views, alike)
 
 
 if __name__ == "__main__":

@@ -1,16 +1,20 @@
-// The engine's start as the browser makes it: its page processes fork from
-// one zygote, the switches a user gave the engine reach it, and the
-// environment that programs the browser starts inherit is the user's own.
-// Run as the user starts it, and once more with switches of the user's.
+// The engine's start, with the engine loaded as the browser loads it (its
+// module, after the first frame): its page processes fork from one zygote,
+// the switches a user gave the engine reach it, and the environment that
+// programs the browser starts inherit is the user's own. Run without
+// switches of the user's, with an empty set and with one.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cstdio>
 
 #include "DesignFixture.h"
+#include "GlShareContext.h"
+#include "ProgramStart.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
-#include "WindowTestMain.h"
 
 namespace {
 
@@ -63,13 +67,28 @@ class TestEngineStart : public QObject {
       zygotes << child.join(' ');
       QVERIFY2(!child.contains(QStringLiteral("--no-zygote-sandbox")),
                "an unsandboxed zygote was started");
+      // Chromium hands on to the zygote only some switches (--v among them).
       for (const QByteArray& each : users.split(' '))
         if (!each.isEmpty()) QVERIFY2(child.contains(QString::fromLocal8Bit(each)), each);
     }
-    QCOMPARE(zygotes.size(), 1);
+    QVERIFY2(zygotes.size() == 1, qPrintable(zygotes.join('\n')));
   }
 };
 
-VENEER_WINDOW_TEST_MAIN(TestEngineStart)
+// The browser's own start: the sandbox and platform settings, and the OpenGL
+// context left to be made after the first frame.
+int main(int argc, char* argv[]) {
+  PrepareProgramStart();
+  ReserveGlShareContext();
+  QApplication app(argc, argv);
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "tst_enginestart needs an X server: run the tests under xvfb-run\n");
+    return 1;
+  }
+  TestEngineStart test;
+  const int status = QTest::qExec(&test, argc, argv);
+  AwaitGlShareContext();
+  return status;
+}
 
 #include "tst_enginestart.moc"

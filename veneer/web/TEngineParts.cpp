@@ -1,6 +1,7 @@
 #include "TEngineParts.h"
 
 #include <QQuickWindow>
+#include <QWebEngineProfile>
 #include <utility>
 
 #include "EngineCommands.h"
@@ -10,14 +11,17 @@
 namespace {
 
 #ifdef Q_OS_LINUX
-// Chromium's switches, read once, as the first page makes the engine's
-// context: they are set for that moment only, after any the user set, so
-// that programs the browser starts inherit none of them.
+// Chromium's switches, read once, as the engine's context is made. They are
+// set for that moment only, ahead of any the user set (a value of theirs
+// may end in an open quote), so that programs the browser starts inherit
+// none of them: a program on Qt's engine that finds the variable set drops
+// the engine switches of its own command line. The engine's threads run
+// when it is taken back, but none starts a program then.
 class TEngineSwitches {
  public:
   explicit TEngineSwitches(const QByteArray& switches)
       : userSet_(qEnvironmentVariableIsSet(kVariable)), users_(qgetenv(kVariable)) {
-    qputenv(kVariable, (users_ + ' ' + switches).trimmed());
+    qputenv(kVariable, (switches + ' ' + users_).trimmed());
   }
   ~TEngineSwitches() {
     if (userSet_)
@@ -34,12 +38,14 @@ class TEngineSwitches {
   const QByteArray users_;
 };
 
-// Pages' processes fork from the engine's zygote. Chromium starts a second,
-// unsandboxed zygote for the few helper processes that run unsandboxed (the
-// audio service, printing, where they are processes at all); without it,
-// such a helper is started on its own, as on a system without zygotes. That
-// zygote's start took a core's work (about 120 ms) beside the engine's own,
-// and its process about 8 MiB for as long as the browser ran.
+// Pages' processes fork from the engine's zygote. Chromium starts a second
+// zygote for helpers that start unsandboxed and then sandbox themselves;
+// on Qt's engine that is only the audio service, made when a page first
+// plays sound, which is then started as a program of its own instead (as it
+// is anyway where the sandbox is off). The zygote's own start competes
+// with the engine's for the processor (bench/README.md). The cost: a
+// browser left running while the engine's package is upgraded starts that
+// helper from the new package.
 constexpr char kEngineSwitches[] = "--no-unsandboxed-zygote";
 #endif
 
@@ -48,13 +54,16 @@ constexpr char kEngineSwitches[] = "--no-unsandboxed-zygote";
 std::unique_ptr<TBrowserEngine> TEngineParts::Start(TEmbeddedWB& control) {
   static bool contextMade = false;
   if (std::exchange(contextMade, true)) return std::make_unique<TEngineBrowser>(control);
-  // The engine's context is made with the first page: it reads then how the
-  // toolkit's scene graph draws (taken once, with the first view) and
-  // Chromium's switches.
+  // The engine's context, made with the profile, reads how the toolkit's
+  // scene graph draws (taken once, with the first view) and Chromium's
+  // switches.
   if (ViewsDrawnInSoftware()) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  {
 #ifdef Q_OS_LINUX
-  const TEngineSwitches switches(kEngineSwitches);
+    const TEngineSwitches switches(kEngineSwitches);
 #endif
+    QWebEngineProfile::defaultProfile();
+  }
   return std::make_unique<TEngineBrowser>(control);
 }
 
