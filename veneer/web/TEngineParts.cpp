@@ -39,13 +39,12 @@ class TEngineSwitches {
 };
 
 // Pages' processes fork from the engine's zygote. Chromium starts a second
-// zygote for helpers that start unsandboxed and then sandbox themselves;
-// on Qt's engine that is only the audio service, made when a page first
-// plays sound, which is then started as a program of its own instead (as it
-// is anyway where the sandbox is off). The zygote's own start competes
-// with the engine's for the processor (bench/README.md). The cost: a
-// browser left running while the engine's package is upgraded starts that
-// helper from the new package.
+// zygote for helpers that start unsandboxed and then sandbox themselves. Qt's
+// engine runs its network service in the browser's process, and its audio
+// service (made when a page first plays sound) runs without a sandbox and is
+// started as a program of its own, whether the sandbox is on or off. The
+// second zygote's own start competed with the engine's for the processor
+// (bench/README.md).
 constexpr char kEngineSwitches[] = "--no-unsandboxed-zygote";
 #endif
 
