@@ -3,18 +3,15 @@
 // the switches a user gave the engine reach it, and the environment that
 // programs the browser starts inherit is the user's own. Run without
 // switches of the user's, with an empty set and with one.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
-#include <cstdio>
 
 #include "DesignFixture.h"
-#include "GlShareContext.h"
-#include "ProgramStart.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
+#include "WindowTestMain.h"
 
 namespace {
 
@@ -75,20 +72,6 @@ class TestEngineStart : public QObject {
   }
 };
 
-// The browser's own start: the sandbox and platform settings, and the OpenGL
-// context left to be made after the first frame.
-int main(int argc, char* argv[]) {
-  PrepareProgramStart();
-  ReserveGlShareContext();
-  QApplication app(argc, argv);
-  if (!HasDisplay()) {
-    std::fprintf(stderr, "tst_enginestart needs an X server: run the tests under xvfb-run\n");
-    return 1;
-  }
-  TestEngineStart test;
-  const int status = QTest::qExec(&test, argc, argv);
-  AwaitGlShareContext();
-  return status;
-}
+VENEER_ENGINE_MODULE_TEST_MAIN(TestEngineStart)
 
 #include "tst_enginestart.moc"

@@ -11,13 +11,11 @@
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
-#include <cstdio>
 
 #include "DesignFixture.h"
-#include "GlShareContext.h"
-#include "ProgramStart.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
+#include "WindowTestMain.h"
 
 namespace {
 
@@ -83,20 +81,6 @@ class TestViewDrawing : public QObject {
   }
 };
 
-// The browser's own start: the sandbox and platform settings, and the OpenGL
-// context left to be made after the first frame.
-int main(int argc, char* argv[]) {
-  PrepareProgramStart();
-  ReserveGlShareContext();
-  QApplication app(argc, argv);
-  if (!HasDisplay()) {
-    std::fprintf(stderr, "tst_viewdrawing needs an X server: run the tests under xvfb-run\n");
-    return 1;
-  }
-  TestViewDrawing test;
-  const int status = QTest::qExec(&test, argc, argv);
-  AwaitGlShareContext();
-  return status;
-}
+VENEER_ENGINE_MODULE_TEST_MAIN(TestViewDrawing)
 
 #include "tst_viewdrawing.moc"

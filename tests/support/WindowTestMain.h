@@ -4,19 +4,40 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "GlShareContext.h"
 #include "ProgramStart.h"
 
-// The main of a test that builds real main windows: the program's own
-// start-up (sandbox, platform), an X server required.
-#define VENEER_WINDOW_TEST_MAIN(TestClass)                                                   \
-  int main(int argc, char* argv[]) {                                                         \
-    PrepareProgramStart();                                                                   \
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);                              \
-    QApplication app(argc, argv);                                                            \
-    if (!HasDisplay()) {                                                                     \
-      std::fprintf(stderr, #TestClass " needs an X server: run the tests under xvfb-run\n"); \
-      return 1;                                                                              \
-    }                                                                                        \
-    TestClass test;                                                                          \
-    return QTest::qExec(&test, argc, argv);                                                  \
+// How a test that builds real main windows starts: the program's own
+// start-up (sandbox, platform), an X server required. With the engine
+// linked in, the OpenGL context is made with the application object; with
+// the engine loaded as the browser loads it (its module, after the first
+// frame), the context is left to be made after the first frame.
+enum class TEngineContext { WithApplication, AfterFirstFrame };
+
+template <typename TestClass>
+int RunWindowTest(int argc, char* argv[], const char* name, TEngineContext context) {
+  PrepareProgramStart();
+  if (context == TEngineContext::AfterFirstFrame)
+    ReserveGlShareContext();
+  else
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  QApplication app(argc, argv);
+  if (!HasDisplay()) {
+    std::fprintf(stderr, "%s needs an X server: run the tests under xvfb-run\n", name);
+    return 1;
+  }
+  TestClass test;
+  const int status = QTest::qExec(&test, argc, argv);
+  AwaitGlShareContext();
+  return status;
+}
+
+#define VENEER_WINDOW_TEST_MAIN(TestClass)                                                    \
+  int main(int argc, char* argv[]) {                                                          \
+    return RunWindowTest<TestClass>(argc, argv, #TestClass, TEngineContext::WithApplication); \
+  }
+
+#define VENEER_ENGINE_MODULE_TEST_MAIN(TestClass)                                             \
+  int main(int argc, char* argv[]) {                                                          \
+    return RunWindowTest<TestClass>(argc, argv, #TestClass, TEngineContext::AfterFirstFrame); \
   }
