@@ -18,6 +18,11 @@ class TLocalServer : public QTcpServer {
   }
 
   void Page(const QString& path, const QByteArray& html) { pages_[path] = html; }
+  // Answers path with a file to save under the name the server suggests.
+  void Download(const QString& path, const QString& name, const QByteArray& bytes) {
+    pages_[path] = bytes;
+    downloads_[path] = name;
+  }
   // Answers path with a permanent redirect to location.
   void Redirect(const QString& path, const QString& location) { redirects_[path] = location; }
   QString Url(const QString& path) const {
@@ -47,8 +52,13 @@ class TLocalServer : public QTcpServer {
       }
       const bool found = pages_.contains(page);
       const QByteArray body = found ? pages_.value(page) : QByteArray("not here");
+      const QByteArray type =
+          downloads_.contains(page)
+              ? "application/octet-stream\r\nContent-Disposition: attachment; filename=\"" +
+                    downloads_.value(page).toUtf8() + '"'
+              : QByteArray("text/html; charset=utf-8");
       socket->write((found ? "HTTP/1.1 200 OK\r\n" : "HTTP/1.1 404 Not Found\r\n") +
-                    QByteArray("Content-Type: text/html; charset=utf-8\r\nContent-Length: ") +
+                    QByteArray("Content-Type: ") + type + "\r\nContent-Length: " +
                     QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
       socket->disconnectFromHost();
     });
@@ -56,6 +66,7 @@ class TLocalServer : public QTcpServer {
 
   QMap<QString, QByteArray> pages_;
   QMap<QString, QString> redirects_;
+  QMap<QString, QString> downloads_;
   QMap<QTcpSocket*, QByteArray> buffers_;
   QStringList requests_;
 };

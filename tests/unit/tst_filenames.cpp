@@ -100,6 +100,80 @@ class TestFileNames : public QObject {
     }
   }
 
+  // A suggested download name keeps its last component, cleaned.
+  void makesDownloadNames_data() {
+    QTest::addColumn<QString>("suggested");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("up into another folder") << "../.config/autostart/evil.desktop"
+                                            << "evil.desktop";
+    QTest::newRow("two folders up") << "../../x"
+                                    << "x";
+    QTest::newRow("absolute") << "/tmp/x"
+                              << "x";
+    QTest::newRow("backslashes") << "..\\..\\Startup\\run.bat"
+                                 << "run.bat";
+    QTest::newRow("hidden") << " ..bashrc"
+                            << "bashrc";
+    QTest::newRow("control and format characters") << QString::fromUtf8(
+                                                          "re\x01port"
+                                                          "\xe2\x80\xae"
+                                                          "fdp.exe")
+                                                   << "reportfdp.exe";
+    QTest::newRow("refused characters") << "a:b*c?<d>|\"e.txt"
+                                        << "abcde.txt";
+    QTest::newRow("trailing dots") << "notes.txt. ."
+                                   << "notes.txt";
+    QTest::newRow("device name") << "CON.txt"
+                                 << "_CON.txt";
+    QTest::newRow("nothing left") << "../.."
+                                  << "download";
+    QTest::newRow("empty") << ""
+                           << "download";
+    QTest::newRow("long, extension kept")
+        << Repeated("a", 300) + ".pdf" << Repeated("a", 251) + ".pdf";
+    QTest::newRow("long CJK, extension kept")
+        << Repeated(kCjk, 100) + ".tar" << Repeated(kCjk, 41) + kCjk.left(1) + ".tar";
+    QTest::newRow("an extension too long to keep")
+        << "a." + Repeated("b", 300) << "a." + Repeated("b", 253);
+  }
+  void makesDownloadNames() {
+    QFETCH(QString, suggested);
+    QFETCH(QString, name);
+    const QString made = DownloadFileName(suggested);
+    QCOMPARE(made, name);
+    QVERIFY(made.toUtf8().size() <= kMaxDownloadNameBytes);
+  }
+
+  // Inside a folder means inside once ".." and links are resolved.
+  void tellsWhatLiesWithinAFolder_data() {
+    QTest::addColumn<QString>("path");  // under a temporary folder holding design/
+    QTest::addColumn<bool>("within");
+    QTest::newRow("a file of it") << "design/page.html" << true;
+    QTest::newRow("the folder itself") << "design" << true;
+    QTest::newRow("a file that does not exist") << "design/new/page.html" << true;
+    QTest::newRow("up and back in") << "design/sub/../page.html" << true;
+    QTest::newRow("up and out") << "design/../secret.txt" << false;
+    QTest::newRow("through a link out") << "design/out/secret.txt" << false;
+    QTest::newRow("a link out, then up") << "design/out/../secret.txt" << false;
+    QTest::newRow("a folder of a longer name") << "designer/page.html" << false;
+  }
+  void tellsWhatLiesWithinAFolder() {
+    QFETCH(QString, path);
+    QFETCH(bool, within);
+    QTemporaryDir top;
+    const QDir dir(top.path());
+    QVERIFY(dir.mkpath(QStringLiteral("design/sub")) && dir.mkpath(QStringLiteral("designer")) &&
+            dir.mkpath(QStringLiteral("outside")));
+    for (const char* name :
+         {"design/page.html", "designer/page.html", "secret.txt", "outside/secret.txt"}) {
+      QFile file(dir.filePath(QLatin1String(name)));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("outside")),
+                        dir.filePath(QStringLiteral("design/out"))));
+    QCOMPARE(LiesWithin(dir.filePath(path), dir.filePath(QStringLiteral("design"))), within);
+  }
+
   void addsAFavouriteOncePerAddress() {
     QTemporaryDir dir;
     QVERIFY(QFile::link(dir.filePath("elsewhere"), dir.filePath("News.url")));

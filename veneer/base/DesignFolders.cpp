@@ -25,6 +25,12 @@ QString TDesignFolders::ProgramFileFolder(const QString& relative) const {
   return !exists(program) && exists(start_) ? start_ : program;
 }
 
+QStringList TDesignFolders::LocalPageFolders() const {
+  const QString program = QCoreApplication::applicationDirPath();
+  if (start_.isEmpty() || start_ == program) return {program};
+  return {start_, program};
+}
+
 QString TDesignFolders::PlaceholderName() const {
   const QString separator = QDir::separator();
   const QString startDir = QDir::toNativeSeparators(start_);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Where the files one design names are found. Each window is given its
 // design file when it is made and keeps these folders; nothing here reads or
@@ -38,6 +39,10 @@ class TDesignFolders {
   // from: the program's folder, or the named design's folder when only that
   // one has the file.
   QString ProgramFileFolder(const QString& relative) const;
+
+  // The folders whose files local pages may read: the design's and the
+  // program's.
+  QStringList LocalPageFolders() const;
 
   // The image shown for images that cannot be loaded: Data/noimage.bmp under
   // the design's folder, with the platform's separators.

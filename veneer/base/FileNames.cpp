@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 namespace {
 
@@ -36,13 +37,31 @@ QString CutName(const QString& name, int maxLength, int maxBytes) {
   return name.left(end);
 }
 
+// Characters that one file system or another refuses in a name.
+const QString& RefusedCharacters() {
+  static const QString kRefused = QStringLiteral("\\/:*?\"<>|");
+  return kRefused;
+}
+
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
+
+// The path with its links and ".." resolved, as far as it exists.
+QString ResolvedPath(const QString& path) {
+  const QFileInfo info(path);
+  const QString canonical = info.canonicalFilePath();
+  return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
 }  // namespace
 
 QString CleanFileName(const QString& title, const QString& fallback, int maxLength) {
-  static const QString kRefused = QStringLiteral("\\/:*?\"<>|");
   QString name = CutName(title.trimmed(), maxLength, kMaxNameBytes);
   for (QChar& c : name)
-    if (kRefused.contains(c) || c.unicode() < 32) c = QLatin1Char('_');
+    if (RefusedCharacters().contains(c) || c.unicode() < 32) c = QLatin1Char('_');
   while (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace()))
     name.chop(1);
   name = name.trimmed();
@@ -67,4 +86,36 @@ QString CreateFreeFile(QFile& file, const QString& folder, const QString& base,
     if (!info.exists() && !info.isSymLink()) return QString();
   }
   return QString();
+}
+
+QString DownloadFileName(const QString& suggested) {
+  QString name = suggested.mid(
+      std::max(suggested.lastIndexOf(QLatin1Char('/')), suggested.lastIndexOf(QLatin1Char('\\'))) +
+      1);
+  name.removeIf([](QChar c) {
+    const QChar::Category category = c.category();
+    return category == QChar::Other_Control || category == QChar::Other_Format ||
+           RefusedCharacters().contains(c);
+  });
+  const auto hidden = [](QChar c) { return c == QLatin1Char('.') || c.isSpace(); };
+  while (!name.isEmpty() && hidden(name.front())) name.remove(0, 1);
+  while (!name.isEmpty() && hidden(name.back())) name.chop(1);
+  if (name.isEmpty()) return QStringLiteral("download");
+  if (IsReservedName(name)) name.prepend(QLatin1Char('_'));
+  // The extension stays whole; a name that is all extension is cut as one.
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  QString extension = dot > 0 ? name.mid(dot) : QString();
+  if (extension.toUtf8().size() >= kMaxDownloadNameBytes) extension.clear();
+  const QString stem = name.left(name.size() - extension.size());
+  const int extensionBytes = int(extension.toUtf8().size());
+  return CutName(stem, int(stem.size()), kMaxDownloadNameBytes - extensionBytes) + extension;
+}
+
+bool LiesWithin(const QString& path, const QString& folder) {
+  if (folder.isEmpty()) return false;
+  const QString inside = ResolvedPath(path);
+  QString root = ResolvedPath(folder);
+  if (inside.compare(root, kPathCase) == 0) return true;
+  if (!root.endsWith(QLatin1Char('/'))) root += QLatin1Char('/');
+  return inside.startsWith(root, kPathCase);
 }

@@ -19,6 +19,21 @@ constexpr int kMaxNameBytes = 200;
 // The fallback when nothing is left.
 QString CleanFileName(const QString& title, const QString& fallback, int maxLength = 120);
 
+// The most bytes (UTF-8) of a downloaded file's name: what file systems hold.
+constexpr int kMaxDownloadNameBytes = 255;
+
+// The name a server or page suggests for a download, as a file name only:
+// its last component (after "/" or "\\"), without control and format
+// characters, characters that file systems refuse, and dots and blanks in
+// front (which would hide the file) or at the end (which Windows drops); cut
+// to kMaxDownloadNameBytes bytes keeping its extension. "download" when
+// nothing is left.
+QString DownloadFileName(const QString& suggested);
+
+// Whether path, with ".." and links resolved, is folder or lies inside it.
+// A path that does not exist is taken as written, its ".." resolved.
+bool LiesWithin(const QString& path, const QString& folder);
+
 // Creates the first free name in folder as a new file, open for writing in
 // file: base + suffix, then "base (2)" + suffix, "base (3)" + suffix and so
 // on, for at most kMaxNameTries names. A name that exists in any form (a

@@ -13,6 +13,7 @@ template <class View>
 TBrowserTie<View>::TBrowserTie(TDesignHost& owner, TEmbeddedWB& browser)
     : View(owner, &browser), browserAlive_(&browser) {
   browser.SetNavigationHandler(this);
+  browser.SetLocalFolders(owner.Folders.LocalPageFolders());
   QObject::connect(&browser, &TEmbeddedWB::StatusTextChange, this, &TBrowserTie::StatusTextChange);
   QObject::connect(&browser, &TEmbeddedWB::titleChanged, this, &TBrowserTie::TitleChange);
   QObject::connect(&browser, &TEmbeddedWB::CommandStateChange, this,

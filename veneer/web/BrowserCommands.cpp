@@ -4,19 +4,29 @@
 #include <QFileDialog>
 #include <QHash>
 #include <functional>
+#include <stdexcept>
 
 #include "DesignFolders.h"
+#include "FileNames.h"
 #include "TEmbeddedWB.h"
 
 namespace {
 
 // The program's folder followed by a path; backslashes are separators, and
-// a leading separator still means a path inside the program's folder.
+// a leading separator still means a path inside the program's folder. The
+// path may come from a page (a title in the parameter): one that leads out
+// of the folder, by ".." or a link, is refused.
 QString LocalPage(const QString& relative, const TDesignFolders& folders) {
   QString path = relative.trimmed();
   path.replace(QLatin1Char('\\'), QLatin1Char('/'));
   while (path.startsWith(QLatin1Char('/'))) path.remove(0, 1);
-  return QDir(folders.ProgramFileFolder(path)).filePath(path);
+  const QString folder = folders.ProgramFileFolder(path);
+  const QString page = QDir(folder).filePath(path);
+  if (!LiesWithin(page, folder))
+    throw std::runtime_error(QStringLiteral("\"%1\" lies outside the program's folder")
+                                 .arg(relative.left(60))
+                                 .toStdString());
+  return page;
 }
 
 void OpenFile(QWidget* window, TEmbeddedWB& web) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 #include <memory>
@@ -75,6 +76,9 @@ class TEmbeddedWB : public QWidget {
   void SetTextSize(int step);
   // The user-agent text of every page the engine loads from now on.
   void SetUserAgent(const QString& userAgent);
+  // The folders whose files local pages may read (see TLocalFileGuard);
+  // taken when the engine starts.
+  void SetLocalFolders(const QStringList& folders) { settings_.localFolders = folders; }
 
   // The zoom factor of a text size step.
   static qreal ZoomOfStep(int step);
@@ -144,6 +148,7 @@ class TEmbeddedWB : public QWidget {
     bool scrollBars = true;
     QString userAgent;  // empty: the engine's own
     qreal zoomFactor = 1.0;
+    QStringList localFolders;
   };
 
   QString browserName_;

@@ -11,6 +11,8 @@
 #include <QWindow>
 #include <utility>
 
+#include "FileNames.h"
+#include "LocalFileGuard.h"
 #include "TEmbeddedWB.h"
 #include "TEngineWindow.h"
 #include "TNavigationHandler.h"
@@ -33,6 +35,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   webPage_ = new TWebPage(*this, &control);
   view->setPage(webPage_);
   ApplySettings();
+  TLocalFileGuard::Allow(*webPage_->profile(), control.settings_.localFolders);
   connect(webPage_, &QWebEnginePage::linkHovered, &control, &TEmbeddedWB::StatusTextChange);
   connect(webPage_, &QWebEnginePage::geometryChangeRequested, &control,
           &TEmbeddedWB::WindowSetGeometry);
@@ -224,17 +227,22 @@ void TEngineBrowser::WatchPageWidget() {
 
 void TEngineBrowser::OnDownloadRequested(QWebEngineDownloadRequest* download) {
   if (download->page() != webPage_) return;
-  // A page saved with "Save as" already has its file; anything else asks where to go.
+  // A page saved with "Save as" already has its file; anything else asks
+  // where to go. What the server or page suggests is a name only, offered
+  // in the profile's download folder: the engine takes the folders in it as
+  // a path from there. The user may pick another folder or name.
   if (!download->isSavePageDownload()) {
     const QString path = QFileDialog::getSaveFileName(
         &control_, QStringLiteral("Save"),
-        QDir(download->downloadDirectory()).filePath(download->downloadFileName()));
+        QDir(webPage_->profile()->downloadPath())
+            .filePath(DownloadFileName(download->suggestedFileName())));
     if (path.isEmpty()) {
       download->cancel();
       return;
     }
-    download->setDownloadDirectory(QFileInfo(path).path());
-    download->setDownloadFileName(QFileInfo(path).fileName());
+    const QFileInfo chosen(path);
+    download->setDownloadDirectory(chosen.absolutePath());
+    download->setDownloadFileName(chosen.fileName());
   }
   download->accept();
 }
