@@ -129,29 +129,26 @@ class TestToolWeb : public QObject {
     QVERIFY(loaded.wait(30000));
   }
 
-  // The start page stays; every top-level page the user opens goes to the
-  // main web view; a frame's page stays in its frame.
-  // The skinned window draws as a plain image, without OpenGL, so that it
-  // shows at once; each view's page is in a window of its own, set into the
-  // skinned one at the view's place, which draws through OpenGL only where
-  // the view draws its page through it.
-  void drawsTheSkinWithoutOpenGL() {
-    QCOMPARE(window_->windowHandle()->surfaceType(), QSurface::RasterSurface);
+  // Each view is part of the skinned window, at its place: the window
+  // draws through OpenGL only where the views draw their pages through it.
+  void drawsItsViewsInTheSkinnedWindow() {
     for (const char* name : {"Side", "Ticker"}) {
       TEmbeddedWB* browser = View(name)->Browser;
-      QWindow* page = browser->View()->window()->windowHandle();
-      QVERIFY(page && page->isVisible());
+      QVERIFY(browser->View()->isVisible());
+      QCOMPARE(browser->View()->window(), window_.get());
       auto* view = qobject_cast<QQuickWidget*>(browser->View()->focusProxy());
       QVERIFY(view && view->quickWindow()->rendererInterface());
       const bool software =
           view->quickWindow()->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-      QCOMPARE(page->surfaceType(), software ? QSurface::RasterSurface : QSurface::OpenGLSurface);
-      QVERIFY(page->parent() && page->parent()->parent() == window_->windowHandle());
-      QCOMPARE(page->mapToGlobal(QPoint(0, 0)), browser->mapToGlobal(QPoint(0, 0)));
-      QCOMPARE(page->size(), browser->size());
+      QCOMPARE(window_->windowHandle()->surfaceType(),
+               software ? QSurface::RasterSurface : QSurface::OpenGLSurface);
+      QCOMPARE(browser->View()->mapToGlobal(QPoint(0, 0)), browser->mapToGlobal(QPoint(0, 0)));
+      QCOMPARE(browser->View()->size(), browser->size());
     }
   }
 
+  // The start page stays; every top-level page the user opens goes to the
+  // main web view; a frame's page stays in its frame.
   void forwardsTheUsersPagesToTheMainView() {
     TBToolWeb* side = View("Side");
     QCOMPARE(side->Browser->url().path(), QStringLiteral("/side"));

@@ -21,12 +21,11 @@ namespace {
 
 const QColor kPageColour(20, 140, 60);
 
-// The windows set into window: the frames that hold its views' pages.
-QList<QWindow*> SetInto(QWidget& window) {
+// The windows of the program on screen.
+QList<QWindow*> ShownWindows() {
   QList<QWindow*> found;
   for (QWindow* each : QGuiApplication::allWindows())
-    if (each->isVisible() && each->parent() && each->parent()->parent() == window.windowHandle())
-      found << each;
+    if (each->isVisible()) found << each;
   return found;
 }
 
@@ -70,11 +69,11 @@ class TestViewDrawing : public QObject {
     QCOMPARE(views[0]->quickWindow()->rendererInterface()->graphicsApi() ==
                  QSGRendererInterface::Software,
              software);
-    // The page's window draws through OpenGL only where the views do, and
-    // the page is on screen either way.
-    const QList<QWindow*> frames = SetInto(window);
-    QCOMPARE(frames.size(), 1);
-    QCOMPARE(frames[0]->surfaceType(),
+    // The view is part of the skinned window, one window on the screen,
+    // which draws through OpenGL only where the views do; the page is on
+    // screen either way.
+    QCOMPARE(ShownWindows(), QList<QWindow*>{window.windowHandle()});
+    QCOMPARE(window.windowHandle()->surfaceType(),
              software ? QSurface::RasterSurface : QSurface::OpenGLSurface);
     const QPoint centre = window.Web->mapToGlobal(window.Web->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(ScreenAt(centre), kPageColour, 30000);

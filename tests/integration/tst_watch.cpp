@@ -7,6 +7,7 @@
 #include "BmpWriter.h"
 #include "DesignFixture.h"
 #include "ProgramRun.h"
+#include "TextFiles.h"
 
 namespace {
 
@@ -118,6 +119,27 @@ class TestWatch : public QObject {
     run.WaitForLine("veneer: never", 0);
     QCOMPARE(run.Lines().filter("veneer: loaded ").size(), 2);
     QCOMPARE(run.Lines().filter("veneer: navigate ").size(), 2);
+  }
+
+  // The bundled demo, whose links bar is a tool web view on a panel, reads
+  // its design again and again with every view still running.
+  void reloadsTheDemoAgainAndAgain() {
+    QTemporaryDir copy;
+    QVERIFY(QProcess::execute(QStringLiteral("cp"),
+                              {"-r", QStringLiteral(VENEER_DEMO) + "/.", copy.path()}) == 0);
+    const QString design = copy.filePath(QStringLiteral("Config.KEL"));
+    const QByteArray bytes = ReadText(design);
+    TProgramRun run(QStringLiteral(VENEER_BINARY), copy.path(), {"--watch", "--design", design});
+    QVERIFY(!run.WaitForLine("veneer: loaded browser=\"Main Web\"").isEmpty());
+    QVERIFY2(!run.WaitForLine("veneer: loaded browser=LinksBar").isEmpty(),
+             qPrintable(run.Lines().join('\n')));
+    for (int n = 0; n < 3; ++n) {
+      WriteText(design, bytes + "\r\n");
+      QCOMPARE(run.WaitForLine("veneer: reload ", 10000, n),
+               QStringLiteral("veneer: reload ok=1 reason=Config.KEL"));
+      QTest::qWait(500);
+      QVERIFY(run.Running());
+    }
   }
 };
 

@@ -124,10 +124,8 @@ void TBMainDialog::ToggleMaximize() {
 }
 
 void TBMainDialog::MinimizeApplication() {
-  // A window set into another (an engine's view) goes down with it.
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (window->isVisible() && !(window->windowHandle() && window->windowHandle()->parent()))
-      window->showMinimized();
+    if (window->isVisible()) window->showMinimized();
 }
 
 void TBMainDialog::StartMove() {

@@ -72,9 +72,8 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   // The first window is the program: closing it ends every window and
-  // browser that pages opened from it, at once. Qt's own quit would first
-  // try to close every window, and an engine view's window, set into a
-  // skinned one, cannot be closed on its own.
+  // browser that pages opened from it, at once, without Qt's own quit
+  // asking every other window first.
   QObject::connect(window.get(), &TKVBuilder::Closed, &app, [] { QCoreApplication::exit(0); });
   window->show();
   if (commandLine.watch) new TDesignWatcher(*window);  // the window owns it

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <utility>
 
+#include "ViewRenderer.h"
+
 // Exported by the toolkit, though not in its public headers: the shared
 // context its windows and OpenGL widgets take.
 Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
@@ -23,6 +25,9 @@ QOpenGLContext* made = nullptr;
 
 void ReserveGlShareContext() {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+  // Windows ready for OpenGL-drawn views draw through the context from
+  // their first frame: the toolkit makes it with the application.
+  if (ViewsAskedThroughOpenGl()) return;
   placeholder = new QOpenGLContext;
   qt_gl_set_global_share_context(placeholder);
 }

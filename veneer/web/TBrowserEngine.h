@@ -29,12 +29,10 @@ class TBrowserEngine {
   virtual void SetUserAgent(const QString& userAgent) = 0;
   virtual void SetZoomFactor(qreal factor) = 0;
 
-  // The window the page is shown in: shown at the control's place whenever
-  // the control is, from Show on; whether it is on screen, raising it above
-  // the rest of its host, and giving it the keys.
+  // The view the page is shown in, which fills the control: shown with the
+  // control from Show on; whether it is on screen, and giving it the keys.
   virtual void Show() = 0;
   virtual bool Shown() const = 0;
-  virtual void Raise() = 0;
   virtual void Focus() = 0;
 };
 

@@ -1,8 +1,5 @@
 #include "TEmbeddedWB.h"
 
-#include <QChildEvent>
-#include <QCoreApplication>
-#include <QWindow>
 #include <algorithm>
 #include <utility>
 
@@ -49,6 +46,7 @@ void TEmbeddedWB::StartEngine() {
   // Shown once the control has it, so that the focus the control has goes
   // on to the page as it shows.
   engine_->Show();
+  PassFocusOn();
 }
 
 void TEmbeddedWB::OpenPages() {
@@ -126,53 +124,6 @@ int TEmbeddedWB::CauseStep() const {
 void TEmbeddedWB::HandOnCause() {
   pendingStep_ = TNavigationCause::Acting();
   pendingSince_.start();
-}
-
-bool TEmbeddedWB::eventFilter(QObject* watched, QEvent* event) {
-  // What sits on the control goes above the engine's window as it shows.
-  if (watched->parent() == this && event->type() == QEvent::Show)
-    static_cast<QWidget*>(watched)->raise();
-  return QWidget::eventFilter(watched, event);
-}
-
-void TEmbeddedWB::childEvent(QChildEvent* event) {
-  QWidget::childEvent(event);
-  // A label or view a design puts on the browser would be hidden by the
-  // engine's window: it gets a window of its own too (the control itself
-  // needs none), kept above the engine's. A browser control on this one
-  // raises its engine window itself.
-  auto* child = qobject_cast<QWidget*>(event->child());
-  if (!child || qobject_cast<TEmbeddedWB*>(child)) return;
-  if (event->removed()) child->removeEventFilter(this);
-  if (!event->added()) return;
-  // Neither the control nor the child's siblings (the views on the control
-  // among them) get windows for it.
-  QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
-  child->setAttribute(Qt::WA_DontCreateNativeAncestors);
-  child->setAttribute(Qt::WA_NativeWindow);
-  // Its window goes above the engine's whenever it shows.
-  child->installEventFilter(this);
-}
-
-void TEmbeddedWB::RaiseWhatSitsOn() {
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    auto* browser = qobject_cast<TEmbeddedWB*>(child);
-    if (!browser) {
-      child->raise();
-    } else if (browser->engine_ && browser->engine_->Shown()) {
-      browser->engine_->Raise();
-      browser->RaiseWhatSitsOn();
-    }
-  }
-}
-
-void TEmbeddedWB::PlaceWhatSitsOn() {
-  // Qt does not move a child's own window when a widget without one above
-  // it moves: it is placed in its window here.
-  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-    if (qobject_cast<TEmbeddedWB*>(child) || !child->windowHandle()) continue;
-    child->windowHandle()->setGeometry(QRect(child->mapTo(window(), QPoint(0, 0)), child->size()));
-  }
 }
 
 void TEmbeddedWB::focusInEvent(QFocusEvent* event) {

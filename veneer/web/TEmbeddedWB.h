@@ -22,8 +22,7 @@ struct TWindowOpening;
 // (settings, the page to open) and hands that to the engine once its window
 // asks for it with StartEngine, after the window's first frame. The engine's
 // side of the control (see TBrowserEngine) comes from the engine module; it
-// shows the page in a window of its own set into the control's place, so
-// that the skinned window around it draws without OpenGL.
+// shows the page in a view that is an ordinary child of the control.
 class TEmbeddedWB : public QWidget {
   Q_OBJECT
 
@@ -115,12 +114,8 @@ class TEmbeddedWB : public QWidget {
   void WindowSetGeometry(const QRect& geometry);
 
  protected:
-  // What a design puts on the browser goes into windows of its own, which
-  // stay above the engine's.
-  void childEvent(QChildEvent* event) override;
   // Focus given to the control goes to the engine's view.
   void focusInEvent(QFocusEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // What the engine's side asks, answered through the handler, and what it
@@ -135,11 +130,6 @@ class TEmbeddedWB : public QWidget {
   // A navigation that this browser is told to make takes the step of the
   // hook action running now, if any.
   void HandOnCause();
-  // Everything that sits on the control goes above the engine's window
-  // again, browser controls with their own engine windows.
-  void RaiseWhatSitsOn();
-  // What sits on the control, in its own windows, at its place again.
-  void PlaceWhatSitsOn();
   // The focus the control has goes on to the engine's view, once shown.
   void PassFocusOn();
 

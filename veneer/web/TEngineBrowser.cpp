@@ -1,6 +1,7 @@
 #include "TEngineBrowser.h"
 
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
@@ -8,28 +9,28 @@
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
-#include <QWindow>
 #include <utility>
 
 #include "FileNames.h"
 #include "LocalFileGuard.h"
 #include "TEmbeddedWB.h"
-#include "TEngineWindow.h"
 #include "TNavigationHandler.h"
 #include "TWebPage.h"
 #include "Trace.h"
 
 TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
-    : control_(control), engineWindow_(new TEngineWindow(control)) {
+    : control_(control), view_(new QWebEngineView(&control)) {
+  // An ordinary child of the control, filling it, beneath what a design
+  // puts on the control; hidden until the control's pages may show.
   QWebEngineView* view = View();
+  view->hide();
+  view->setGeometry(control.rect());
+  view->lower();
+  control.setFocusProxy(view);
+  control.installEventFilter(this);
   connect(view, &QWebEngineView::titleChanged, &control, &TEmbeddedWB::titleChanged);
   connect(view, &QWebEngineView::urlChanged, &control, &TEmbeddedWB::urlChanged);
   connect(view, &QWebEngineView::loadFinished, &control, &TEmbeddedWB::loadFinished);
-  connect(engineWindow_, &TEngineWindow::Placed, &control, &TEmbeddedWB::PlaceWhatSitsOn);
-  connect(engineWindow_, &TEngineWindow::Shown, &control, [&control] {
-    control.RaiseWhatSitsOn();
-    control.PassFocusOn();
-  });
   view->installEventFilter(this);
 
   webPage_ = new TWebPage(*this, &control);
@@ -58,10 +59,12 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
 
 TEngineBrowser::~TEngineBrowser() {
   // The page goes first, while the view that shows it is still there.
+  control_.removeEventFilter(this);
+  control_.setFocusProxy(nullptr);
   View()->disconnect(&control_);
   webPage_->disconnect(&control_);
   delete std::exchange(webPage_, nullptr);
-  delete engineWindow_;
+  delete view_;
 }
 
 TEngineBrowser& TEngineBrowser::Of(const TEmbeddedWB& control) {
@@ -69,7 +72,7 @@ TEngineBrowser& TEngineBrowser::Of(const TEmbeddedWB& control) {
 }
 
 QWebEngineView* TEngineBrowser::View() const {
-  return engineWindow_->View();
+  return view_;
 }
 
 QWebEnginePage* TEngineBrowser::Page() const {
@@ -138,20 +141,15 @@ void TEngineBrowser::SetZoomFactor(qreal factor) {
 }
 
 void TEngineBrowser::Show() {
-  engineWindow_->Start();
+  view_->show();
 }
 
 bool TEngineBrowser::Shown() const {
-  return engineWindow_->isVisible();
-}
-
-void TEngineBrowser::Raise() {
-  engineWindow_->Raise();
+  return view_->isVisible();
 }
 
 void TEngineBrowser::Focus() {
-  engineWindow_->windowHandle()->requestActivate();
-  View()->setFocus();
+  view_->setFocus();
 }
 
 bool TEngineBrowser::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type,
@@ -204,6 +202,10 @@ QWebEnginePage* TEngineBrowser::CreateWindow(bool toolbar) {
 }
 
 bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == &control_) {
+    if (event->type() == QEvent::Resize) view_->setGeometry(control_.rect());
+    return QObject::eventFilter(watched, event);
+  }
   switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:

@@ -8,13 +8,12 @@
 class QWebEngineDownloadRequest;
 class QWebEngineView;
 class TEmbeddedWB;
-class TEngineWindow;
 class TWebPage;
 
 // The engine's side of a browser control: the control's page, and the
-// engine's view that shows it in a window of its own at the control's place
-// (see TEngineWindow). What the page and the view report reaches the
-// control, and what the page asks is answered by it.
+// engine's view that shows it, a child of the control that fills it. What
+// the page and the view report reaches the control, and what the page asks
+// is answered by it.
 class TEngineBrowser : public QObject, public TBrowserEngine {
   Q_OBJECT
 
@@ -41,7 +40,6 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   void SetZoomFactor(qreal factor) override;
   void Show() override;
   bool Shown() const override;
-  void Raise() override;
   void Focus() override;
 
   // What the page asks, answered by the control.
@@ -49,7 +47,7 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   QWebEnginePage* CreateWindow(bool toolbar);
 
  protected:
-  // The user's clicks and key presses on the page.
+  // The user's clicks and key presses on the page; the control's size.
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -59,6 +57,6 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   void WatchPageWidget();
 
   TEmbeddedWB& control_;
-  TEngineWindow* engineWindow_;  // a window without parent, deleted with this side
+  QWebEngineView* view_;  // a child of the control, deleted with this side
   TWebPage* webPage_;
 };

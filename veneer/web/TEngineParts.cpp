@@ -46,6 +46,25 @@ class TEngineSwitches {
 // second zygote's own start competed with the engine's for the processor
 // (bench/README.md).
 constexpr char kEngineSwitches[] = "--no-unsandboxed-zygote";
+
+// Qt's engine leaves its pages out of the accessible tree on Linux unless
+// this is set as its context is made; with it, a page builds its tree only
+// once a screen reader or another assistive program asks for one.
+class TPageAccessibility {
+ public:
+  TPageAccessibility() : userSet_(qEnvironmentVariableIsSet(kVariable)) {
+    if (!userSet_) qputenv(kVariable, "1");
+  }
+  ~TPageAccessibility() {
+    if (!userSet_) qunsetenv(kVariable);
+  }
+  TPageAccessibility(const TPageAccessibility&) = delete;
+  TPageAccessibility& operator=(const TPageAccessibility&) = delete;
+
+ private:
+  static constexpr char kVariable[] = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
+  const bool userSet_;
+};
 #endif
 
 }  // namespace
@@ -60,6 +79,7 @@ std::unique_ptr<TBrowserEngine> TEngineParts::Start(TEmbeddedWB& control) {
   {
 #ifdef Q_OS_LINUX
     const TEngineSwitches switches(kEngineSwitches);
+    const TPageAccessibility accessibility;
 #endif
     QWebEngineProfile::defaultProfile();
   }

@@ -4,17 +4,13 @@
 #include <QGuiApplication>
 #include <QOpenGLContext>
 
+#include "ViewRenderer.h"
+
 #if QT_CONFIG(xcb)
 #include <X11/Xlib.h>  // last: its macros clash with Qt's names
 #endif
 
 namespace {
-
-// The renderer the toolkit's scene graph takes from the environment.
-QByteArray RendererAskedFor() {
-  const QByteArray older = qgetenv("QMLSCENE_DEVICE");
-  return older.isEmpty() ? qgetenv("QT_QUICK_BACKEND") : older;
-}
 
 #if QT_CONFIG(xcb)
 // Mesa's GLX says whether its renderer for a screen is accelerated
@@ -49,7 +45,7 @@ bool DisplayDrawsOpenGlInSoftware() {
 
 bool ViewsDrawnInSoftware() {
   static const bool software = [] {
-    const QByteArray asked = RendererAskedFor();
+    const QByteArray asked = ViewRendererAskedFor();
     return asked.isEmpty() ? DisplayDrawsOpenGlInSoftware() : asked == "software";
   }();
   return software;
