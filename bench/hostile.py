@@ -403,6 +403,17 @@ def main():
         write(f, ["Object=MainDialog", "Width=7" + "x" * (10 * 1024 * 1024), "end"])
         run("7 a 10 MB bad value", f, REPORTED, seconds=60)
 
+        f = folder("huge-views")
+        huge = ["Left=0", "Top=0", f"Width={hi}", f"Height={hi}", "end"]
+        write(f, MAIN + ["Object=Web", f"Startpage={f}/page.html", "end", "Object=Toolweb",
+                         "Name=T", "Parent=Main Dialog", f"Startpage={f}/page.html", "end",
+                         "Object=State", "Normal", "Object=Web"] + huge +
+              ["Object=Toolweb", "Name=T", "Alignment=left,top"] + huge + ["endState"],
+              {"page.html": b"<title>huge</title>"
+                            b"<body style='background:linear-gradient(red,blue)'>x</body>"})
+        run("9 a main web view and a tool web view of 2,147,483,647 x 2,147,483,647 in a state, "
+            "their pages loaded", f, "veneer: loaded browser=T", linger=8)
+
         memory_group(work, folder)
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -181,6 +181,22 @@ class TestOneWindow : public QObject {
     source.waitForFinished();
   }
 
+  // A web view made as large as a design can make it draws no more of its
+  // page than its window shows.
+  void holdsAHugeViewToItsWindow() {
+    const auto folder =
+        SkinnedFolder({300, 200}, {"NormalState=Normal"},
+                      StateWithWeb(QStringLiteral("Normal"), {0, 0, 2147483647, 2147483647}));
+    TKVBuilder window(folder->Folders());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(window.Web->EngineStarted());
+    QCOMPARE(window.Web->size(), QSize(16384, 16384));
+    QCOMPARE(window.Web->View()->size(), window.size());
+    window.resize(250, 150);
+    QTRY_COMPARE(window.Web->View()->size(), QSize(250, 150));
+  }
+
   // A screen reader finds the page's text under the window.
   void holdsThePageInItsAccessibleTree() {
     QAccessible::setActive(true);

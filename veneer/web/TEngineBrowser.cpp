@@ -24,8 +24,8 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   // puts on the control; hidden until the control's pages may show.
   QWebEngineView* view = View();
   view->hide();
-  view->setGeometry(control.rect());
   view->lower();
+  FitView();
   control.setFocusProxy(view);
   control.installEventFilter(this);
   connect(view, &QWebEngineView::titleChanged, &control, &TEmbeddedWB::titleChanged);
@@ -60,6 +60,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
 TEngineBrowser::~TEngineBrowser() {
   // The page goes first, while the view that shows it is still there.
   control_.removeEventFilter(this);
+  if (window_) window_->removeEventFilter(this);
   control_.setFocusProxy(nullptr);
   View()->disconnect(&control_);
   webPage_->disconnect(&control_);
@@ -202,8 +203,8 @@ QWebEnginePage* TEngineBrowser::CreateWindow(bool toolbar) {
 }
 
 bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &control_) {
-    if (event->type() == QEvent::Resize) view_->setGeometry(control_.rect());
+  if (watched == &control_ || watched == window_) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::ParentChange) FitView();
     return QObject::eventFilter(watched, event);
   }
   switch (event->type()) {
@@ -219,6 +220,18 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
   if (watched == View() && event->type() == QEvent::ChildAdded)
     QMetaObject::invokeMethod(this, &TEngineBrowser::WatchPageWidget, Qt::QueuedConnection);
   return QObject::eventFilter(watched, event);
+}
+
+void TEngineBrowser::FitView() {
+  // The page is drawn at the view's size, and its memory grows with it; what
+  // lies beyond the window is never seen.
+  QWidget* window = control_.window();
+  if (window != window_) {
+    if (window_) window_->removeEventFilter(this);
+    window_ = window;
+    if (window_ != &control_) window_->installEventFilter(this);
+  }
+  view_->setGeometry(QRect(QPoint(0, 0), control_.size().boundedTo(window->size())));
 }
 
 void TEngineBrowser::WatchPageWidget() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QWebEnginePage>
 
 #include "TBrowserEngine.h"
@@ -52,11 +53,14 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
 
  private:
   void ApplySettings();
+  // The view at the control's size, but never larger than its window.
+  void FitView();
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
   // Watches the widget the engine shows the page in for the user's input.
   void WatchPageWidget();
 
   TEmbeddedWB& control_;
-  QWebEngineView* view_;  // a child of the control, deleted with this side
+  QWebEngineView* view_;      // a child of the control, deleted with this side
+  QPointer<QWidget> window_;  // the window the control is in, watched for its size
   TWebPage* webPage_;
 };
