@@ -5,4 +5,4 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVENEER_WERROR="${VENEER_WERROR:-OFF}" >/dev/null
-cmake --build "$top/build" -j2
+cmake --build "$top/build" -j"$(nproc)"

@@ -10,7 +10,7 @@ cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DVENEER_FUZZ=ON >/dev/null
 units=$(sed -n 's/^veneer_test(\(tst_[a-z0-9_]*\) unit [a-z]*)$/\1/p' "$top/tests/CMakeLists.txt")
 # shellcheck disable=SC2086
-cmake --build "$build" -j2 --target fuzz_design fuzz_image fuzz_install fuzz_hooks fuzz_place $units
+cmake --build "$build" -j"$(nproc)" --target fuzz_design fuzz_image fuzz_install fuzz_hooks fuzz_place $units
 # Qt and fontconfig keep caches to the end of the process; leaks are not
 # what this run looks for.
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
