@@ -24,11 +24,12 @@
 
 namespace {
 
-// The main web view over the top 300 pixels; over it two edits and a tool
-// web view, all made after the browser and so in front of it. The edit
+// The main web view over the top 300 pixels; over it two edits, a button
+// that sets the first one's text, and a tool web view, all made after the
+// browser and so in front of it. The edit
 // "Under", made after the tool web view, overlaps it and lies beneath it by
 // their "ZOrder" numbers.
-QStringList Design(const TLocalServer& server) {
+QStringList Design(const TLocalServer& server, const QString& buttonImage) {
   const auto control = [](const QString& kind, const QString& name, const QStringList& keys) {
     return QStringList{"Object=" + kind, "Name=" + name} + keys + QStringList{"end"};
   };
@@ -36,6 +37,9 @@ QStringList Design(const TLocalServer& server) {
          control("Toolweb", "Over", {"Parent=Main Dialog", "Startpage=" + server.Url("/over")}) +
          control("Edit", "Field", {"Style=Simple", "Parent=Main Dialog"}) +
          control("Edit", "Under", {"Style=Simple", "Parent=Main Dialog"}) +
+         control("Button", "Press",
+                 {"Parent=Main Dialog", "Mask=" + buttonImage, "Object=Action", "Target=Field",
+                  "Command=Set Text", "Parameter=pressed", "end"}) +
          StateWithWeb(
              "Normal", {0, 0, 500, 300},
              control("Toolweb", "Over",
@@ -43,7 +47,8 @@ QStringList Design(const TLocalServer& server) {
                       "ZOrder=2"}) +
                  control("Edit", "Field", {"Left=300", "Top=245", "Width=150", "Height=22"}) +
                  control("Edit", "Under",
-                         {"Left=100", "Top=200", "Width=150", "Height=22", "ZOrder=1"}));
+                         {"Left=100", "Top=200", "Width=150", "Height=22", "ZOrder=1"}) +
+                 control("Button", "Press", {"Left=400", "Top=150"}));
 }
 
 QColor ScreenAt(const QPoint& point) {
@@ -97,8 +102,10 @@ class TestOneWindow : public QObject {
                  " document.title = 'dropped ' + [...e.dataTransfer.files].map((f) => f.name);"
                  " });</script>");
     server_.Page("/over", "<title>Over</title><body style='margin:0;background:#c81e1e'>");
+    QVERIFY(WriteBmp(images_.filePath(QStringLiteral("button.bmp")), 30, 30, 24, {},
+                     QVector<uint>(900, qRgb(30, 60, 200))));
     folder_ = SkinnedFolder({500, 400}, {"Width=500", "Height=400", "NormalState=Normal"},
-                            Design(server_));
+                            Design(server_, images_.filePath(QStringLiteral("button.bmp"))));
     window_ = std::make_unique<TKVBuilder>(folder_->Folders());
     window_->move(0, 0);
     QSignalSpy loaded(window_->Web, &TEmbeddedWB::loadFinished);
@@ -138,7 +145,8 @@ class TestOneWindow : public QObject {
 
   // What the design puts over the browsing area lies in front of the page,
   // stacked among itself by "ZOrder": the tool web view's page shows, over
-  // the edit it overlaps, and the other edit takes a click and keys.
+  // the edit it overlaps, the other edit takes a click and keys, and the
+  // button shows and takes a click.
   void showsWhatLiesOverThePage() {
     const auto* over = qobject_cast<TBToolWeb*>(window_->FindObject(QStringLiteral("Over")));
     QVERIFY(over);
@@ -156,6 +164,10 @@ class TestOneWindow : public QObject {
     ClickAt(window_->mapToGlobal(QPoint(375, 256)));
     QProcess::execute(QStringLiteral("xdotool"), {"type", "abc"});
     QTRY_COMPARE(field->EditText(), QStringLiteral("abc"));
+    const QPoint button = window_->mapToGlobal(QPoint(415, 165));
+    QCOMPARE(ScreenAt(button), QColor(30, 60, 200));
+    ClickAt(button);
+    QTRY_COMPARE(field->EditText(), QStringLiteral("pressed"));
   }
 
   // A file dragged from another program arrives on the page.
@@ -225,6 +237,7 @@ class TestOneWindow : public QObject {
   }
 
  private:
+  QTemporaryDir images_;
   TLocalServer server_;
   std::unique_ptr<TDesignFolder> folder_;
   std::unique_ptr<TKVBuilder> window_;
