@@ -16,6 +16,7 @@
 
 #include "DesignFixture.h"
 #include "ExecuteAction.h"
+#include "StderrCapture.h"
 #include "TBAction.h"
 #include "TBMainWeb.h"
 #include "TEmbeddedWB.h"
@@ -53,6 +54,7 @@ class TestActions : public QObject {
 
  private slots:
   void initTestCase() {
+    qputenv("VENEER_TRACE", "1");
     // The user's folders (documents, favourites) in a place of the test's own.
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_DATA_HOME", home_.filePath("data").toUtf8());
@@ -69,16 +71,23 @@ class TestActions : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
+  // Each step is traced with where it goes.
   void navigatesBackForwardAndRefreshes() {
-    Load(QUrl::fromLocalFile(folder_->Path("a.html")).toString());
+    const QString a = QUrl::fromLocalFile(folder_->Path("a.html")).toString();
+    const QString b = QUrl::fromLocalFile(folder_->Path("b.html")).toString();
+    Load(a);
     QVERIFY(Run("Main Web", "Navigate to Target", "<_currentdir_>/b.html"));
     QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
+    TStderrCapture trace;
     QVERIFY(Run("Main Web", "Back"));
     QCOMPARE(Web()->url().fileName(), QStringLiteral("a.html"));
     QVERIFY(Run("Main Web", "Forward"));
     QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
     QVERIFY(Run("Main Web", "Refresh"));
     QCOMPARE(Web()->url().fileName(), QStringLiteral("b.html"));
+    const QString line = QStringLiteral("veneer: navigate browser=\"Main Web\" url=%1 how=%2");
+    QCOMPARE(trace.Lines().filter(QStringLiteral("veneer: navigate ")),
+             QStringList({line.arg(a, "back"), line.arg(b, "forward"), line.arg(b, "reload")}));
   }
 
   void navigatesToAPageBesideTheProgram() {

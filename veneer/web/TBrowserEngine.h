@@ -24,6 +24,9 @@ class TBrowserEngine {
   virtual QString Title() const = 0;
   virtual bool CanGoBack() const = 0;
   virtual bool CanGoForward() const = 0;
+  // The address a step back (-1) or forward (1) in the history goes to;
+  // empty where there is none.
+  virtual QUrl HistoryUrl(int step) const = 0;
 
   virtual void SetScrollBars(bool on) = 0;
   virtual void SetUserAgent(const QString& userAgent) = 0;

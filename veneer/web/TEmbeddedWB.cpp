@@ -169,14 +169,23 @@ void TEmbeddedWB::Navigate(const QUrl& url) {
 
 void TEmbeddedWB::GoBack() {
   if (!engine_) return;  // no page yet, so no history and nothing to reload
+  TraceHistoryStep(engine_->HistoryUrl(-1), "back");
   HandOnCause();
   engine_->Back();
 }
 
 void TEmbeddedWB::GoForward() {
   if (!engine_) return;  // no page yet, so no history and nothing to reload
+  TraceHistoryStep(engine_->HistoryUrl(1), "forward");
   HandOnCause();
   engine_->Forward();
+}
+
+void TEmbeddedWB::TraceHistoryStep(const QUrl& url, const char* how) const {
+  // A step where there is nothing to go to goes nowhere.
+  if (url.isEmpty()) return;
+  Trace("navigate",
+        {{"browser", browserName_}, {"url", url.toString()}, {"how", QLatin1String(how)}});
 }
 
 void TEmbeddedWB::Stop() {
@@ -185,6 +194,7 @@ void TEmbeddedWB::Stop() {
 
 void TEmbeddedWB::Refresh() {
   if (!engine_) return;  // no page yet, so no history and nothing to reload
+  TraceHistoryStep(engine_->Url(), "reload");
   HandOnCause();
   engine_->Reload();
 }

@@ -127,6 +127,8 @@ class TEmbeddedWB : public QWidget {
   void UserActed() { sinceUserAction_.start(); }
 
   void OnUrlChanged(const QUrl& url);
+  // A step through the history or a reload, to url, in the trace.
+  void TraceHistoryStep(const QUrl& url, const char* how) const;
   // A navigation that this browser is told to make takes the step of the
   // hook action running now, if any.
   void HandOnCause();

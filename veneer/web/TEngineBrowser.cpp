@@ -129,6 +129,12 @@ bool TEngineBrowser::CanGoForward() const {
   return View()->history()->canGoForward();
 }
 
+QUrl TEngineBrowser::HistoryUrl(int step) const {
+  const QWebEngineHistory* history = View()->history();
+  if (step < 0) return history->canGoBack() ? history->backItem().url() : QUrl();
+  return history->canGoForward() ? history->forwardItem().url() : QUrl();
+}
+
 void TEngineBrowser::SetScrollBars(bool on) {
   webPage_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
 }

@@ -36,6 +36,7 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   QString Title() const override;
   bool CanGoBack() const override;
   bool CanGoForward() const override;
+  QUrl HistoryUrl(int step) const override;
   void SetScrollBars(bool on) override;
   void SetUserAgent(const QString& userAgent) override;
   void SetZoomFactor(qreal factor) override;
