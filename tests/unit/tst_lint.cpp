@@ -107,6 +107,26 @@ class TestLint : public QObject {
         << QStringList{"Object=Button", "Name=B", "Object=Action", "Command=Show", "Target=Nobody",
                        "end",           "end"}
         << QStringList{"14: the target Nobody names no object"};
+    QTest::newRow("the main web view in other letters")
+        << QStringList{"Object=Button",
+                       "Name=B",
+                       "Object=Action",
+                       "Command=Back",
+                       "Target=main web",
+                       "end",
+                       "end"}
+        << QStringList{
+               "14: the target main web runs nothing: only \"Main Web\" as written names it"};
+    QTest::newRow("the main dialog in other letters")
+        << QStringList{"Object=Button",
+                       "Name=B",
+                       "Object=Action",
+                       "Command=Exit",
+                       "Target=MAIN DIALOG",
+                       "end",
+                       "end"}
+        << QStringList{
+               "14: the target MAIN DIALOG runs nothing: only \"Main Dialog\" as written names it"};
     QTest::newRow("hook aimed at nothing") << QStringList{"Object=Toolweb",
                                                           "Name=T",
                                                           "Object=Hooks",

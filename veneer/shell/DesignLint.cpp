@@ -55,10 +55,24 @@ bool NamesStateWhenRun(const QString& parameter) {
   return parameter.contains(QLatin1String("<_"));
 }
 
+// The main dialog or the main web view named in another letter case: the
+// browser takes these two targets only as written, so the action never runs.
+QString SpecialTargetMiswritten(const QString& target) {
+  for (const QLatin1String special : {kMainDialog, kMainWeb})
+    if (target != special && target.compare(special, Qt::CaseInsensitive) == 0) return special;
+  return QString();
+}
+
 void CheckActions(const TLint& lint) {
   for (const TLintRecord& record : lint.walk.records)
     for (const TLintAction& action : record.actions) {
       const bool fixed = action.target == kMainDialog || action.target == kMainWeb;
+      if (const QString special = SpecialTargetMiswritten(action.target); !special.isEmpty()) {
+        lint.Warn(action.line,
+                  QStringLiteral("the target %1 runs nothing: only \"%2\" as written names it")
+                      .arg(ValueInMessage(action.target), special));
+        continue;
+      }
       if (!action.target.isEmpty() && !fixed && !lint.design.FindObject(action.target))
         lint.Warn(
             action.line,
