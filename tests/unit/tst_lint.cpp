@@ -167,10 +167,13 @@ class TestLint : public QObject {
         << QStringList{"Object=Label", "Name=main web", "end"}
         << QStringList{"11: main web is the name of a fixed object, which wins"};
     QTest::newRow("edit keys before its style")
-        << QStringList{"Object=Edit",    "Name=E", "Fontname=Arial", "Visible=1", "Style=Simple",
-                       "Fontheight=-12", "end"}
+        << QStringList{"Object=Edit",  "Name=E",          "Fontname=Arial",
+                       "Visible=1",    "Alignment=right", "ThreeD=1",
+                       "Style=Simple", "Fontheight=-12",  "end"}
         << QStringList{"12: Fontname before the edit's Style line does nothing",
-                       "13: Visible before the edit's Style line does nothing"};
+                       "13: Visible before the edit's Style line does nothing",
+                       "14: Alignment before the edit's Style line does nothing",
+                       "15: ThreeD before the edit's Style line does nothing"};
     QTest::newRow("button off its skin")
         << QStringList{"Object=Button",
                        "Name=Far",

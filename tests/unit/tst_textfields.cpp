@@ -269,6 +269,25 @@ class TestTextFields : public QObject {
     QVERIFY(first.isNull());  // no second control left behind
   }
 
+  // "Alignment" and "ThreeD" act on the field: before the "Style" line that
+  // makes it they do nothing.
+  void takesFieldKeysOnlyAfterItsStyle_data() {
+    QTest::addColumn<bool>("afterStyle");
+    QTest::newRow("before the style") << false;
+    QTest::newRow("after the style") << true;
+  }
+  void takesFieldKeysOnlyAfterItsStyle() {
+    QFETCH(bool, afterStyle);
+    const QStringList keys{"Alignment=right", "ThreeD=1"};
+    const QStringList style{"Style=Simple"};
+    auto design = Design(QStringList{"Object=Edit", "Name=E"} +
+                         (afterStyle ? style + keys : keys + style) + QStringList{"end"});
+    const TBEdit* edit = Named<TBEdit>(*design, "E");
+    QCOMPARE(edit->Alignment, afterStyle ? QStringLiteral("right") : QString());
+    QCOMPARE(edit->ThreeD, afterStyle);
+    QCOMPARE(Field(*design, "E")->hasFrame(), afterStyle);
+  }
+
   // Flat, the field is all the box shows: no border, no drop-down button.
   void showsTheDropDownOnlyInThreeD() {
     TAddressBox box;

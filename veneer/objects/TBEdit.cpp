@@ -60,6 +60,13 @@ namespace {
 
 using E = TBEdit;
 using V = TValueType;
+
+// A key that acts on the field does nothing before a "Style" line makes it.
+template <void (*Apply)(TBKel&, const TKeyValue&)>
+void OnField(TBKel& object, const TKeyValue& value) {
+  if (object.Control()) Apply(object, value);
+}
+
 const TKeyRule kEditKeys[] = {
     {"Name", V::Text, true, ReadNameKey},
     {"Parent", V::Text, true, Call<&E::SetParentByName>},
@@ -69,10 +76,10 @@ const TKeyRule kEditKeys[] = {
     {"Height", V::Extent, false, Store<&E::Height>},
     {"Color", V::Colour, false, Store<&E::Color>},
     {"Style", V::Text, false, Call<&E::SetStyle>},
-    {"Alignment", V::Anchors, false, StoreAlignment<&E::Alignment, &E::Anchors>},
+    {"Alignment", V::Anchors, false, OnField<StoreAlignment<&E::Alignment, &E::Anchors>>},
     {"ZOrder", V::Integer, false, ReadZOrderKey},
     {"Visible", V::Boolean, false, Call<&E::SetVisible>},
-    {"ThreeD", V::Boolean, false, Call<&E::SetThreeD>},
+    {"ThreeD", V::Boolean, false, OnField<Call<&E::SetThreeD>>},
 };
 
 }  // namespace

@@ -158,10 +158,10 @@ void CheckNames(const TLint& lint) {
 // An edit has its field from its "Style" line on; what acts on the field
 // before that acts on nothing.
 void CheckEditKeysBeforeStyle(const TLint& lint) {
-  static const QSet<QString> control = {QStringLiteral("Parent"),    QStringLiteral("ZOrder"),
-                                        QStringLiteral("Visible"),   QStringLiteral("Fontname"),
-                                        QStringLiteral("Fontcolor"), QStringLiteral("Fontheight"),
-                                        QStringLiteral("Fontstyle")};
+  static const QSet<QString> control = {
+      QStringLiteral("Parent"),    QStringLiteral("ZOrder"),     QStringLiteral("Visible"),
+      QStringLiteral("Alignment"), QStringLiteral("ThreeD"),     QStringLiteral("Fontname"),
+      QStringLiteral("Fontcolor"), QStringLiteral("Fontheight"), QStringLiteral("Fontstyle")};
   for (const TLintRecord& record : lint.walk.records) {
     if (record.inState || !IsKind(record, "Edit")) continue;
     for (const TLintKey& key : record.keys) {
