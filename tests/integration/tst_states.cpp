@@ -198,22 +198,51 @@ class TestStates : public QObject {
     QCOMPARE(window.pos(), place);
   }
 
-  // Centred at the size it is shown at; a state's record moves no shown window.
+  // Centred at the size it is shown at; a state's record places the shown
+  // window as the line is read too, the last line winning.
   void centresTheShownWindowOnTheScreen() {
-    auto folder =
-        Folder({"h", "", "Object=MainDialog", "Position=Screencenter", "Width=400", "Height=300",
-                "end", "Object=State", "Name=S", "Object=MainDialog", "Position=Screencenter",
-                "end", "Object=MainDialog", "Position=Upper Left", "end", "endState"});
+    auto folder = Folder({"h",
+                          "",
+                          "Object=MainDialog",
+                          "Position=Screencenter",
+                          "Width=400",
+                          "Height=300",
+                          "end",
+                          "Object=State",
+                          "Name=Centre",
+                          "Object=MainDialog",
+                          "Position=Screencenter",
+                          "end",
+                          "endState",
+                          "Object=State",
+                          "Name=Both",
+                          "Object=MainDialog",
+                          "Position=Screencenter",
+                          "end",
+                          "Object=MainDialog",
+                          "Position=Upper Left",
+                          "end",
+                          "endState",
+                          "Object=State",
+                          "Name=Big",
+                          "Object=MainDialog",
+                          "Position=Maximized",
+                          "end",
+                          "endState"});
     TKVBuilder window(folder->Folders());
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.screen()->geometry().size(), QSize(1280, 1024));
     QTRY_COMPARE(window.geometry(), QRect(440, 362, 400, 300));
     window.move(10, 10);
-    window.SetState(QStringLiteral("S"));
-    QTest::qWait(100);
-    QCOMPARE(window.pos(), QPoint(10, 10));
+    QTRY_COMPARE(window.pos(), QPoint(10, 10));
+    window.SetState(QStringLiteral("Centre"));
+    QTRY_COMPARE(window.geometry(), QRect(440, 362, 400, 300));
+    window.SetState(QStringLiteral("Both"));
+    QTRY_COMPARE(window.pos(), QPoint(0, 0));
     QCOMPARE(window.MainDialog->Position, QStringLiteral("Upper Left"));
+    window.SetState(QStringLiteral("Big"));
+    QTRY_VERIFY(window.isMaximized());
   }
 
   void staysOnTopOnlyAsLoaded() {

@@ -39,7 +39,7 @@ const char* const kPositionWords[] = {"Default",    "Like Designed", "Screencent
 
 void ReadPosition(TBKel& object, const TKeyValue& value) {
   const auto place = value.number < 0 ? M::TPlace::Other : M::TPlace(value.number);
-  static_cast<M&>(object).SetPosition(value.text, place, value.mode);
+  static_cast<M&>(object).SetPosition(value.text, place);
 }
 
 const TKeyRule kMainDialogKeys[] = {
@@ -67,12 +67,11 @@ const TKeyRule kMainDialogKeys[] = {
 
 const TKeyTable TBMainDialog::kKeys = KeyTable("MainDialog", kMainDialogKeys);
 
-void TBMainDialog::SetPosition(const QString& position, TPlace place, TReadMode mode) {
+void TBMainDialog::SetPosition(const QString& position, TPlace place) {
   Position = position;
   Place = place;
-  // Placing is for the start; a state's record changes where the next start
-  // puts the window, not a window that is shown.
-  if (mode == TReadMode::Load) PlaceWindow();
+  // As the line is read, at the start and in a state alike.
+  PlaceWindow();
 }
 
 void TBMainDialog::SetInvisibleColor(int color) {

@@ -41,7 +41,7 @@ class TBMainDialog : public TBKel {
   enum class TPlace { Default, LikeDesigned, ScreenCenter, UpperLeft, Maximized, Other };
 
   // What its record's keys do.
-  void SetPosition(const QString& position, TPlace place, TReadMode mode);
+  void SetPosition(const QString& position, TPlace place);
   void SetInvisibleColor(int color);
 
   QString Bitmap;
