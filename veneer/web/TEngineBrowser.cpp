@@ -13,13 +13,16 @@
 
 #include "FileNames.h"
 #include "LocalFileGuard.h"
+#include "PageCrashNote.h"
 #include "TEmbeddedWB.h"
 #include "TNavigationHandler.h"
 #include "TWebPage.h"
 #include "Trace.h"
 
 TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
-    : control_(control), view_(new QWebEngineView(&control)) {
+    : control_(control),
+      view_(new QWebEngineView(&control)),
+      crashNote_(new TPageCrashNote(control)) {
   // An ordinary child of the control, filling it, beneath what a design
   // puts on the control; hidden until the control's pages may show.
   QWebEngineView* view = View();
@@ -52,6 +55,12 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
                                    {"line", QString::number(line)},
                                    {"message", message}});
           });
+  // A page whose process ends leaves a note with a Reload button, and is
+  // traced; the next page starts a process anew.
+  connect(webPage_, &QWebEnginePage::renderProcessTerminated, this,
+          &TEngineBrowser::OnPageProcessEnded);
+  connect(crashNote_, &TPageCrashNote::ReloadAsked, &control, &TEmbeddedWB::Refresh);
+  connect(webPage_, &QWebEnginePage::loadStarted, crashNote_, &QWidget::hide);
   // The profile is shared by every browser; each takes the downloads of its own page.
   connect(webPage_->profile(), &QWebEngineProfile::downloadRequested, this,
           &TEngineBrowser::OnDownloadRequested);
@@ -66,6 +75,7 @@ TEngineBrowser::~TEngineBrowser() {
   webPage_->disconnect(&control_);
   delete std::exchange(webPage_, nullptr);
   delete view_;
+  delete crashNote_;
 }
 
 TEngineBrowser& TEngineBrowser::Of(const TEmbeddedWB& control) {
@@ -226,6 +236,17 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
   if (watched == View() && event->type() == QEvent::ChildAdded)
     QMetaObject::invokeMethod(this, &TEngineBrowser::WatchPageWidget, Qt::QueuedConnection);
   return QObject::eventFilter(watched, event);
+}
+
+void TEngineBrowser::OnPageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status,
+                                        int exitCode) {
+  if (status == QWebEnginePage::NormalTerminationStatus) return;
+  const QString why =
+      status == QWebEnginePage::KilledTerminationStatus
+          ? QStringLiteral("The page's process was ended (%1).").arg(exitCode)
+          : QStringLiteral("The page's process crashed or ran out of memory (%1).").arg(exitCode);
+  TraceError("renderer", QStringLiteral("%1: %2").arg(control_.BrowserName(), why));
+  crashNote_->Show(why);
 }
 
 void TEngineBrowser::FitView() {

@@ -9,6 +9,7 @@
 class QWebEngineDownloadRequest;
 class QWebEngineView;
 class TEmbeddedWB;
+class TPageCrashNote;
 class TWebPage;
 
 // The engine's side of a browser control: the control's page, and the
@@ -57,11 +58,13 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   // The view at the control's size, but never larger than its window.
   void FitView();
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
+  void OnPageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
   // Watches the widget the engine shows the page in for the user's input.
   void WatchPageWidget();
 
   TEmbeddedWB& control_;
-  QWebEngineView* view_;      // a child of the control, deleted with this side
-  QPointer<QWidget> window_;  // the window the control is in, watched for its size
+  QWebEngineView* view_;       // a child of the control, deleted with this side
+  TPageCrashNote* crashNote_;  // a child of the control, over the view when shown
+  QPointer<QWidget> window_;   // the window the control is in, watched for its size
   TWebPage* webPage_;
 };
