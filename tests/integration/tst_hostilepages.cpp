@@ -1,8 +1,10 @@
 // Pages that hurt, on the real engine: a page whose process dies leaves a
-// note with a Reload button that brings it back.
+// note with a Reload button that brings it back; a window a page opened
+// closes when its page asks, the first window does not.
 #include <signal.h>
 
 #include <QApplication>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QWebEnginePage>
@@ -10,10 +12,22 @@
 
 #include "DesignFixture.h"
 #include "LocalServer.h"
+#include "PageElements.h"
 #include "StderrCapture.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
 #include "WindowTestMain.h"
+
+namespace {
+
+// The windows on the screen.
+int ShownWindows() {
+  int shown = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) shown += w->isVisible();
+  return shown;
+}
+
+}  // namespace
 
 class TestHostilePages : public QObject {
   Q_OBJECT
@@ -22,11 +36,12 @@ class TestHostilePages : public QObject {
   void initTestCase() {
     qputenv("VENEER_TRACE", "1");
     server_.Page("/page", "<title>Page</title><p>page");
-    folder_ = SkinnedFolder({400, 300}, {"NormalState=Normal"},
-                            StateWithWeb(QStringLiteral("Normal"), {0, 0, 400, 300}));
-    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    server_.Page("/opener",
+                 "<title>Opener</title><button id=open style='width:300px;height:100px' "
+                 "onclick=\"window.open('/closer', '', 'width=300,height=200')\">open</button>");
+    server_.Page("/closer",
+                 "<title>Closer</title><script>setTimeout(() => window.close(), 500)</script>");
+    MakeWindow(QStringLiteral("Allow"));
   }
 
   // Killed, the page's process leaves a note and a trace line; the note's
@@ -52,12 +67,50 @@ class TestHostilePages : public QObject {
     QVERIFY(window_->Web->page()->renderProcessPid() != process);
   }
 
+  // A page closes a window opened for a page, skinned or plain, and not the
+  // first window.
+  void closesOnlyAWindowOpenedForAPage_data() {
+    QTest::addColumn<QString>("policy");
+    QTest::newRow("a skinned window") << "Allow";
+    QTest::newRow("a plain window") << "";
+  }
+  void closesOnlyAWindowOpenedForAPage() {
+    QFETCH(QString, policy);
+    MakeWindow(policy);
+    QSignalSpy loaded(window_->Web, &TEmbeddedWB::loadFinished);
+    window_->Web->Navigate(server_.Url(QStringLiteral("/opener")));
+    QVERIFY(loaded.wait(30000));
+    const QPoint button =
+        window_->Web->View()->mapToGlobal(ElementCentre(*window_->Web->View(), "open"));
+    QProcess::execute(QStringLiteral("xdotool"), {"mousemove", QString::number(button.x()),
+                                                  QString::number(button.y()), "click", "1"});
+    QTRY_COMPARE_WITH_TIMEOUT(ShownWindows(), 2, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(ShownWindows(), 1, 30000);
+    // The first window stays whatever its page asks.
+    loaded.clear();
+    window_->Web->Navigate(server_.Url(QStringLiteral("/closer")));
+    QVERIFY(loaded.wait(30000));
+    QTest::qWait(1500);
+    QVERIFY(window_->isVisible());
+  }
+
   void cleanupTestCase() {
     window_.reset();
     folder_.reset();
   }
 
  private:
+  void MakeWindow(const QString& policy) {
+    window_.reset();
+    folder_ = SkinnedFolder({400, 300}, {"NormalState=Normal"},
+                            QStringList{"Object=Web", "NewWindow=" + policy, "end"} +
+                                StateWithWeb(QStringLiteral("Normal"), {0, 0, 400, 300}));
+    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
+    window_->move(0, 0);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  }
+
   TLocalServer server_;
   std::unique_ptr<TDesignFolder> folder_;
   std::unique_ptr<TKVBuilder> window_;

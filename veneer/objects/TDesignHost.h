@@ -52,6 +52,8 @@ class TDesignHost {
   virtual TWindowOpening PageWindow(bool toolbar);
   virtual void PageFullScreen(bool /*on*/) {}
   virtual void PageGeometry(const QRect& /*geometry*/) {}
+  // The main web view's page asks for its window to close.
+  virtual void PageClose() {}
 
   // Switch to a state by name, optionally followed by ",width,height";
   // SetState leaves SetStateMode on, ChangeState off. An error in the

@@ -35,6 +35,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // Full screen maximises the window.
   void PageFullScreen(bool on) override;
   void PageGeometry(const QRect& geometry) override;
+  void PageClose() override;
 
   void SetState(const QString& text) override;
   void ChangeState(const QString& text) override;
@@ -113,6 +114,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // Opened for a page, and the engine has not yet told the page's own place
   // and size for it (it does so as it hands the page over).
   bool awaitsPageGeometry_ = false;
+  bool openedForPage_ = false;  // a page's script may close it
   bool framePainted_ = false;
   bool enginesStarted_ = false;
   bool toolPagesOpen_ = false;

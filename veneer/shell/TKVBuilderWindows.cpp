@@ -60,6 +60,7 @@ TWindowOpening TKVBuilder::PageWindow(bool toolbar) {
       return {};
     }
     window->setAttribute(Qt::WA_DeleteOnClose);
+    window->openedForPage_ = true;
     TrackPageOpening(window);
     window->show();
     if (!toolbar) window->WebToolBar(false);
@@ -98,6 +99,14 @@ void TKVBuilder::PageFullScreen(bool on) {
     showMaximized();
   else
     showNormal();
+}
+
+void TKVBuilder::PageClose() {
+  // As browsers do, a page closes only a window that was opened for a page;
+  // the first window is the program's.
+  TraceRequest(MainWeb->Name(), "close",
+               openedForPage_ ? QStringLiteral("1") : QStringLiteral("0"));
+  if (openedForPage_) QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TKVBuilder::PageGeometry(const QRect& geometry) {

@@ -60,6 +60,7 @@ TBMainWebBrowser::TBMainWebBrowser(TDesignHost& owner, TEmbeddedWB& browser, TWe
           [this](bool on) { Owner().PageFullScreen(on); });
   connect(&browser, &TEmbeddedWB::WindowSetGeometry, this,
           [this](const QRect& geometry) { Owner().PageGeometry(geometry); });
+  connect(&browser, &TEmbeddedWB::WindowCloseRequested, this, [this] { Owner().PageClose(); });
 }
 
 QWidget* TBMainWebBrowser::StackedControl() const {

@@ -112,6 +112,8 @@ class TEmbeddedWB : public QWidget {
   void FullScreen(bool on);
   // The page moves or sizes its window (window.moveTo, window.resizeTo).
   void WindowSetGeometry(const QRect& geometry);
+  // The page asks for its window to close (window.close).
+  void WindowCloseRequested();
 
  protected:
   // Focus given to the control goes to the engine's view.

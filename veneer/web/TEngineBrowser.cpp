@@ -43,6 +43,8 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   connect(webPage_, &QWebEnginePage::linkHovered, &control, &TEmbeddedWB::StatusTextChange);
   connect(webPage_, &QWebEnginePage::geometryChangeRequested, &control,
           &TEmbeddedWB::WindowSetGeometry);
+  connect(webPage_, &QWebEnginePage::windowCloseRequested, &control,
+          &TEmbeddedWB::WindowCloseRequested);
   connect(webPage_, &QWebEnginePage::fullScreenRequested, &control,
           [&control](QWebEngineFullScreenRequest request) {
             request.accept();
@@ -202,6 +204,8 @@ QWebEnginePage* TEngineBrowser::CreateWindow(bool toolbar) {
       // A plain engine window without a skin, as the engine opens on its own.
       auto* view = new QWebEngineView;
       view->setAttribute(Qt::WA_DeleteOnClose);
+      // Opened for a script, it closes when its page asks.
+      connect(view->page(), &QWebEnginePage::windowCloseRequested, view, &QWidget::close);
       if (opening.opened) opening.opened(view);
       view->resize(800, 600);
       view->show();
