@@ -1,9 +1,13 @@
 // Pages that hurt, on the real engine: a page whose process dies leaves a
 // note with a Reload button that brings it back; a window a page opened
-// closes when its page asks, the first window does not.
+// closes when its page asks, the first window does not; a page that opens
+// dialog after dialog can be stopped, and its window closes meanwhile.
 #include <signal.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,6 +31,19 @@ int ShownWindows() {
   return shown;
 }
 
+// The page's dialog on the screen, if any.
+QDialog* PageDialog() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible() && w->objectName() == QLatin1String("PageDialog"))
+      return qobject_cast<QDialog*>(w);
+  return nullptr;
+}
+
+void ClickAt(const QPoint& global) {
+  QProcess::execute(QStringLiteral("xdotool"), {"mousemove", QString::number(global.x()),
+                                                QString::number(global.y()), "click", "1"});
+}
+
 }  // namespace
 
 class TestHostilePages : public QObject {
@@ -41,6 +58,15 @@ class TestHostilePages : public QObject {
                  "onclick=\"window.open('/closer', '', 'width=300,height=200')\">open</button>");
     server_.Page("/closer",
                  "<title>Closer</title><script>setTimeout(() => window.close(), 500)</script>");
+    server_.Page("/alerts",
+                 "<title>Alerts</title><script>let n = 0; function again() {"
+                 " alert('again ' + n); if (++n < 300) setTimeout(again, 0);"
+                 " else document.title = 'done'; } setTimeout(again, 100);</script>");
+    server_.Page("/alert",
+                 "<title>Alert</title><script>setTimeout(() => alert('stay'), 100)"
+                 "</script>");
+    QVERIFY(WriteBmp(images_.filePath(QStringLiteral("exit.bmp")), 30, 30, 24, {},
+                     QVector<uint>(900, qRgb(200, 30, 30))));
     MakeWindow(QStringLiteral("Allow"));
   }
 
@@ -94,6 +120,45 @@ class TestHostilePages : public QObject {
     QVERIFY(window_->isVisible());
   }
 
+  // Dialog after dialog: the second, coming at once, offers to stop them;
+  // taken, the rest are answered at once and the page goes on.
+  void offersToStopDialogsInQuickSuccession() {
+    QSet<QString> shown;
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&shown] {
+      QDialog* dialog = PageDialog();
+      if (!dialog || !dialog->isEnabled()) return;
+      shown << dialog->findChild<QLabel*>()->text();
+      if (auto* stop = dialog->findChild<QCheckBox*>(QStringLiteral("StopDialogs")))
+        QTest::mouseClick(stop, Qt::LeftButton, {}, QPoint(5, stop->height() / 2));
+      dialog->setEnabled(false);  // acted on once
+      QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
+    });
+    user.start(100);
+    window_->Web->Navigate(server_.Url(QStringLiteral("/alerts")));
+    QTRY_COMPARE_WITH_TIMEOUT(window_->Web->title(), QStringLiteral("done"), 30000);
+    QCOMPARE(shown, (QSet<QString>{QStringLiteral("again 0"), QStringLiteral("again 1")}));
+  }
+
+  // The skin's own close button closes the window while a page's dialog
+  // waits, and the dialog goes with it.
+  void closesWhileADialogWaits() {
+    // The dialog waits inside the engine's call: the user's click comes from
+    // a timer that runs meanwhile.
+    bool clicked = false;
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&] {
+      if (!PageDialog() || std::exchange(clicked, true)) return;
+      ClickAt(window_->mapToGlobal(QPoint(15, 15)));
+    });
+    user.start(100);
+    window_->Web->Navigate(server_.Url(QStringLiteral("/alert")));
+    QTRY_VERIFY_WITH_TIMEOUT(clicked, 30000);
+    QTRY_VERIFY(!window_->isVisible());
+    QTRY_VERIFY(!PageDialog());
+    MakeWindow(QStringLiteral("Allow"));
+  }
+
   void cleanupTestCase() {
     window_.reset();
     folder_.reset();
@@ -102,15 +167,21 @@ class TestHostilePages : public QObject {
  private:
   void MakeWindow(const QString& policy) {
     window_.reset();
-    folder_ = SkinnedFolder({400, 300}, {"NormalState=Normal"},
-                            QStringList{"Object=Web", "NewWindow=" + policy, "end"} +
-                                StateWithWeb(QStringLiteral("Normal"), {0, 0, 400, 300}));
+    // The skin's close button at the top left, the page beneath it.
+    folder_ = SkinnedFolder(
+        {400, 300}, {"NormalState=Normal"},
+        QStringList{"Object=Web", "NewWindow=" + policy, "end", "Object=Button", "Name=Exit",
+                    "Parent=Main Dialog", "Mask=" + images_.filePath(QStringLiteral("exit.bmp")),
+                    "Object=Action", "Target=Main Dialog", "Command=Exit", "end", "end"} +
+            StateWithWeb(QStringLiteral("Normal"), {0, 40, 400, 260},
+                         {"Object=Button", "Name=Exit", "Left=0", "Top=0", "end"}));
     window_ = std::make_unique<TKVBuilder>(folder_->Folders());
     window_->move(0, 0);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   }
 
+  QTemporaryDir images_;
   TLocalServer server_;
   std::unique_ptr<TDesignFolder> folder_;
   std::unique_ptr<TKVBuilder> window_;

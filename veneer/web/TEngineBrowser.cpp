@@ -36,7 +36,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   connect(view, &QWebEngineView::loadFinished, &control, &TEmbeddedWB::loadFinished);
   view->installEventFilter(this);
 
-  webPage_ = new TWebPage(*this, &control);
+  webPage_ = new TWebPage(*this, *control.window(), &control);
   view->setPage(webPage_);
   ApplySettings();
   TLocalFileGuard::Allow(*webPage_->profile(), control.settings_.localFolders);

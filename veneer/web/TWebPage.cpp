@@ -2,10 +2,31 @@
 
 #include <QTimer>
 
+#include "PageDialogs.h"
 #include "TEngineBrowser.h"
 
-TWebPage::TWebPage(TEngineBrowser& browser, QObject* parent)
-    : QWebEnginePage(parent), browser_(browser) {}
+TWebPage::TWebPage(TEngineBrowser& browser, QWidget& window, QObject* parent)
+    : QWebEnginePage(parent), browser_(browser), dialogs_(std::make_unique<TPageDialogs>(window)) {
+  connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogs_->NewDocument(); });
+}
+
+TWebPage::~TWebPage() = default;
+
+void TWebPage::javaScriptAlert(const QUrl&, const QString& message) {
+  dialogs_->Alert(message);
+}
+
+bool TWebPage::javaScriptConfirm(const QUrl&, const QString& message) {
+  return dialogs_->Confirm(message);
+}
+
+bool TWebPage::javaScriptPrompt(const QUrl&, const QString& message, const QString& defaultValue,
+                                QString* result) {
+  QString text = defaultValue;
+  if (!dialogs_->Prompt(message, text)) return false;
+  if (result) *result = text;
+  return true;
+}
 
 bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
   return browser_.AcceptNavigation(url, type, isMainFrame);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QWebEnginePage>
+#include <memory>
+
+class TPageDialogs;
 
 class TEngineBrowser;
 
@@ -12,7 +15,9 @@ class TWebPage : public QWebEnginePage {
   Q_OBJECT
 
  public:
-  TWebPage(TEngineBrowser& browser, QObject* parent);
+  // window: the window the page's dialogs belong to.
+  TWebPage(TEngineBrowser& browser, QWidget& window, QObject* parent);
+  ~TWebPage() override;
 
  signals:
   void ScriptError(int line, const QString& message, const QString& source);
@@ -22,9 +27,14 @@ class TWebPage : public QWebEnginePage {
   QWebEnginePage* createWindow(WebWindowType type) override;
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                 int line, const QString& source) override;
+  void javaScriptAlert(const QUrl& origin, const QString& message) override;
+  bool javaScriptConfirm(const QUrl& origin, const QString& message) override;
+  bool javaScriptPrompt(const QUrl& origin, const QString& message, const QString& defaultValue,
+                        QString* result) override;
 
  private:
   TEngineBrowser& browser_;
+  std::unique_ptr<TPageDialogs> dialogs_;
 };
 
 // A page that only catches the first address a new window is sent to, then

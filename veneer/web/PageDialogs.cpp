@@ -1,0 +1,99 @@
+#include "PageDialogs.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QWindow>
+
+namespace {
+
+// Ends the wait for a dialog when the window it belongs to closes or goes.
+class TWindowWatch : public QObject {
+ public:
+  TWindowWatch(QWidget& window, QDialog& dialog) : window_(&window), dialog_(dialog) {
+    window.installEventFilter(this);
+  }
+  ~TWindowWatch() override {
+    if (window_) window_->removeEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close) dialog_.reject();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QPointer<QWidget> window_;
+  QDialog& dialog_;
+};
+
+}  // namespace
+
+void TPageDialogs::Alert(const QString& message) {
+  Ask(TKind::Alert, message, nullptr);
+}
+
+bool TPageDialogs::Confirm(const QString& message) {
+  return Ask(TKind::Confirm, message, nullptr);
+}
+
+bool TPageDialogs::Prompt(const QString& message, QString& text) {
+  return Ask(TKind::Prompt, message, &text);
+}
+
+bool TPageDialogs::Ask(TKind kind, const QString& message, QString* text) {
+  if (stopped_ || !window_ || !window_->isVisible()) return false;
+  const bool quick = sinceDismissed_.isValid() && sinceDismissed_.elapsed() <= kQuickMs;
+  // Kept apart from the window's children, so that a window that goes
+  // while the dialog waits does not take the dialog with it; it stands over
+  // the window all the same.
+  QDialog dialog;
+  dialog.setObjectName(QStringLiteral("PageDialog"));
+  dialog.setWindowTitle(window_->windowTitle());
+  auto* layout = new QVBoxLayout(&dialog);
+  auto* label = new QLabel(message, &dialog);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  layout->addWidget(label);
+  QLineEdit* field = nullptr;
+  if (kind == TKind::Prompt) {
+    field = new QLineEdit(*text, &dialog);
+    layout->addWidget(field);
+  }
+  QCheckBox* stop = nullptr;
+  if (quick) {
+    stop = new QCheckBox(QStringLiteral("Stop this page from showing more dialogs"), &dialog);
+    stop->setObjectName(QStringLiteral("StopDialogs"));
+    layout->addWidget(stop);
+  }
+  auto* buttons = new QDialogButtonBox(
+      kind == TKind::Alert ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
+      &dialog);
+  layout->addWidget(buttons);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  // Not modal: the window around stays usable, its close button included.
+  QEventLoop wait;
+  QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
+  const TWindowWatch watch(*window_, dialog);
+  dialog.winId();
+  dialog.windowHandle()->setTransientParent(window_->windowHandle());
+  dialog.show();
+  if (field)
+    field->setFocus();
+  else
+    buttons->button(QDialogButtonBox::Ok)->setFocus();
+  if (dialog.isVisible()) wait.exec();
+  sinceDismissed_.start();
+  if (stop && stop->isChecked()) stopped_ = true;
+  const bool accepted = dialog.result() == QDialog::Accepted;
+  if (accepted && field) *text = field->text();
+  return accepted;
+}
