@@ -16,6 +16,7 @@
 #include "LocalServer.h"
 #include "PageElements.h"
 #include "TBEdit.h"
+#include "TBLabel.h"
 #include "TBToolWeb.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
@@ -48,7 +49,8 @@ QStringList Design(const TLocalServer& server, const QString& buttonImage) {
                  control("Edit", "Field", {"Left=300", "Top=245", "Width=150", "Height=22"}) +
                  control("Edit", "Under",
                          {"Left=100", "Top=200", "Width=150", "Height=22", "ZOrder=1"}) +
-                 control("Button", "Press", {"Left=400", "Top=150"}));
+                 control("Button", "Press", {"Left=400", "Top=150"})) +
+         StyledLabel("Title", "Page Title") + QStringList{"Object=State", "Name=Other", "endState"};
 }
 
 QColor ScreenAt(const QPoint& point) {
@@ -215,6 +217,23 @@ class TestOneWindow : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(HoldsText(QAccessible::queryAccessibleInterface(window_.get()),
                                        QStringLiteral("A page for every reader"), 40),
                              30000);
+  }
+
+  // A design read anew in another state than the normal one shows what a
+  // start that got there would: every control, the button the normal state
+  // places, the kept main page's title.
+  void reloadsAsAStartWould() {
+    const auto title = [this] {
+      return qobject_cast<TBLabel*>(window_->FindObject(QStringLiteral("Title")))->Caption();
+    };
+    window_->SetState(QStringLiteral("Other"));
+    window_->ReloadDesign(QStringLiteral("Config.KEL"));
+    QCOMPARE(window_->CurrentState, QStringLiteral("Other"));
+    for (const char* name : {"Field", "Under", "Press", "Title"}) {
+      const QWidget* control = window_->FindControl(QLatin1String(name));
+      QVERIFY2(control && control->isVisible() && !control->size().isEmpty(), name);
+    }
+    QCOMPARE(title(), window_->Web->title());
   }
 
   // The note of a design that cannot be read lies above the pages.

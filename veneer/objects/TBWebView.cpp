@@ -55,6 +55,11 @@ void TBWebView::SameDocumentNavigation(const QUrl& url) {
   FollowAddress(address);
 }
 
+void TBWebView::RepeatPage(const QString& title, const QString& status) {
+  if (!title.isEmpty()) TitleChange(title);
+  if (!status.isEmpty()) StatusTextChange(status);
+}
+
 void TBWebView::StatusTextChange(const QString& text) {
   if (text == LastStatusText) return;
   LastStatusText = text;

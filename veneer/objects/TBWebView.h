@@ -22,6 +22,9 @@ class TBWebView : public TBKel {
   TBWebView(TDesignHost& owner, TEmbeddedWB* browser);
 
   TBKel* SubRecord() const override;
+  // What the view's page said last, said again: a design read anew hears
+  // the title and status text of the page it keeps.
+  void RepeatPage(const QString& title, const QString& status);
   TEmbeddedWB* WebBrowser() const override { return Browser; }
 
   TBHooks* Hooks;

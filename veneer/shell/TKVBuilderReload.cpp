@@ -1,5 +1,6 @@
 // Reading the design again into the running window, for a designer who
 // edits it while the browser shows it.
+#include <QHash>
 #include <QLabel>
 #include <algorithm>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "TBPanel.h"
 #include "TBState.h"
 #include "TBToolWeb.h"
+#include "TBWebView.h"
 #include "TDesignModel.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
@@ -28,6 +30,14 @@ QString StateAfterReload(const TDesignHost& design, const QString& current) {
   return design.MainDialog->NormalState;
 }
 
+// The states a design read anew comes up in, in order: the normal state
+// first, as at a start, then the state that was on.
+QStringList StatesAfterReload(const TDesignHost& design, const QString& current) {
+  const QString normal = design.MainDialog->NormalState;
+  const QString after = StateAfterReload(design, current);
+  return after == normal ? QStringList{normal} : QStringList{normal, after};
+}
+
 // Reads the design as the window would, in a model without a window, so
 // that an error is found before anything of the running design goes.
 QByteArray ReadGoodDesign(const QString& file, const QString& current,
@@ -36,9 +46,32 @@ QByteArray ReadGoodDesign(const QString& file, const QString& current,
   TDesignModel design;
   design.Folders = folders;
   LoadDesign(design, file, bytes);
-  if (const TBState* state = design.States.Find(StateNameOf(StateAfterReload(design, current))))
-    ApplyStateRecords(design, *state);
+  for (const QString& name : StatesAfterReload(design, current))
+    if (const TBState* state = design.States.Find(StateNameOf(name)))
+      ApplyStateRecords(design, *state);
   return bytes;
+}
+
+// Controls made into a window that is shown stay hidden until shown: a
+// window shows its controls as it first appears, and a design read anew
+// makes them after that. Those hidden on purpose stay hidden.
+void ShowBuiltControls(QWidget& window) {
+  for (QWidget* control : window.findChildren<QWidget*>())
+    if (!control->isWindow() && control->isHidden() &&
+        !control->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+        control->parentWidget()->isVisible())
+      control->show();
+}
+
+// What each kept page said last: its title and status text, by browser.
+using TPagesSaid = QHash<const TEmbeddedWB*, QPair<QString, QString>>;
+
+TPagesSaid PagesSaid(const TDesignHost& design) {
+  TPagesSaid said;
+  design.ForEachObject<TBWebView>([&said](const TBWebView& view) {
+    if (view.Browser) said.insert(view.Browser, {view.LastTitle, view.LastStatusText});
+  });
+  return said;
 }
 
 void TraceReload(bool ok, const QString& reason) {
@@ -60,6 +93,7 @@ void TKVBuilder::ReloadDesign(const QString& changed) {
     return;
   }
   const QPoint place = pos();
+  const TPagesSaid said = PagesSaid(*this);
   ClearDesign();
   QSet<TEmbeddedWB*> kept;
   for (const QPointer<TEmbeddedWB>& browser : std::as_const(spareBrowsers_))
@@ -71,7 +105,7 @@ void TKVBuilder::ReloadDesign(const QString& changed) {
     if (MainDialog->Width > 0 && MainDialog->Height > 0)
       resize(MainDialog->Width, MainDialog->Height);
     move(place);
-    SetState(StateAfterReload(*this, state));
+    for (const QString& name : StatesAfterReload(*this, state)) SetState(name);
   } catch (const EDesignError& error) {
     // Read once already without an error; what was built stays.
     ShowReloadError(error.Message());
@@ -87,6 +121,18 @@ void TKVBuilder::ReloadDesign(const QString& changed) {
     ForEachObject<TBToolWeb>([&kept](TBToolWeb& view) {
       if (view.Browser && !kept.contains(view.Browser)) view.Browser->OpenPages();
     });
+  ShowBuiltControls(*this);
+  ForEachObject<TBPanel>([](TBPanel& panel) {
+    if (QWidget* window = panel.Control(); window && window->isWindow()) ShowBuiltControls(*window);
+  });
+  // The tool web views' pages first, the main one's last: the labels they
+  // all reach show the main page's title and status.
+  const auto repeat = [&said](TBWebView& view) {
+    const auto kept = said.find(view.Browser);
+    if (kept != said.end()) view.RepeatPage(kept->first, kept->second);
+  };
+  ForEachObject<TBToolWeb>(repeat);
+  if (MainWeb) repeat(*MainWeb);
   if (reloadError_) reloadError_->hide();
   TraceReload(true, changed);
   TraceWindow();
