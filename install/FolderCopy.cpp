@@ -1,5 +1,6 @@
 #include "FolderCopy.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -38,6 +39,27 @@ bool WriteAll(int fd, const QByteArray& bytes) {
     written += n;
   }
   return true;
+}
+
+// The names in folder that are no valid UTF-8. Qt's listing leaves them
+// out, and no path of Qt's can name them: they are shown with their odd
+// bytes as \xNN.
+QStringList UndecodableNames(const QString& folder) {
+  QStringList names;
+  DIR* listing = ::opendir(QFile::encodeName(folder).constData());
+  if (!listing) return names;
+  while (const dirent* entry = ::readdir(listing)) {
+    const QByteArray name(entry->d_name);
+    if (QFile::encodeName(QFile::decodeName(name)) == name) continue;
+    QString shown;
+    for (const char byte : name)
+      shown += byte >= 0x20 && byte < 0x7f
+                   ? QString(QLatin1Char(byte))
+                   : QStringLiteral("\\x%1").arg(uchar(byte), 2, 16, QLatin1Char('0'));
+    names << shown;
+  }
+  ::closedir(listing);
+  return names;
 }
 
 }  // namespace
@@ -109,6 +131,9 @@ bool TFolderCopy::CopyFolder(const QString& from, const TTargetFolder& parent, c
   if (!folder.Enter(parent, name, &reason)) return Fail(to, reason);
   if (depth == 0) copy_ = parent.Look(name);
   bool ok = true;
+  for (const QString& odd : UndecodableNames(from))
+    ok = Fail(to + QLatin1Char('/') + odd,
+              Tr("the name is not valid UTF-8, so it cannot be copied"));
   for (const QFileInfo& entry : QDir(from).entryInfoList(kEntries, QDir::Name)) {
     const QString file = entry.fileName();
     // Copied into a folder of its own, the source holds the copy: not again.

@@ -1,6 +1,7 @@
 // The freedesktop backend of the shell-folder functions: which folder each
 // kind maps to, shortcuts as Desktop Entry files, program group menus,
 // listing, deleting and copying with the replace question.
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -423,6 +424,23 @@ class TestShellFolders : public QObject {
     QVERIFY(QFileInfo(destination + "/pkg/run").isExecutable());
     QCOMPARE(Mode(destination + "/pkg/run"), mode_t(0700));
     QCOMPARE(QFileInfo(destination + "/pkg/link").symLinkTarget(), destination + "/pkg/a.txt");
+  }
+
+  // A file whose name is no valid UTF-8 cannot be copied by name: it is
+  // listed as failed, and the rest is copied.
+  void listsANameThatIsNoUtf8() {
+    const QString source = home_->path() + "/src/pkg";
+    const QString destination = home_->path() + "/dst";
+    WriteText(source + "/good.txt", "good");
+    const QByteArray odd = QFile::encodeName(source) + "/bad\xff.txt";
+    const int fd = ::open(odd.constData(), O_CREAT | O_WRONLY, 0600);
+    QVERIFY(fd >= 0);
+    ::close(fd);
+    TShellFailures failures;
+    QVERIFY(!CopyFolder(S(source), S(destination), &failures));
+    QCOMPARE(failures.size(), size_t(1));
+    QCOMPARE(QString::fromStdString(failures[0].path), destination + "/pkg/bad\\xff.txt");
+    QCOMPARE(ReadText(destination + "/pkg/good.txt"), QByteArray("good"));
   }
 
   // A package unpacked where it is copied to is its own copy: nothing is
