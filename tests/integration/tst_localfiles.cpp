@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QUuid>
 #include <QWebEnginePage>
@@ -172,6 +173,38 @@ class TestLocalFiles : public QObject {
     QCOMPARE(Changed(before, Snapshot(home_.path())),
              QStringList{QDir(home_.path()).relativeFilePath(file)});
     if (QFileInfo(suggested).isAbsolute()) QVERIFY(!QFileInfo::exists(suggested));
+  }
+
+  // A page that starts download after download on its own gets its first
+  // one; for the rest the user is asked once, and a No stops them all.
+  void asksOnceBeforeAPageDownloadsMore() {
+    QByteArray page =
+        "<title>many</title><body><script>for (let i = 0; i < 5; ++i) {"
+        " const a = document.createElement('a'); a.href = '/many' + i;"
+        " a.download = 'many' + i; document.body.appendChild(a); a.click(); }"
+        "</script>";
+    server_.Page(QStringLiteral("/many"), page);
+    for (int i = 0; i < 5; ++i)
+      server_.Download(QStringLiteral("/many%1").arg(i), QStringLiteral("many%1").arg(i), "m");
+    int saves = 0;
+    int questions = 0;
+    QTimer user;
+    connect(&user, &QTimer::timeout, this, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        ++questions;
+        QTimer::singleShot(0, box, [box] { box->button(QMessageBox::No)->click(); });
+      } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+        ++saves;
+        QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+      }
+    });
+    user.start(100);
+    window_->Web->Navigate(server_.Url(QStringLiteral("/many")));
+    QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 30000);
+    QTest::qWait(2000);
+    QCOMPARE(saves, 1);
+    QCOMPARE(questions, 1);
   }
 
   // A local page reads what its design's folder holds, by every way a page

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
@@ -106,6 +107,7 @@ void TEngineBrowser::ApplySettings() {
 }
 
 void TEngineBrowser::Load(const QUrl& url) {
+  loadedByProgram_ = url;
   View()->load(url);
 }
 
@@ -242,6 +244,29 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+bool TEngineBrowser::MayDownload(const QUrl& url) {
+  // What the user starts with a click or key press on the page goes ahead,
+  // and so does an address the program was told to open.
+  if (control_.sinceUserAction_.isValid() &&
+      control_.sinceUserAction_.elapsed() <= TEmbeddedWB::kUserActionMs)
+    return true;
+  if (url == loadedByProgram_) return true;
+  // A page on its own gets its first download; for more it asks once.
+  const QString origin = webPage_->url()
+                             .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
+                                       QUrl::RemoveUserInfo)
+                             .toString();
+  TOriginDownloads& asked = downloadsUnasked_[origin];
+  if (!std::exchange(asked.startedOne, true)) return true;
+  if (asked.answered) return asked.allowed;
+  asked.answered = true;
+  asked.allowed = QMessageBox::question(
+                      &control_, QStringLiteral("Downloads"),
+                      QStringLiteral("%1 wants to download several files. Allow it?").arg(origin),
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  return asked.allowed;
+}
+
 void TEngineBrowser::OnPageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status,
                                         int exitCode) {
   if (status == QWebEnginePage::NormalTerminationStatus) return;
@@ -278,6 +303,10 @@ void TEngineBrowser::OnDownloadRequested(QWebEngineDownloadRequest* download) {
   // in the profile's download folder: the engine takes the folders in it as
   // a path from there. The user may pick another folder or name.
   if (!download->isSavePageDownload()) {
+    if (!MayDownload(download->url())) {
+      download->cancel();
+      return;
+    }
     const QString path = QFileDialog::getSaveFileName(
         &control_, QStringLiteral("Save"),
         QDir(webPage_->profile()->downloadPath())

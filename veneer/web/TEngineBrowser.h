@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QWebEnginePage>
@@ -58,6 +59,9 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   // The view at the control's size, but never larger than its window.
   void FitView();
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
+  // Whether a download may go on to ask where to save it: one the user
+  // started, a page's first on its own, and more when the user allows them.
+  bool MayDownload(const QUrl& url);
   void OnPageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
   // Watches the widget the engine shows the page in for the user's input.
   void WatchPageWidget();
@@ -67,4 +71,12 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   TPageCrashNote* crashNote_;  // a child of the control, over the view when shown
   QPointer<QWidget> window_;   // the window the control is in, watched for its size
   TWebPage* webPage_;
+  // What the pages of each origin started on their own, and the user's answer.
+  struct TOriginDownloads {
+    bool startedOne = false;
+    bool answered = false;
+    bool allowed = false;
+  };
+  QHash<QString, TOriginDownloads> downloadsUnasked_;
+  QUrl loadedByProgram_;  // the address the program last told the page to open
 };
