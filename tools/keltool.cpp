@@ -24,6 +24,8 @@
 #include "DesignModulus.h"
 #include "DesignRender.h"
 #include "DesignScrambling.h"
+#include "StateRequest.h"
+#include "TBMainDialog.h"
 #include "TBState.h"
 #include "TDesignModel.h"
 #include "ValueForms.h"
@@ -78,17 +80,30 @@ int Usage(const QString& reason = QString()) {
   return 2;
 }
 
-// Reads the design as the browser does and applies every state to it as the
-// browser would, in a model that has no window to change; false (with the
-// error printed) for a bad design.
+// Reads the design as the browser does, in a model that has no window to
+// change, and applies its states as the browser would: the normal state as
+// it starts, whose faults stop the start; false (with the error printed) for
+// a bad design. Every other state is applied too, but only a later switch
+// applies it in the browser, which then traces its fault and goes on: here
+// such a fault is a warning.
 bool LoadChecked(TDesignModel& design, const QString& fileName, const QByteArray& bytes) {
+  const TBState* normal = nullptr;
   try {
     LoadDesign(design, fileName, bytes);
-    for (int i = 0; i < design.States.Count(); ++i)
-      ApplyStateRecords(design, *design.States.Object(i));
+    normal = design.States.Find(StateNameOf(design.MainDialog->NormalState));
+    if (normal) ApplyStateRecords(design, *normal);
   } catch (const EDesignError& error) {
     PrintError(error.Message());
     return false;
+  }
+  for (int i = 0; i < design.States.Count(); ++i) {
+    const TBState* state = design.States.Object(i);
+    if (state == normal) continue;
+    try {
+      ApplyStateRecords(design, *state);
+    } catch (const EDesignError& error) {
+      PrintError(error.Message() + QStringLiteral(" (only a switch to the state applies it)"));
+    }
   }
   return true;
 }

@@ -83,6 +83,11 @@ class TestProgram : public QObject {
     QTest::newRow("main web z-order that is no number")
         << DesignBytes({"h", "", "Object=Web", "ZOrder=top", "end"})
         << "Config.KEL:4: 'top' is not a valid integer value";
+    QTest::newRow("a bad value in a state only a later switch applies")
+        << DesignBytes({"h", "", "Object=MainDialog", "NormalState=N", "end", "Object=State",
+                        "Name=N", "endState", "Object=State", "Name=Later", "Object=MainDialog",
+                        "Width=wide", "end", "endState"})
+        << "";
     QTest::newRow("a bad normal state")
         << DesignBytes({"h", "", "Object=MainDialog", "NormalState=N", "end", "Object=State",
                         "Name=N", "Object=MainDialog", "Width=wide", "end", "endState"})
