@@ -2,7 +2,10 @@
 // whose texts (32,000 characters each) make a settings file of about
 // 9.8 MB, against the same key press in a plain edit of the same design.
 // WriteTogether is the write that follows typing a quarter second later:
-// every pending text and the whole settings file. Headless:
+// every pending text and the whole settings file. LoadWithOldTexts reads
+// the design as the first start after an upgrade does, its texts still
+// under the old keys, against LoadWithTexts, the same design with the
+// texts in their group. Headless:
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_remembered
 #include <benchmark/benchmark.h>
@@ -26,6 +29,51 @@ constexpr int kTextLength = 32000;
 
 QLineEdit* g_remembered = nullptr;
 QLineEdit* g_plain = nullptr;
+QString g_design;
+// The settings file with the texts in their group, and under the old keys.
+QByteArray g_settings;
+QByteArray g_oldSettings;
+
+bool WriteFile(const QString& name, const QByteArray& bytes) {
+  QFile file(name);
+  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray ReadFile(const QString& name) {
+  QFile file(name);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The design read by a new store from the given settings file, as a new
+// process reads it; the store's write, on its own thread, is not timed.
+void LoadWith(benchmark::State& state, const QByteArray& settings) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    delete &TRememberedTexts::Store();
+    if (!WriteFile(QSettings().fileName(), settings)) state.SkipWithError("settings not written");
+    QSettings().sync();
+    state.ResumeTiming();
+    TDesignModel model;
+    model.LoadDesign(g_design);
+    state.PauseTiming();
+    if (qobject_cast<QLineEdit*>(model.FindObject(QStringLiteral("E7"))->Control())
+            ->text()
+            .size() != kTextLength)
+      state.SkipWithError("text not read");
+    TRememberedTexts::Store().WriteAndWait();
+    state.ResumeTiming();
+  }
+}
+
+void LoadWithTexts(benchmark::State& state) {
+  LoadWith(state, g_settings);
+}
+BENCHMARK(LoadWithTexts)->Unit(benchmark::kMillisecond);
+
+void LoadWithOldTexts(benchmark::State& state) {
+  LoadWith(state, g_oldSettings);
+}
+BENCHMARK(LoadWithOldTexts)->Unit(benchmark::kMillisecond);
 
 // One character typed and taken back, so the text keeps its length.
 void TypeAndTakeBack(QLineEdit* field) {
@@ -64,19 +112,24 @@ int main(int argc, char** argv) {
   QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
   QCoreApplication::setApplicationName(QStringLiteral("bench_remembered"));
   QByteArray design = "h\r\n\r\nObject=Edit\r\nName=Plain\r\nStyle=Simple\r\nend\r\n";
-  {
+  const QString text(kTextLength, QLatin1Char('t'));
+  const auto settingsWith = [&text](const QString& key) {
     QSettings settings;
-    const QString text(kTextLength, QLatin1Char('t'));
-    for (int i = 0; i < kEdits; ++i) {
-      settings.setValue(QStringLiteral("Remembered Texts/E%1").arg(i), text);
-      design += QStringLiteral("Object=Edit\r\nName=E%1\r\nStyle=Registry Buffered\r\nend\r\n")
-                    .arg(i)
-                    .toLatin1();
-    }
-  }
+    settings.clear();
+    for (int i = 0; i < kEdits; ++i) settings.setValue(key.arg(i), text);
+    settings.sync();
+    return ReadFile(settings.fileName());
+  };
+  g_oldSettings = settingsWith(QStringLiteral("E%1"));
+  g_settings = settingsWith(QStringLiteral("Remembered Texts/E%1"));
+  for (int i = 0; i < kEdits; ++i)
+    design += QStringLiteral("Object=Edit\r\nName=E%1\r\nStyle=Registry Buffered\r\nend\r\n")
+                  .arg(i)
+                  .toLatin1();
   QFile file(config.filePath(QStringLiteral("Config.KEL")));
   if (!file.open(QIODevice::WriteOnly) || file.write(design) != design.size()) return 1;
   file.close();
+  g_design = file.fileName();
   TDesignModel model;
   model.LoadDesign(file.fileName());
   g_plain = qobject_cast<QLineEdit*>(model.FindObject(QStringLiteral("Plain"))->Control());
@@ -85,8 +138,10 @@ int main(int argc, char** argv) {
   g_plain->setText(QString(kTextLength, QLatin1Char('t')));
   std::printf("settings file: %lld bytes\n", QFile(QSettings().fileName()).size());
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-      {"KeyInRememberedEdit", "KeyInPlainEdit"}, {"WriteTogether", "KeyInPlainEdit"}});
+  RatioReporter reporter(
+      std::vector<std::pair<std::string, std::string>>{{"KeyInRememberedEdit", "KeyInPlainEdit"},
+                                                       {"WriteTogether", "KeyInPlainEdit"},
+                                                       {"LoadWithOldTexts", "LoadWithTexts"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -12,6 +12,7 @@
 
 #include "BmpWriter.h"
 #include "DesignFixture.h"
+#include "LocalServer.h"
 #include "ProgramRun.h"
 #include "TAddressBox.h"
 #include "TBEdit.h"
@@ -303,6 +304,121 @@ class TestLabels : public QObject {
     TProgramRun second(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
     QCOMPARE(second.WaitForLine(QStringLiteral("veneer: edit name=Search")),
              QStringLiteral("veneer: edit name=Search text=kept how=loaded"));
+  }
+
+  // Two processes of one browser, each setting one text: both texts are
+  // kept, whichever closes last. Each page takes its title from the test's
+  // server, and the design's hooks set the texts and close the window.
+  void twoProcessesKeepEachOthersTexts_data() {
+    QTest::addColumn<QString>("closingFirst");
+    QTest::newRow("the first to set closes first") << "a";
+    QTest::newRow("the last to set closes first") << "b";
+  }
+  void twoProcessesKeepEachOthersTexts() {
+    QFETCH(QString, closingFirst);
+    TLocalServer server;
+    const auto design = [&server](const QString& who) {
+      QStringList hooks;
+      for (const QString& name : {QStringLiteral("A"), QStringLiteral("B")})
+        hooks << QStringList{"Hook=set " + name,
+                             "",
+                             "Source=Title Change",
+                             "Target=E" + name,
+                             "Command=Set Text",
+                             "Parameter=from " + name,
+                             "end"};
+      hooks << QStringList{"Hook=close",   "",   "Source=Title Change", "Target=Main Dialog",
+                           "Command=Exit", "end"};
+      QStringList records{"h", "", "Object=MainDialog", "Width=300", "Height=100", "end"};
+      for (const QString& name : {QStringLiteral("EA"), QStringLiteral("EB")})
+        records << QStringList{"Object=Edit", "Name=" + name, "Style=Registry Buffered",
+                               "Parent=Main Dialog", "end"};
+      records << QStringList{"Object=Web", "Startpage=" + server.Url("/" + who), "Object=Hooks"}
+              << hooks << QStringList{"end", "end"};
+      return DesignBytes(records);
+    };
+    // Each page's title is what its command path answers.
+    const QByteArray page =
+        "<script>setInterval(() => fetch('/cmd-' + location.pathname.slice(1), "
+        "{cache: 'no-store'}).then(r => r.text()).then(t => { if (t && t !== document.title) "
+        "document.title = t; }), 100);</script>";
+    QTemporaryDir config;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    std::map<QString, std::unique_ptr<TDesignFolder>> folders;
+    std::map<QString, std::unique_ptr<TProgramRun>> runs;
+    for (const QString& who : {QStringLiteral("a"), QStringLiteral("b")}) {
+      server.Page("/" + who, page);
+      server.Page("/cmd-" + who, QByteArray());
+      folders[who] = std::make_unique<TDesignFolder>(design(who));
+      runs[who] = std::make_unique<TProgramRun>(QStringLiteral(VENEER_BINARY), folders[who]->Path(),
+                                                QStringList(), env);
+    }
+    for (const QString& who : {QStringLiteral("a"), QStringLiteral("b")})
+      QVERIFY(!runs[who]->WaitForLine(QStringLiteral("veneer: loaded")).isEmpty());
+    for (const QString& who : {QStringLiteral("a"), QStringLiteral("b")}) {
+      const QString name = who.toUpper();
+      server.Page("/cmd-" + who, "set " + name.toLatin1());
+      const QString set = QStringLiteral("veneer: edit name=E%1 text=\"from %1\"").arg(name);
+      QVERIFY(runs[who]->WaitForLine(set).startsWith(set));
+    }
+    for (const QString& who : {closingFirst, QString(closingFirst == "a" ? "b" : "a")}) {
+      server.Page("/cmd-" + who, "close");
+      QCOMPARE(runs[who]->WaitForExit(), 0);
+    }
+    QSettings store(config.filePath(QStringLiteral("Quorix/veneer.conf")), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("Remembered Texts/EA")).toString(),
+             QStringLiteral("from A"));
+    QCOMPARE(store.value(QStringLiteral("Remembered Texts/EB")).toString(),
+             QStringLiteral("from B"));
+  }
+
+  // The first start after an upgrade moves the texts stored under the old
+  // keys into their group; killed while it writes them, the file still holds
+  // every text whole, under one key or the other, and the next start moves
+  // them all.
+  void aKillWhileOldTextsMoveLosesNone() {
+    constexpr int kEdits = 100;
+    const QString text(32000, QLatin1Char('t'));
+    QStringList records{"h", "", "Object=MainDialog", "Width=300", "Height=100", "end"};
+    for (int i = 0; i < kEdits; ++i)
+      records << QStringList{"Object=Edit", QStringLiteral("Name=E%1").arg(i),
+                             "Style=Registry Buffered", "end"};
+    TDesignFolder folder(DesignBytes(records));
+    QTemporaryDir config;
+    const QString file = config.filePath(QStringLiteral("Quorix/veneer.conf"));
+    {
+      QSettings old(file, QSettings::IniFormat);
+      for (int i = 0; i < kEdits; ++i) old.setValue(QStringLiteral("E%1").arg(i), text);
+    }
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    // Quiet: the trace would carry every text.
+    env.insert(QStringLiteral("VENEER_TRACE"), QStringLiteral("0"));
+    const auto count = [&file, &text] {
+      QSettings store(file, QSettings::IniFormat);
+      int old = 0, moved = 0;
+      for (int i = 0; i < kEdits; ++i) {
+        old += store.value(QStringLiteral("E%1").arg(i)).toString() == text;
+        moved += store.value(QStringLiteral("Remembered Texts/E%1").arg(i)).toString() == text;
+      }
+      return std::make_pair(old, moved);
+    };
+    {
+      TProgramRun first(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
+      // The settings store locks its file while it writes it.
+      QElapsedTimer waited;
+      waited.start();
+      while (!QFileInfo::exists(file + ".lock") && waited.elapsed() < 30000) QThread::usleep(200);
+      QVERIFY(QFileInfo::exists(file + ".lock"));
+    }  // killed (SIGKILL) while it writes
+    const auto [old, moved] = count();
+    QCOMPARE(old + moved, kEdits);
+    QVERIFY(old == 0 || moved == 0);
+    {
+      TProgramRun second(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
+      QTRY_COMPARE_WITH_TIMEOUT(count(), std::make_pair(0, kEdits), 30000);
+    }
   }
 };
 

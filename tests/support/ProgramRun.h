@@ -44,19 +44,16 @@ class TProgramRun {
         ReadLines();
         return NthLine(prefix, nth);
       }
-      // Events go on meanwhile, so that a server of the test's own answers.
-      QEventLoop wait;
-      QTimer::singleShot(100, &wait, &QEventLoop::quit);
-      QObject::connect(&process_, &QProcess::readyReadStandardError, &wait, &QEventLoop::quit);
-      QObject::connect(&process_, &QProcess::finished, &wait, &QEventLoop::quit);
-      wait.exec();
-      ReadLines();
+      WaitAMoment();
     }
   }
 
   // Waits for the end; returns the exit code, or -1 if it did not end.
   int WaitForExit(int timeoutMs = 60000) {
-    if (!process_.waitForFinished(timeoutMs)) return -1;
+    QElapsedTimer timer;
+    timer.start();
+    while (process_.state() != QProcess::NotRunning && timer.elapsed() <= timeoutMs) WaitAMoment();
+    if (process_.state() != QProcess::NotRunning) return -1;
     ReadLines();
     return process_.exitStatus() == QProcess::NormalExit ? process_.exitCode() : -1;
   }
@@ -65,6 +62,16 @@ class TProgramRun {
   bool Running() const { return process_.state() == QProcess::Running; }
 
  private:
+  // Events go on meanwhile, so that a server of the test's own answers.
+  void WaitAMoment() {
+    QEventLoop wait;
+    QTimer::singleShot(100, &wait, &QEventLoop::quit);
+    QObject::connect(&process_, &QProcess::readyReadStandardError, &wait, &QEventLoop::quit);
+    QObject::connect(&process_, &QProcess::finished, &wait, &QEventLoop::quit);
+    wait.exec();
+    ReadLines();
+  }
+
   QString NthLine(const QString& prefix, int nth) const {
     for (const QString& line : std::as_const(lines_))
       if (line.startsWith(prefix) && nth-- == 0) return line;

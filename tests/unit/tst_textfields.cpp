@@ -63,9 +63,10 @@ class TestTextFields : public QObject {
     QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
   }
 
-  // Each test starts from an empty settings store.
+  // Each test starts from an empty settings store, as a new process would:
+  // the store that knew the texts goes, after writing them.
   void init() {
-    TRememberedTexts::Store().WriteAndWait();
+    delete &TRememberedTexts::Store();
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -206,6 +207,7 @@ class TestTextFields : public QObject {
       QCOMPARE(Named<TBEdit>(*design, "Start Page")->EditText(),
                QStringLiteral("http://home.example/"));
     }
+    TRememberedTexts::Store().WriteAndWait();
     const QSettings now;
     QVERIFY(!now.contains(QStringLiteral("Search")));
     QVERIFY(!now.contains(QStringLiteral("Default")));

@@ -44,12 +44,18 @@ TRememberedTexts::~TRememberedTexts() {
   writing_.wait();
 }
 
+const QString* TRememberedTexts::Believed(const QString& key) const {
+  for (const QHash<QString, QString>* texts : {&pending_, &known_})
+    if (const auto at = texts->constFind(key); at != texts->cend()) return &*at;
+  return nullptr;
+}
+
 QString TRememberedTexts::Text(const QString& name) {
   const QString key = KeyFor(name);
-  if (const auto at = pending_.constFind(key); at != pending_.cend()) return *at;
-  if (const auto at = handed_.constFind(key); at != handed_.cend()) return *at;
+  if (const QString* text = Believed(key)) return *text;
   if (!settings_.contains(key)) TakeOldValue(name, key);
-  return settings_.value(key).toString().left(kMaxLength);
+  if (const auto at = pending_.constFind(key); at != pending_.cend()) return *at;
+  return *known_.insert(key, settings_.value(key).toString().left(kMaxLength));
 }
 
 void TRememberedTexts::TakeOldValue(const QString& name, const QString& key) {
@@ -57,37 +63,39 @@ void TRememberedTexts::TakeOldValue(const QString& name, const QString& key) {
   // the edit with no name.
   const QString old = name.isEmpty() ? QStringLiteral("Default") : name;
   if (!settings_.contains(old)) return;
-  settings_.setValue(key, settings_.value(old).toString().left(kMaxLength));
+  pending_.insert(key, settings_.value(old).toString().left(kMaxLength));
   // A key the browser reads as its own stays where it is.
-  if (old != kHomePageKey && old != TAddressBox::kTypedKey) settings_.remove(old);
-  settings_.sync();
+  if (old != kHomePageKey && old != TAddressBox::kTypedKey) oldKeys_ << old;
+  if (!writeTimer_.isActive()) writeTimer_.start();
 }
 
 void TRememberedTexts::SetText(const QString& name, const QString& text) {
-  pending_.insert(KeyFor(name), text.left(kMaxLength));
+  const QString key = KeyFor(name);
+  const QString kept = text.left(kMaxLength);
+  // Leaving a field or closing the window is no change: a text another
+  // process wrote meanwhile stays.
+  if (const QString* believed = Believed(key); believed && *believed == kept) return;
+  pending_.insert(key, kept);
   if (!writeTimer_.isActive()) writeTimer_.start();
 }
 
 void TRememberedTexts::Write() {
   writeTimer_.stop();
   if (pending_.isEmpty()) return;
-  const int batch = ++batch_;
-  for (auto at = pending_.cbegin(); at != pending_.cend(); ++at) handed_.insert(at.key(), *at);
-  QMetaObject::invokeMethod(writer_, [this, texts = std::exchange(pending_, {}), batch] {
-    // A settings object of this thread's own: they may share a file.
-    QSettings settings;
-    for (auto at = texts.cbegin(); at != texts.cend(); ++at) settings.setValue(at.key(), *at);
-    settings.sync();
-    QMetaObject::invokeMethod(this, [this, batch] {
-      // Once the last batch is written, every text handed is on disk.
-      if (batch == batch_) handed_.clear();
-    });
-  });
+  for (auto at = pending_.cbegin(); at != pending_.cend(); ++at) known_.insert(at.key(), *at);
+  QMetaObject::invokeMethod(
+      writer_, [texts = std::exchange(pending_, {}), old = std::exchange(oldKeys_, {})] {
+        // A settings object of this thread's own: they may share a file. One
+        // write puts the texts in and takes the old keys out.
+        QSettings settings;
+        for (auto at = texts.cbegin(); at != texts.cend(); ++at) settings.setValue(at.key(), *at);
+        for (const QString& key : old) settings.remove(key);
+        settings.sync();
+      });
 }
 
 void TRememberedTexts::WriteAndWait() {
   Write();
   QMetaObject::invokeMethod(
       writer_, [] {}, Qt::BlockingQueuedConnection);
-  handed_.clear();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 
@@ -18,6 +19,10 @@
 // later still finds the text on disk. The settings store rewrites its whole
 // file for each write, so the writing is done on a thread of its own, and
 // typing goes on while a large file is written.
+//
+// A write holds only the texts this process changed: the settings store
+// reads the file afresh under its lock and puts them in, so a second
+// process of the browser keeps the texts it wrote, whichever closes last.
 class TRememberedTexts : public QObject {
   Q_OBJECT
 
@@ -45,16 +50,22 @@ class TRememberedTexts : public QObject {
 
  private:
   explicit TRememberedTexts(QObject* parent);
-  // A text stored before the texts had a group of their own moves into it.
+  // A text stored before the texts had a group of their own moves into it
+  // with the next write, which also removes the old key: the file holds the
+  // text in one place or the other at every moment.
   void TakeOldValue(const QString& name, const QString& key);
+  // What this process takes the text of a key to be: pending, or as it
+  // last read or wrote it.
+  const QString* Believed(const QString& key) const;
 
   QSettings settings_;
   QTimer writeTimer_;
   QHash<QString, QString> pending_;  // by key
-  // Handed to the writing thread and perhaps not written yet, by key, and
-  // the number of the last batch handed.
-  QHash<QString, QString> handed_;
-  int batch_ = 0;
+  // Old keys whose texts are pending under their new ones.
+  QStringList oldKeys_;
+  // The texts as this process last read them from the store or handed them
+  // to the writing thread, by key.
+  QHash<QString, QString> known_;
   QThread writing_;
   QObject* writer_;  // lives in writing_
 };
