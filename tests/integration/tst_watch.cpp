@@ -141,6 +141,54 @@ class TestWatch : public QObject {
       QVERIFY(run.Running());
     }
   }
+
+  // A page that changes its title all the time, each title switching the
+  // state: every edit is still read within a second.
+  void followsEditsUnderAStateStorm() {
+    TDesignFolder folder(QByteArray("h\r\n"));
+    const QString page = QUrl::fromLocalFile(folder.Path("storm.html")).toString();
+    const auto design = [&page](int width) {
+      QStringList records{"h",
+                          "",
+                          "Object=MainDialog",
+                          "Bitmap=skin.bmp",
+                          "Width=" + QString::number(width),
+                          "Height=200",
+                          "end",
+                          "Object=Web",
+                          "Startpage=" + page,
+                          "Object=Hooks"};
+      for (const QString& state : {QStringLiteral("A"), QStringLiteral("B")})
+        records << QStringList{"Hook=" + state,
+                               "",
+                               "Source=Title Change",
+                               "Target=Main Dialog",
+                               "Command=Set State",
+                               "Parameter=" + state,
+                               "end"};
+      records << QStringList{"end", "end"};
+      for (const QString& state : {QStringLiteral("A"), QStringLiteral("B")})
+        records << StateWithWeb(state, state == "A" ? QRect(0, 0, 100, 100) : QRect(0, 0, 200, 150),
+                                {"Object=MainDialog", state == "A" ? "Width=900" : "Width=1000",
+                                 state == "A" ? "Height=700" : "Height=800", "end"});
+      return DesignBytes(records);
+    };
+    folder.Write("Config.KEL", design(300));
+    WriteBmp(folder.Path("skin.bmp"), 1000, 800, 24, {}, QVector<uint>(1000 * 800, qRgb(9, 9, 9)));
+    folder.Write("storm.html",
+                 "<script>let n = 0; setInterval(() => { document.title = n++ % 2 ? 'A' : 'B'; }, "
+                 "0);</script>");
+    TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path(), {"--watch"});
+    QVERIFY(!run.WaitForLine("veneer: state name=B", 30000, 50).isEmpty());
+    for (int n = 0; n < 4; ++n) {
+      folder.Write("Config.KEL", design(310 + n));
+      QElapsedTimer read;
+      read.start();
+      QCOMPARE(run.WaitForLine("veneer: reload ", 5000, n),
+               QStringLiteral("veneer: reload ok=1 reason=Config.KEL"));
+      QVERIFY2(read.elapsed() < 1000 + 250, qPrintable(QString::number(read.elapsed())));
+    }
+  }
 };
 
 QTEST_GUILESS_MAIN(TestWatch)
