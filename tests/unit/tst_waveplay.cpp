@@ -180,6 +180,9 @@ class TestWavePlay : public QObject {
     QTest::newRow("another interface first, its own next")
         << QByteArray("veneersound") << sound << QStringLiteral("libveneerengine.so") << true
         << QString();
+    // Where the module should be, a file the loader cannot read.
+    QTest::newRow("unreadable") << QByteArray("veneernone") << sound << QStringLiteral("/") << false
+                                << QStringLiteral("libveneernone.so: ");
     QTest::newRow("none of the name") << QByteArray("veneernone") << sound << QString() << false
                                       << QStringLiteral("no module veneernone in ");
   }
@@ -192,7 +195,10 @@ class TestWavePlay : public QObject {
     const QStringList paths = QCoreApplication::libraryPaths();
     const auto restore = qScopeGuard([&paths] { QCoreApplication::setLibraryPaths(paths); });
     QTemporaryDir first;
-    if (!decoy.isEmpty()) {
+    if (decoy == QLatin1String("/")) {
+      QVERIFY(QDir(first.path()).mkdir("lib" + name + ".so"));
+      QCoreApplication::setLibraryPaths(QStringList{first.path()} + paths);
+    } else if (!decoy.isEmpty()) {
       // The modules are built in the folder the test's plug-in path names.
       const QDir built(qEnvironmentVariable("QT_PLUGIN_PATH"));
       QVERIFY(QFile::copy(built.filePath(decoy), first.filePath("lib" + name + ".so")));
