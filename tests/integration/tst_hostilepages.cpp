@@ -135,9 +135,14 @@ class TestHostilePages : public QObject {
       QTimer::singleShot(0, dialog, [dialog] { dialog->accept(); });
     });
     user.start(100);
+    TStderrCapture trace;
     window_->Web->Navigate(server_.Url(QStringLiteral("/alerts")));
     QTRY_COMPARE_WITH_TIMEOUT(window_->Web->title(), QStringLiteral("done"), 30000);
     QCOMPARE(shown, (QSet<QString>{QStringLiteral("again 0"), QStringLiteral("again 1")}));
+    // The two shown, not the hundreds answered at once.
+    QCOMPARE(trace.Lines().filter(QStringLiteral("veneer: page-dialog ")),
+             (QStringList{"veneer: page-dialog kind=alert answer=ok stop-offered=0 stopped=0",
+                          "veneer: page-dialog kind=alert answer=ok stop-offered=1 stopped=1"}));
   }
 
   // The skin's own close button closes the window while a page's dialog

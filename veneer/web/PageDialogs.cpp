@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "Trace.h"
+
 namespace {
 
 // Ends the wait for a dialog when the window it belongs to closes or goes.
@@ -94,6 +96,12 @@ bool TPageDialogs::Ask(TKind kind, const QString& message, QString* text) {
   sinceDismissed_.start();
   if (stop && stop->isChecked()) stopped_ = true;
   const bool accepted = dialog.result() == QDialog::Accepted;
+  // The message is the page's text and stays out of the trace.
+  static const char* const kKinds[] = {"alert", "confirm", "prompt"};
+  Trace("page-dialog", {{"kind", QLatin1String(kKinds[static_cast<int>(kind)])},
+                        {"answer", accepted ? QStringLiteral("ok") : QStringLiteral("cancel")},
+                        {"stop-offered", quick ? QStringLiteral("1") : QStringLiteral("0")},
+                        {"stopped", stopped_ ? QStringLiteral("1") : QStringLiteral("0")}});
   if (accepted && field) *text = field->text();
   return accepted;
 }
