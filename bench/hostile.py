@@ -10,6 +10,7 @@ The second argument runs only the numbered groups it lists.
 import os
 import re
 import shutil
+import statistics
 import struct
 import subprocess
 import sys
@@ -23,11 +24,20 @@ from make_design import ROOT
 MAIN = ["Object=MainDialog", "Width=400", "Height=300", "NormalState=Normal", "end"]
 
 
-def button(name, top, target, command, parameter, left="0"):
-    return ["Object=Button", f"Name={name}", "Parent=Main Dialog", "Mask=Graphics\\b.bmp",
+def button(folder, name, top, target, command, parameter, left="0"):
+    # A button's image is found from the program's folder, so it is named
+    # in full.
+    return ["Object=Button", f"Name={name}", "Parent=Main Dialog",
+            f"Mask={os.path.join(folder, 'Graphics', 'b.bmp')}",
             "Alignment=left,top", f"Left={left}", f"Top={top}", "ZOrder=99", "Sound=<NoSound>",
             "Object=Action", f"Target={target}", f"Command={command}",
             f"Parameter={parameter}", "end", "end"]
+
+
+def placed(name, top, left="0"):
+    """A state's record of a button: a button takes its image and size when
+    a state places it."""
+    return ["Object=Button", f"Name={name}", f"Left={left}", f"Top={top}", "end"]
 
 
 def bmp(width, height, rows=b""):
@@ -124,23 +134,33 @@ GROUPS = sys.argv[2].split(",") if len(sys.argv) > 2 else None
 REPORTED = "Config.KEL:"
 
 
-def run(name, folder, until, clicks=(), count=1, seconds=120, linger=0):
+def program_pid(timer_pid):
+    """The browser's process id under /usr/bin/time."""
+    return subprocess.run(["pgrep", "-P", str(timer_pid), "-x", "veneer"], capture_output=True,
+                          text=True).stdout.split()[0]
+
+
+def run(name, folder, until, clicks=(), count=1, seconds=120, linger=0, keys=(), after=None):
     """Runs the browser in folder until `count` lines of its standard error
     start with `until` (and `linger` seconds more, for the windows to be
-    shown and painted), clicking the buttons at the given tops once the
-    window is shown."""
+    shown and painted), clicking the buttons at the given tops and then
+    pressing the keys (xdotool key names, a second apart) once the window
+    is shown, or once a line starts with `after`."""
     if GROUPS is not None and name.split()[0] not in GROUPS:
         return None
-    env = dict(os.environ, VENEER_TRACE="1", HOME=folder, XDG_DATA_HOME=folder)
+    env = dict(os.environ, VENEER_TRACE="1", HOME=folder, XDG_DATA_HOME=folder,
+               XDG_CONFIG_HOME=os.path.join(folder, ".config"))
     start = time.monotonic()
     timed = subprocess.Popen(["/usr/bin/time", "-v", os.path.join(BUILD, "veneer")],
                              cwd=folder, env=env, stderr=subprocess.PIPE, text=True,
                              errors="replace")
-    lines, seen, window, matched = [], [0], [], []
+    lines, seen, window, matched, ready = [], [0], [], [], []
 
     def read():
         for line in timed.stderr:
             lines.append(line)
+            if after and line.startswith(after):
+                ready.append(line)
             if line.startswith("veneer: window ") and not window:
                 fields = dict(f.split("=", 1) for f in line.split()[2:])
                 window.append((int(fields["x"]), int(fields["y"])))
@@ -152,14 +172,25 @@ def run(name, folder, until, clicks=(), count=1, seconds=120, linger=0):
     reader.start()
     ended = "ended by itself"
     try:
-        if clicks:
-            while not window and time.monotonic() - start < seconds and timed.poll() is None:
+        if clicks or keys:
+            while (not window or (after and not ready)) and \
+                    time.monotonic() - start < seconds and timed.poll() is None:
                 time.sleep(0.05)
             time.sleep(1)
             for top in clicks:
                 x, y = window[0]
                 subprocess.run(["xdotool", "mousemove", str(x + 13), str(y + top + 13), "click",
                                 "1"], check=True)
+                time.sleep(1)
+            for key in keys:
+                # To the program's newest window (a dialog), as the desktop
+                # would give it the focus.
+                shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
+                                        program_pid(timed.pid)], capture_output=True,
+                                       text=True).stdout.split()
+                if shown:
+                    subprocess.run(["xdotool", "windowfocus", max(shown, key=int)])
+                subprocess.run(["xdotool", "key", *key.split()], check=True)
                 time.sleep(1)
         while seen[0] < count and timed.poll() is None:
             if time.monotonic() - start > seconds:
@@ -177,6 +208,7 @@ def run(name, folder, until, clicks=(), count=1, seconds=120, linger=0):
             subprocess.run(["kill", pid])
         timed.wait()
         reader.join(5)
+    run.elapsed = elapsed
     text = "".join(lines)
     peak = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
     message = [l.strip() for l in lines if "Config.KEL" in l and not l.startswith("veneer:")]
@@ -301,6 +333,63 @@ def memory_group(work, folder):
               f"{'within' if peak <= TARGET_MIB else 'OVER'}  {label}")
 
 
+def settings_file(folder, group, count, length):
+    """The settings store of a browser that remembers `count` texts of
+    `length` characters, as keys of `group` ("General" the old keys)."""
+    store = os.path.join(folder, ".config", "Quorix")
+    os.makedirs(store, exist_ok=True)
+    with open(os.path.join(store, "veneer.conf"), "w") as f:
+        f.write(f"[{group}]\n")
+        for index in range(count):
+            f.write(f"E{index}={'t' * length}\n")
+
+
+def remembered_group(folder, rounds=5):
+    """The first start after an upgrade: 300 remembered texts of 32,000
+    characters (a settings file of 9.8 MB) under the old keys, against the
+    same texts already in their group (the floor); alternating rounds, each
+    from a fresh settings file, medians of the time to the window."""
+    if GROUPS is not None and "10" not in GROUPS:
+        return
+    edits = []
+    for index in range(300):
+        edits += ["Object=Edit", f"Name=E{index}", "Style=Registry Buffered", "end"]
+    times = {"in their group": [], "under the old keys": []}
+    for round_ in range(rounds):
+        for group, label in (("Remembered%20Texts", "in their group"),
+                             ("General", "under the old keys")):
+            f = folder(f"remembered-{round_}-{group[:7]}")
+            write(f, MAIN + edits + ["Object=State", "Normal", "endState"])
+            settings_file(f, group, 300, 32000)
+            run(f"10 300 remembered texts of 32,000 characters {label}", f, "veneer: window ")
+            times[label].append(run.elapsed)
+    floor, old = (statistics.median(times[k]) for k in ("in their group", "under the old keys"))
+    print(f"    medians of {rounds}: {old:.2f} s under the old keys, {floor:.2f} s in their group: "
+          f"{old / floor:.2f}x (target <= 1.1x)")
+
+
+def alert_group(folder):
+    """A page that calls alert() again on every dismissal: the user takes the
+    choice offered with the second dialog (Shift+Tab to it, Space, Enter),
+    and the page's loop goes on with no dialogs; then a window closed by its
+    skin's Exit button while an alert waits."""
+    page = (b"<title>alerts</title><script>let n = 0; function again() { alert('again ' + n++); "
+            b"setTimeout(again, 0); } setTimeout(again, 500);</script>")
+    f = folder("alerts")
+    write(f, MAIN + ["Object=Web", f"Startpage={f}/alerts.html", "end"] +
+          ["Object=State", "Normal", "Object=Web", "Left=0", "Top=40", "Width=400",
+           "Height=260", "end", "endState"], {"alerts.html": page})
+    run("11 an alert loop left by the offered choice", f, "veneer: page-dialog ", count=2,
+        keys=("Return", "shift+Tab", "space", "Return"), after="veneer: loaded ", linger=5)
+    f = folder("alerts-exit")
+    write(f, MAIN + ["Object=Web", f"Startpage={f}/alerts.html", "end"] +
+          button(f, "X", 0, "Main Dialog", "Exit", "") +
+          ["Object=State", "Normal", "Object=Web", "Left=0", "Top=40", "Width=400",
+           "Height=260", "end"] + placed("X", 0) + ["endState"], {"alerts.html": page})
+    run("11 an alert loop, the window closed by its Exit button", f, "veneer: never",
+        clicks=(0,), after="veneer: loaded ", seconds=30)
+
+
 def main():
     work = tempfile.mkdtemp(prefix="veneer-hostile-")
     try:
@@ -313,7 +402,8 @@ def main():
         title = "\u6f22" * 130
         write(f, MAIN + ["Object=Web", f"Startpage={f}/long.html", "Left=40", "Top=0",
                          "Width=300", "Height=200", "end"] +
-              button("P", 100, "Main Web", "Print", "") + ["Object=State", "Normal", "endState"],
+              button(f, "P", 100, "Main Web", "Print", "") +
+              ["Object=State", "Normal"] + placed("P", 100) + ["endState"],
               {"long.html": f"<html><head><title>{title}</title></head><body>x</body></html>"
                .encode()})
         run("1 second print of a long CJK title", f, "veneer: print ", clicks=(100, 100),
@@ -346,7 +436,7 @@ def main():
         write(f, ["Object=MainDialog", "Width=2000000000", "Height=2000000000",
                   "NormalState=Normal,2000000000,2000000000", "end",
                   "Object=Web", f"Left={lo}", f"Top={hi}", f"Width={hi}", f"Height={hi}", "end"] +
-              button("B", 0, "Main Web", "Back", "", left=hi) +
+              button(f, "B", 0, "Main Web", "Back", "", left=hi) +
               ["Object=State", "Normal", "Object=MainDialog", "Bitmap=Graphics\\skin.bmp",
                f"ILeft={lo}", f"ITop={lo}", f"IRight={hi}", f"IBottom={hi}", "end", "endState"])
         run("3 sizes at the integer limits", f, "veneer: window ")
@@ -371,8 +461,8 @@ def main():
         f = folder("expand")
         state = "s" * (1024 * 1024)
         write(f, ["Object=MainDialog", "Width=400", "Height=300", f"NormalState={state}", "end"] +
-              button("E", 100, "Main Web", "Navigate to Target", "<_state_>" * 1000) +
-              ["Object=State", state, "endState"])
+              button(f, "E", 100, "Main Web", "Navigate to Target", "<_state_>" * 1000) +
+              ["Object=State", state] + placed("E", 100) + ["endState"])
         run("4 a 1 MB state name expanded 1,000 times", f, "veneer: error where=expand",
             clicks=(100,))
 
@@ -414,6 +504,8 @@ def main():
         run("9 a main web view and a tool web view of 2,147,483,647 x 2,147,483,647 in a state, "
             "their pages loaded", f, "veneer: loaded browser=T", linger=8)
 
+        remembered_group(folder)
+        alert_group(folder)
         memory_group(work, folder)
     finally:
         shutil.rmtree(work, ignore_errors=True)
