@@ -11,6 +11,8 @@
 #include "BmpWriter.h"
 #include "DesignFixture.h"
 #include "ExecuteAction.h"
+#include "PixelBudget.h"
+#include "StderrCapture.h"
 #include "TBAction.h"
 #include "TBPanel.h"
 #include "TEmbeddedWB.h"
@@ -63,7 +65,10 @@ class TestPanels : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() { QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {"version"}) == 0); }
+  void initTestCase() {
+    qputenv("VENEER_TRACE", "1");
+    QVERIFY(QProcess::execute(QStringLiteral("xdotool"), {"version"}) == 0);
+  }
 
   // The main window stands at (50, 40) from its "Position" line on.
   void placesByStyleAndTheOrderOfItsLines_data() {
@@ -281,6 +286,49 @@ class TestPanels : public QObject {
     QTRY_VERIFY(!side->isVisible());
     window.showNormal();
     QTRY_VERIFY(side->isVisible());
+  }
+
+  // A shown panel's surface counts in the account of the design's pixels:
+  // a panel that does not fit stays hidden, and is shown once another's
+  // surface has gone.
+  void showsOnlyThePanelsWhoseSurfacesFit() {
+    QStringList records;
+    for (const char* name : {"P0", "P1", "P2"})
+      records << Panel(QLatin1String(name), {"Style=Free", "Visible=1"});
+    auto folder = Folder(records);
+    TKVBuilder window(folder->Folders());
+    const qint64 limit = PixelBudget.Limit();
+    const auto restore = qScopeGuard([limit] { PixelBudget.SetLimit(limit); });
+    PixelBudget.SetLimit(PixelBudget.Used() + 2 * TPixelBudget::BytesOf({60, 100}) + 100);
+    TStderrCapture trace;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto shown = [&window] {
+      QStringList names;
+      for (const char* name : {"P0", "P1", "P2"})
+        if (PanelWindow(window, name)->isVisible()) names << QLatin1String(name);
+      return names;
+    };
+    QTRY_COMPARE(shown().size(), 2);
+    // Its back buffer, which the account no longer holds either, may be
+    // refused as well.
+    QCOMPARE(trace.Lines()
+                 .filter(QStringLiteral("veneer: error where=memory"))
+                 .filter(QStringLiteral("panel window of 60 x 100 refused"))
+                 .size(),
+             1);
+    QString hidden;
+    for (const QString name : {"P0", "P1", "P2"})
+      if (!shown().contains(name)) hidden = name;
+    const auto panel = [&window](const QString& name) {
+      return qobject_cast<TBPanel*>(window.FindObject(name));
+    };
+    panel(hidden)->Show();
+    QVERIFY(!panel(hidden)->Window->isVisible());
+    panel(shown().first())->Hide();
+    panel(hidden)->Show();
+    QVERIFY(panel(hidden)->Window->isVisible());
+    QCOMPARE(shown().size(), 2);
   }
 };
 

@@ -113,7 +113,11 @@ void TBPanel::SetVisible(bool visible) {
   // A panel comes up with its window, not before it.
   ShownWithWindow = visible;
   TKelForm* main = Owner().MainForm();
-  if (main && main->isVisible()) Window->setVisible(ShownWithWindow);
+  if (!main || !main->isVisible()) return;
+  if (ShownWithWindow)
+    ShowWindow();
+  else
+    Window->hide();
 }
 
 void TBPanel::SetStyle(const QString& style) {
@@ -138,7 +142,7 @@ void TBPanel::SetStaysOnTop(bool on) {
   if (Window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on) return;
   const bool shown = Window->isVisible();
   Window->setWindowFlag(Qt::WindowStaysOnTopHint, on);  // hides a shown window
-  if (shown) Window->show();
+  if (shown) ShowWindow();
 }
 
 void TBPanel::StateRecordRead() {
@@ -167,7 +171,14 @@ void TBPanel::MoveWindow(const QPoint& place) {
 }
 
 void TBPanel::Show() {
-  if (Owner().MainForm()) Window->show();
+  if (Owner().MainForm()) ShowWindow();
+}
+
+void TBPanel::ShowWindow() {
+  // The window system keeps a surface of the window's size while it is
+  // shown: a design's panels share the account of its images with it, so
+  // that many large panels cannot take memory without bound.
+  if (surface_.Hold(Window->size(), "panel window")) Window->show();
 }
 
 void TBPanel::Hide() {
@@ -196,6 +207,11 @@ bool TBPanel::eventFilter(QObject* watched, QEvent* event) {
       placeOnMap_.reset();
       if (Window->pos() != place) Window->move(place);
     }
+    if (event->type() == QEvent::Hide) surface_.Release();
+    // Grown past what the account holds while shown, it goes.
+    if (event->type() == QEvent::Resize && Window->isVisible() &&
+        !surface_.Hold(Window->size(), "panel window"))
+      Window->hide();
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide ||
         event->type() == QEvent::Move)
       TracePanel();

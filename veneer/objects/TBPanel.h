@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <optional>
 
+#include "PixelBudget.h"
 #include "TBKel.h"
 #include "ValueForms.h"
 
@@ -62,6 +63,8 @@ class TBPanel : public TBKel {
 
  private:
   void SetStaysOnTop(bool on);
+  // Shows the window when its surface fits the pixel account.
+  void ShowWindow();
   void MoveWindow(const QPoint& place);
   void PanelShow();
   void TimerTimer();
@@ -71,4 +74,5 @@ class TBPanel : public TBKel {
   std::optional<QPoint> placeOnMap_;  // where the window goes when it is first moved after showing
   bool dragsItself_ = false;          // a press drags the panel ("Free")
   bool dragsWindow_ = false;          // a press drags the main window ("Relative")
+  TSurfaceReservation surface_;       // while the window is shown
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "Trace.h"
 
@@ -55,9 +56,7 @@ void TPixelBudget::Refuse(QSize size, const char* what) const {
 QImage TPixelBudget::Allocate(QSize size, const char* what, QImage::Format format) {
   Q_ASSERT(format == QImage::Format_ARGB32 || format == QImage::Format_RGB32);
   if (size.width() <= 0 || size.height() <= 0) return QImage();
-  const qint64 bytes = size.width() > kMaxSide || size.height() > kMaxSide
-                           ? limit_.load() + 1
-                           : qint64(size.width()) * size.height() * 4;
+  const qint64 bytes = BytesOf(size);
   void* memory = nullptr;
   if (Take(bytes)) {
     memory = std::malloc(size_t(kHeaderBytes + bytes));
@@ -72,6 +71,29 @@ QImage TPixelBudget::Allocate(QSize size, const char* what, QImage::Format forma
   block->bytes = bytes;
   return QImage(block->pixels, size.width(), size.height(), qsizetype(size.width()) * 4, format,
                 &TPixelBudget::Release, block);
+}
+
+qint64 TPixelBudget::BytesOf(QSize size) {
+  if (size.width() > kMaxSide || size.height() > kMaxSide) return qint64(1) << 62;
+  return qint64(std::max(size.width(), 0)) * std::max(size.height(), 0) * 4;
+}
+
+bool TPixelBudget::Reserve(qint64 bytes, QSize size, const char* what) {
+  if (Take(bytes)) return true;
+  Refuse(size, what);
+  return false;
+}
+
+bool TSurfaceReservation::Hold(QSize size, const char* what) {
+  const qint64 bytes = TPixelBudget::BytesOf(size);
+  if (bytes > bytes_ && !PixelBudget.Reserve(bytes - bytes_, size, what)) return false;
+  if (bytes < bytes_) PixelBudget.Return(bytes_ - bytes);
+  bytes_ = bytes;
+  return true;
+}
+
+void TSurfaceReservation::Release() {
+  PixelBudget.Return(std::exchange(bytes_, 0));
 }
 
 QImage TPixelBudget::Copy(const QImage& image, const char* what) {

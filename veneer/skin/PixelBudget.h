@@ -31,6 +31,15 @@ class TPixelBudget {
   // a time, so that no third whole image is made on the way.
   QImage Copy(const QImage& image, const char* what);
 
+  // Counts bytes that are not ours to allocate (a window's surface in the
+  // window system) as if they were; false, with the trace line naming the
+  // size, when they do not fit. Return() gives them back.
+  bool Reserve(qint64 bytes, QSize size, const char* what);
+  void Return(qint64 bytes) { used_.fetch_sub(bytes); }
+  // The bytes of an ARGB32 image of this size; past the largest side, more
+  // than any limit.
+  static qint64 BytesOf(QSize size);
+
   qint64 Used() const { return used_.load(); }
   qint64 Limit() const { return limit_.load(); }
   // For tests and benchmarks: a new limit (what is already counted stays).
@@ -46,3 +55,21 @@ class TPixelBudget {
 };
 
 extern TPixelBudget PixelBudget;
+
+// The bytes of one window's surface, ARGB32 at the window's size, held in
+// the program's account while the window is shown.
+class TSurfaceReservation {
+ public:
+  TSurfaceReservation() = default;
+  TSurfaceReservation(const TSurfaceReservation&) = delete;
+  TSurfaceReservation& operator=(const TSurfaceReservation&) = delete;
+  ~TSurfaceReservation() { Release(); }
+
+  // Holds the bytes of a surface of this size instead of what it held;
+  // false, holding what it held, when the new size does not fit.
+  bool Hold(QSize size, const char* what);
+  void Release();
+
+ private:
+  qint64 bytes_ = 0;
+};
