@@ -9,13 +9,15 @@
 #include <QTimer>
 
 // Runs one of our programs in a folder of its own, with its own settings
-// store, and reads its stderr lines.
+// store and engine stores, and reads its stderr lines.
 class TProgramRun {
  public:
   TProgramRun(const QString& program, const QString& folder, const QStringList& arguments = {},
               const QProcessEnvironment& extra = {}) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config_.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), config_.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), config_.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("VENEER_TRACE"), QStringLiteral("1"));
     for (const QString& key : extra.keys()) env.insert(key, extra.value(key));
     process_.setProcessEnvironment(env);

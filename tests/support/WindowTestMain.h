@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <cstdio>
 
@@ -16,6 +17,10 @@ enum class TEngineContext { WithApplication, AfterFirstFrame };
 
 template <typename TestClass>
 int RunWindowTest(int argc, char* argv[], const char* name, TEngineContext context) {
+  // The engine's stores of the test's own, for it and the programs it runs.
+  const QTemporaryDir stores;
+  qputenv("XDG_DATA_HOME", stores.filePath(QStringLiteral("data")).toUtf8());
+  qputenv("XDG_CACHE_HOME", stores.filePath(QStringLiteral("cache")).toUtf8());
   PrepareProgramStart();
   if (context == TEngineContext::AfterFirstFrame)
     ReserveGlShareContext();

@@ -9,6 +9,7 @@
 #include "DesignFile.h"
 #include "DesignLoader.h"
 #include "GlShareContext.h"
+#include "PageClosing.h"
 #include "ProgramStart.h"
 #include "RememberedTexts.h"
 #include "TAnchoring.h"
@@ -58,6 +59,11 @@ TKVBuilder::TKVBuilder(const TDesignFolders& folders, QWidget* owner) : TKelForm
   // A design that cannot be read is reported before the engine starts.
   QByteArray design = ReadDesign(folders);
   BuildForm();
+  pageClosing_ = new TPageClosing(this);
+  connect(pageClosing_, &TPageClosing::Allowed, this, [this] {
+    pagesLetClose_ = true;
+    close();
+  });
   Loaded(design);
   ++BuilderCount;
   CreateDesignParts();
@@ -133,6 +139,14 @@ void TKVBuilder::setVisible(bool visible) {
 }
 
 void TKVBuilder::closeEvent(QCloseEvent* event) {
+  // Pages are asked first (a beforeunload handler may ask the user); the
+  // close handling runs once every page lets the window close.
+  const QList<TEmbeddedWB*> pages = PagesToAsk();
+  if (!std::exchange(pagesLetClose_, false) && !TPageClosing::NoneToAsk(pages)) {
+    event->ignore();
+    pageClosing_->Ask(pages);
+    return;
+  }
   FormClose();
   TKelForm::closeEvent(event);
   if (event->isAccepted()) emit Closed();
@@ -202,6 +216,14 @@ void TKVBuilder::OpenToolWebPages() {
   ForEachObject<TBToolWeb>([](TBToolWeb& view) {
     if (view.Browser) view.Browser->OpenPages();
   });
+}
+
+QList<TEmbeddedWB*> TKVBuilder::PagesToAsk() const {
+  QList<TEmbeddedWB*> pages{Web};
+  ForEachObject<TBToolWeb>([&pages](TBToolWeb& view) {
+    if (view.Browser) pages << view.Browser;
+  });
+  return pages;
 }
 
 void TKVBuilder::FormClose() {

@@ -9,6 +9,7 @@
 
 class TBState;
 class TEmbeddedWB;
+class TPageClosing;
 class TPlayerWave;
 class QLabel;
 
@@ -77,6 +78,8 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   void Loaded(const QByteArray& design);
   void FormShow();
   void FormClose();
+  // The main page first, then the tool web views' pages.
+  QList<TEmbeddedWB*> PagesToAsk() const;
   void OpenStartPage();
   // Every tool web view opens its start page, which stays in the view;
   // those whose browser is in kept go on showing their page.
@@ -118,6 +121,9 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   bool framePainted_ = false;
   bool enginesStarted_ = false;
   bool toolPagesOpen_ = false;
+  // A close waits for the pages' answers (beforeunload), then goes ahead.
+  TPageClosing* pageClosing_;
+  bool pagesLetClose_ = false;
   // Tool web browsers of the design read before, handed to the tool web
   // views of the next one in turn, so that their pages stay.
   QList<QPointer<TEmbeddedWB>> spareBrowsers_;

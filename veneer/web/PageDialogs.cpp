@@ -18,7 +18,9 @@ namespace {
 // Ends the wait for a dialog when the window it belongs to closes or goes.
 class TWindowWatch : public QObject {
  public:
-  TWindowWatch(QWidget& window, QDialog& dialog) : window_(&window), dialog_(dialog) {
+  // closing: what a close of the window answers.
+  TWindowWatch(QWidget& window, QDialog& dialog, QDialog::DialogCode closing)
+      : window_(&window), dialog_(dialog), closing_(closing) {
     window.installEventFilter(this);
   }
   ~TWindowWatch() override {
@@ -27,13 +29,14 @@ class TWindowWatch : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Close) dialog_.reject();
+    if (event->type() == QEvent::Close) dialog_.done(closing_);
     return QObject::eventFilter(watched, event);
   }
 
  private:
   QPointer<QWidget> window_;
   QDialog& dialog_;
+  const QDialog::DialogCode closing_;
 };
 
 }  // namespace
@@ -44,6 +47,11 @@ void TPageDialogs::Alert(const QString& message) {
 
 bool TPageDialogs::Confirm(const QString& message) {
   return Ask(TKind::Confirm, message, nullptr);
+}
+
+bool TPageDialogs::Leave(const QString& message) {
+  if (stopped_ || !window_ || !window_->isVisible()) return true;
+  return Ask(TKind::Leave, message, nullptr);
 }
 
 bool TPageDialogs::Prompt(const QString& message, QString& text) {
@@ -78,26 +86,33 @@ bool TPageDialogs::Ask(TKind kind, const QString& message, QString* text) {
   auto* buttons = new QDialogButtonBox(
       kind == TKind::Alert ? QDialogButtonBox::Ok : QDialogButtonBox::Ok | QDialogButtonBox::Cancel,
       &dialog);
+  if (kind == TKind::Leave) {
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Leave"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Stay"));
+  }
   layout->addWidget(buttons);
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
   // Not modal: the window around stays usable, its close button included.
   QEventLoop wait;
   QObject::connect(&dialog, &QDialog::finished, &wait, &QEventLoop::quit);
-  const TWindowWatch watch(*window_, dialog);
+  const TWindowWatch watch(*window_, dialog,
+                           kind == TKind::Leave ? QDialog::Accepted : QDialog::Rejected);
   dialog.winId();
   dialog.windowHandle()->setTransientParent(window_->windowHandle());
   dialog.show();
+  // Staying loses nothing: the safe answer is the one Enter gives.
   if (field)
     field->setFocus();
   else
-    buttons->button(QDialogButtonBox::Ok)->setFocus();
+    buttons->button(kind == TKind::Leave ? QDialogButtonBox::Cancel : QDialogButtonBox::Ok)
+        ->setFocus();
   if (dialog.isVisible()) wait.exec();
   sinceDismissed_.start();
   if (stop && stop->isChecked()) stopped_ = true;
   const bool accepted = dialog.result() == QDialog::Accepted;
   // The message is the page's text and stays out of the trace.
-  static const char* const kKinds[] = {"alert", "confirm", "prompt"};
+  static const char* const kKinds[] = {"alert", "confirm", "prompt", "leave"};
   Trace("page-dialog", {{"kind", QLatin1String(kKinds[static_cast<int>(kind)])},
                         {"answer", accepted ? QStringLiteral("ok") : QStringLiteral("cancel")},
                         {"stop-offered", quick ? QStringLiteral("1") : QStringLiteral("0")},

@@ -18,6 +18,10 @@ class TPageDialogs {
 
   void Alert(const QString& message);
   bool Confirm(const QString& message);
+  // The page's beforeunload question: true to leave. A page whose dialogs
+  // were stopped, or whose window is not shown, is left without asking, and
+  // closing the window while it asks leaves it too.
+  bool Leave(const QString& message);
   // text: what the field holds first, and what the user left in it.
   bool Prompt(const QString& message, QString& text);
   // A new document: its dialogs are shown again.
@@ -27,7 +31,7 @@ class TPageDialogs {
   static constexpr qint64 kQuickMs = 2000;
 
  private:
-  enum class TKind { Alert, Confirm, Prompt };
+  enum class TKind { Alert, Confirm, Prompt, Leave };
   // Shows one dialog and waits for it; true when accepted.
   bool Ask(TKind kind, const QString& message, QString* text);
 

@@ -78,6 +78,13 @@ void TPagePrinter::PrintSetup() {
     delete printer;
 }
 
+void TPagePrinter::PrintForPage() {
+  if (QPrinterInfo::availablePrinters().isEmpty())
+    Print();
+  else
+    PrintSetup();
+}
+
 void TPagePrinter::PageSetup() {
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(layout_);

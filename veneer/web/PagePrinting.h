@@ -20,6 +20,9 @@ class TPagePrinter : public QObject {
 
   void Print();
   void PrintSetup();
+  // A page's own window.print(): the print dialog, or where the machine has
+  // no printer, the PDF that Print makes.
+  void PrintForPage();
   void PageSetup();
 
  private:

@@ -37,6 +37,10 @@ class TBrowserEngine {
   virtual void Show() = 0;
   virtual bool Shown() const = 0;
   virtual void Focus() = 0;
+
+  // Asks the page whether it may close (its beforeunload handler may ask the
+  // user); the control's CloseAllowed or CloseRefused follows.
+  virtual void AskToClose() = 0;
 };
 
 // The engine module's one export. The engine's libraries take longer to load

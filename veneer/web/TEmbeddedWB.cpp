@@ -131,6 +131,13 @@ void TEmbeddedWB::focusInEvent(QFocusEvent* event) {
   PassFocusOn();
 }
 
+void TEmbeddedWB::AskToClose() {
+  if (engine_)
+    engine_->AskToClose();
+  else
+    emit CloseAllowed();
+}
+
 void TEmbeddedWB::PassFocusOn() {
   if (hasFocus() && engine_ && engine_->Shown()) engine_->Focus();
 }

@@ -51,6 +51,9 @@ class TEmbeddedWB : public QWidget {
   // Whether the engine's side runs: the page's commands need it (see
   // TEngineModule), and have nothing to act on before.
   bool EngineStarted() const { return engine_ != nullptr; }
+  // Asks the page whether it may close: CloseAllowed at once without an
+  // engine, else when the page lets it, or CloseRefused when the user stays.
+  void AskToClose();
   // Starts the engine if need be and opens the page asked for so far, if
   // any; from now on every navigation starts at once.
   void OpenPages();
@@ -114,6 +117,9 @@ class TEmbeddedWB : public QWidget {
   void WindowSetGeometry(const QRect& geometry);
   // The page asks for its window to close (window.close).
   void WindowCloseRequested();
+  // The answers to AskToClose.
+  void CloseAllowed();
+  void CloseRefused();
 
  protected:
   // Focus given to the control goes to the engine's view.

@@ -1,9 +1,12 @@
 #include "TEngineBrowser.h"
 
+#include <QAuthenticator>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
+#include <QWebEngineCertificateError>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
@@ -15,6 +18,8 @@
 #include "FileNames.h"
 #include "LocalFileGuard.h"
 #include "PageCrashNote.h"
+#include "PagePrinting.h"
+#include "SiteQuestions.h"
 #include "TEmbeddedWB.h"
 #include "TNavigationHandler.h"
 #include "TWebPage.h"
@@ -44,13 +49,23 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   connect(webPage_, &QWebEnginePage::linkHovered, &control, &TEmbeddedWB::StatusTextChange);
   connect(webPage_, &QWebEnginePage::geometryChangeRequested, &control,
           &TEmbeddedWB::WindowSetGeometry);
-  connect(webPage_, &QWebEnginePage::windowCloseRequested, &control,
-          &TEmbeddedWB::WindowCloseRequested);
-  connect(webPage_, &QWebEnginePage::fullScreenRequested, &control,
-          [&control](QWebEngineFullScreenRequest request) {
+  // The page lets a close it was asked about go ahead, or asks for one.
+  connect(webPage_, &QWebEnginePage::windowCloseRequested, this, [this] {
+    if (closeAsked_)
+      CloseGoesAhead();
+    else
+      emit control_.WindowCloseRequested();
+  });
+  closeWait_.setSingleShot(true);
+  closeWait_.setInterval(kCloseAnswerMs);
+  connect(&closeWait_, &QTimer::timeout, this, &TEngineBrowser::CloseGoesAhead);
+  connect(webPage_, &QWebEnginePage::fullScreenRequested, this,
+          [this](QWebEngineFullScreenRequest request) {
             request.accept();
-            emit control.FullScreen(request.toggleOn());
+            fullScreen_ = request.toggleOn();
+            emit control_.FullScreen(request.toggleOn());
           });
+  AnswerSiteQuestions();
   // Script errors are shown nowhere; designers find them in the trace.
   connect(webPage_, &TWebPage::ScriptError, &control,
           [&control](int line, const QString& message, const QString&) {
@@ -93,6 +108,32 @@ QWebEnginePage* TEngineBrowser::Page() const {
   return webPage_;
 }
 
+void TEngineBrowser::AnswerSiteQuestions() {
+  QWidget* window = control_.window();
+  connect(webPage_, &QWebEnginePage::authenticationRequired, this,
+          [window](const QUrl& url, QAuthenticator* authenticator) {
+            AskLogin(window, url.host(), authenticator->realm(), false, authenticator);
+          });
+  connect(webPage_, &QWebEnginePage::proxyAuthenticationRequired, this,
+          [window](const QUrl&, QAuthenticator* authenticator, const QString& proxyHost) {
+            AskLogin(window, proxyHost, authenticator->realm(), true, authenticator);
+          });
+  connect(webPage_, &QWebEnginePage::certificateError, this,
+          [window](const QWebEngineCertificateError& asked) {
+            // An error the engine allows no way past shows its own page.
+            if (!asked.isOverridable()) return;
+            QWebEngineCertificateError error = asked;
+            error.defer();
+            if (AskCertificate(window, error))
+              error.acceptCertificate();
+            else
+              error.rejectCertificate();
+          });
+  new TPermissionQuestions(*webPage_, *window);
+  connect(webPage_, &QWebEnginePage::printRequested, this,
+          [this, window] { TPagePrinter::Of(window, &control_).PrintForPage(); });
+}
+
 void TEngineBrowser::ApplySettings() {
   QWebEngineSettings* settings = webPage_->settings();
   // Pages may ask for full screen; the window decides what that means.
@@ -101,6 +142,12 @@ void TEngineBrowser::ApplySettings() {
   // A page opens a window only in answer to a click or key press on it, as
   // browsers block pop-ups; a script on its own gets null from window.open.
   settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  // A page's "copy" button writes to the clipboard; reading it stays
+  // refused (the engine asks nobody about a read).
+  settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, true);
+  // PDF links show in the engine's viewer.
+  settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
+  settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
   const QString& userAgent = control_.settings_.userAgent;
   if (!userAgent.isEmpty()) webPage_->profile()->setHttpUserAgent(userAgent);
   webPage_->setZoomFactor(control_.settings_.zoomFactor);
@@ -173,6 +220,28 @@ void TEngineBrowser::Focus() {
   view_->setFocus();
 }
 
+void TEngineBrowser::AskToClose() {
+  if (std::exchange(closeAsked_, true)) return;  // asked already
+  closeWait_.start();
+  webPage_->triggerAction(QWebEnginePage::RequestClose);
+}
+
+void TEngineBrowser::LeaveAsked() {
+  // The user takes the time they take.
+  closeWait_.stop();
+}
+
+void TEngineBrowser::LeaveAnswered(bool leave) {
+  // Leaving, the page's close request follows.
+  if (leave || !std::exchange(closeAsked_, false)) return;
+  emit control_.CloseRefused();
+}
+
+void TEngineBrowser::CloseGoesAhead() {
+  closeWait_.stop();
+  if (std::exchange(closeAsked_, false)) emit control_.CloseAllowed();
+}
+
 bool TEngineBrowser::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type,
                                       bool isMainFrame) {
   using TKind = TEmbeddedWB::TNavigationKind;
@@ -205,6 +274,7 @@ QWebEnginePage* TEngineBrowser::CreateWindow(bool toolbar) {
     case TKind::Plain: {
       // A plain engine window without a skin, as the engine opens on its own.
       auto* view = new QWebEngineView;
+      view->setPage(new QWebEnginePage(webPage_->profile(), view));
       view->setAttribute(Qt::WA_DeleteOnClose);
       // Opened for a script, it closes when its page asks.
       connect(view->page(), &QWebEnginePage::windowCloseRequested, view, &QWidget::close);
@@ -230,9 +300,16 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
   }
   switch (event->type()) {
+    case QEvent::KeyPress:
+      // Esc leaves a page's full screen, as browsers have it.
+      if (fullScreen_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        webPage_->triggerAction(QWebEnginePage::ExitFullScreen);
+        return true;
+      }
+      control_.UserActed();
+      break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::KeyPress:
     case QEvent::TouchBegin:
       control_.UserActed();
       break;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QTimer>
 #include <QWebEnginePage>
 
 #include "TBrowserEngine.h"
@@ -45,6 +46,14 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   void Show() override;
   bool Shown() const override;
   void Focus() override;
+  void AskToClose() override;
+  // The page's beforeunload question is shown, and was answered.
+  void LeaveAsked();
+  void LeaveAnswered(bool leave);
+
+  // How long a page that was asked to close may take to answer before the
+  // window closes without it (a page whose process hangs).
+  static constexpr int kCloseAnswerMs = 3000;
 
   // What the page asks, answered by the control.
   bool AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
@@ -56,6 +65,8 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
 
  private:
   void ApplySettings();
+  // Logins, certificates, permissions and printing, as a page asks for them.
+  void AnswerSiteQuestions();
   // The view at the control's size, but never larger than its window.
   void FitView();
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
@@ -65,6 +76,8 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   void OnPageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status, int exitCode);
   // Watches the widget the engine shows the page in for the user's input.
   void WatchPageWidget();
+  // The page asked to close lets it.
+  void CloseGoesAhead();
 
   TEmbeddedWB& control_;
   QWebEngineView* view_;       // a child of the control, deleted with this side
@@ -78,5 +91,8 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
     bool allowed = false;
   };
   QHash<QString, TOriginDownloads> downloadsUnasked_;
-  QUrl loadedByProgram_;  // the address the program last told the page to open
+  QUrl loadedByProgram_;     // the address the program last told the page to open
+  bool fullScreen_ = false;  // the page is in full screen
+  bool closeAsked_ = false;  // AskToClose waits for the page's answer
+  QTimer closeWait_;
 };

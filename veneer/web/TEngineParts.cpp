@@ -1,10 +1,10 @@
 #include "TEngineParts.h"
 
 #include <QQuickWindow>
-#include <QWebEngineProfile>
 #include <utility>
 
 #include "EngineCommands.h"
+#include "EngineProfile.h"
 #include "TEngineBrowser.h"
 #include "ViewDrawing.h"
 
@@ -81,7 +81,7 @@ std::unique_ptr<TBrowserEngine> TEngineParts::Start(TEmbeddedWB& control) {
     const TEngineSwitches switches(kEngineSwitches);
     const TPageAccessibility accessibility;
 #endif
-    QWebEngineProfile::defaultProfile();
+    ProgramProfile();
   }
   return std::make_unique<TEngineBrowser>(control);
 }

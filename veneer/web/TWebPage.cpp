@@ -1,12 +1,16 @@
 #include "TWebPage.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
+#include "EngineProfile.h"
 #include "PageDialogs.h"
 #include "TEngineBrowser.h"
 
 TWebPage::TWebPage(TEngineBrowser& browser, QWidget& window, QObject* parent)
-    : QWebEnginePage(parent), browser_(browser), dialogs_(std::make_unique<TPageDialogs>(window)) {
+    : QWebEnginePage(ProgramProfile(), parent),
+      browser_(browser),
+      dialogs_(std::make_unique<TPageDialogs>(window)) {
   connect(this, &QWebEnginePage::loadStarted, this, [this] { dialogs_->NewDocument(); });
 }
 
@@ -17,7 +21,15 @@ void TWebPage::javaScriptAlert(const QUrl&, const QString& message) {
 }
 
 bool TWebPage::javaScriptConfirm(const QUrl&, const QString& message) {
-  return dialogs_->Confirm(message);
+  // The engine asks its beforeunload question as a confirm of its own text.
+  static const QString leaving = QCoreApplication::translate(
+      "QWebEnginePage",
+      "Are you sure you want to leave this page? Changes that you made may not be saved.");
+  if (message != leaving) return dialogs_->Confirm(message);
+  browser_.LeaveAsked();
+  const bool leave = dialogs_->Leave(message);
+  browser_.LeaveAnswered(leave);
+  return leave;
 }
 
 bool TWebPage::javaScriptPrompt(const QUrl&, const QString& message, const QString& defaultValue,
