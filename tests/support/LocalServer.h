@@ -4,6 +4,7 @@
 #include <QHostAddress>
 #include <QMap>
 #include <QProcess>
+#include <QSet>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -38,6 +39,8 @@ class TLocalServer : public QTcpServer {
     pages_[path] = bytes;
     downloads_[path] = name;
   }
+  // Never answers path: a load that waits for it goes on until stopped.
+  void Hold(const QString& path) { held_ << path; }
   // Answers path with a permanent redirect to location.
   void Redirect(const QString& path, const QString& location) { redirects_[path] = location; }
   // Answers path with 401 and Basic authentication of the realm, until a
@@ -108,6 +111,7 @@ class TLocalServer : public QTcpServer {
         socket->disconnectFromHost();
         return;
       }
+      if (held_.contains(page)) return;
       if (redirects_.contains(page)) {
         socket->write(
             "HTTP/1.1 301 Moved Permanently\r\nLocation: " + redirects_.value(page).toUtf8() +
@@ -132,6 +136,7 @@ class TLocalServer : public QTcpServer {
 
   QMap<QString, QByteArray> pages_;
   QMap<QString, QString> redirects_;
+  QSet<QString> held_;
   QMap<QString, QString> downloads_;
   QMap<QString, QByteArray> types_;
   QMap<QString, TProtection> protected_;

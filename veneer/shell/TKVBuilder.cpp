@@ -9,6 +9,7 @@
 #include "DesignFile.h"
 #include "DesignLoader.h"
 #include "GlShareContext.h"
+#include "KeyboardShortcuts.h"
 #include "PageClosing.h"
 #include "ProgramStart.h"
 #include "RememberedTexts.h"
@@ -59,6 +60,7 @@ TKVBuilder::TKVBuilder(const TDesignFolders& folders, QWidget* owner) : TKelForm
   // A design that cannot be read is reported before the engine starts.
   QByteArray design = ReadDesign(folders);
   BuildForm();
+  AddKeyboardShortcuts(*this);
   pageClosing_ = new TPageClosing(this);
   connect(pageClosing_, &TPageClosing::Allowed, this, [this] {
     pagesLetClose_ = true;

@@ -152,6 +152,15 @@ qreal TEmbeddedWB::ZoomOfStep(int step) {
   return kFactors[std::clamp(step, 0, 4)];
 }
 
+int TEmbeddedWB::TextSize() const {
+  int nearest = 0;
+  for (int step = 1; step <= 4; ++step)
+    if (qAbs(ZoomOfStep(step) - settings_.zoomFactor) <
+        qAbs(ZoomOfStep(nearest) - settings_.zoomFactor))
+      nearest = step;
+  return nearest;
+}
+
 void TEmbeddedWB::SetTextSize(int step) {
   settings_.zoomFactor = ZoomOfStep(step);
   if (engine_) engine_->SetZoomFactor(settings_.zoomFactor);

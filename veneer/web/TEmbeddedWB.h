@@ -82,6 +82,8 @@ class TEmbeddedWB : public QWidget {
   // taken when the engine starts.
   void SetLocalFolders(const QStringList& folders) { settings_.localFolders = folders; }
 
+  // The text size step nearest to the zoom factor now.
+  int TextSize() const;
   // The zoom factor of a text size step.
   static qreal ZoomOfStep(int step);
 

@@ -300,6 +300,10 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
   }
   switch (event->type()) {
+    case QEvent::ShortcutOverride:
+      // In full screen Esc is the page's, before the window's Stop.
+      if (fullScreen_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) event->accept();
+      break;
     case QEvent::KeyPress:
       // Esc leaves a page's full screen, as browsers have it.
       if (fullScreen_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
