@@ -10,7 +10,7 @@ packages=(
   libxcb-shape0-dev libxcb1-dev libx11-dev
   xvfb xauth xdotool x11-utils openbox imagemagick fonts-dejavu-core pulseaudio pulseaudio-utils
   dpkg-dev desktop-file-utils appstream
-  python3-xlib openssl
+  python3-xlib openssl dbus-daemon
 )
 # The installer's Windows backend is built with mingw-w64 and tested under
 # Wine, and the Debian package is checked with lintian; what these recommend

@@ -52,17 +52,9 @@ class TestKeyboard : public QObject {
     server_.Page("/other", "<title>other</title>");
     server_.Page("/slow", "<title>slow</title><img src='/never'>");
     server_.Hold("/never");
-    folder_ = SkinnedFolder({500, 400}, {"NormalState=Normal"},
-                            QStringList{"Object=Web", "end", "Object=Edit", "Name=Address",
-                                        "Style=Addressbar:Main Web", "Parent=Main Dialog", "end"} +
-                                StateWithWeb(QStringLiteral("Normal"), {0, 40, 500, 360},
-                                             {"Object=Edit", "Name=Address", "Left=10", "Top=10",
-                                              "Width=300", "Height=20", "end"}));
+    folder_ = AddressBoxOverPage();
     window_ = std::make_unique<TKVBuilder>(folder_->Folders());
-    window_->move(0, 0);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(ShowAtTheTopLeft(*window_));
   }
 
   // Each row starts on the counting page with the focus in the page, does
@@ -73,9 +65,7 @@ class TestKeyboard : public QObject {
     QTest::addColumn<QStringList>("press");
     QTest::addColumn<QString>("after");
     const auto row = [](const char* name, const char* before, QStringList press,
-                        const char* after) {
-      QTest::newRow(name) << before << press << after;
-    };
+                        const char* after) { QTest::newRow(name) << before << press << after; };
     row("F5 reloads", "", {"key", "F5"}, "reloaded");
     row("Ctrl+R reloads", "", {"key", "ctrl+r"}, "reloaded");
     row("Alt+Left goes back", "other", {"key", "alt+Left"}, "on count");
@@ -139,11 +129,10 @@ class TestKeyboard : public QObject {
                                }),
                                10000);
       QTest::keyClicks(find->findChild<QLineEdit*>(QStringLiteral("FindText")), "needle");
-      QTRY_VERIFY_WITH_TIMEOUT(!found.isEmpty() && found.last()
-                                                       .value(0)
-                                                       .value<QWebEngineFindTextResult>()
-                                                       .numberOfMatches() == 1,
-                               10000);
+      QTRY_VERIFY_WITH_TIMEOUT(
+          !found.isEmpty() &&
+              found.last().value(0).value<QWebEngineFindTextResult>().numberOfMatches() == 1,
+          10000);
       find->close();
     } else if (after == "print dialog") {
       // The dialog runs its own loop: it is closed from a timer of that loop.

@@ -125,8 +125,8 @@ class TestLocalFiles : public QObject {
     window_->Web->page()->profile()->setDownloadPath(downloads_);
   }
 
-  // Whatever path a server puts in the name, one Enter in the Save dialog
-  // writes the file into the download folder, under the name alone.
+  // Whatever path a server puts in the name, the file is saved in the
+  // download folder, under the name alone, without a question.
   void keepsADownloadInItsFolder_data() {
     QTest::addColumn<QString>("suggested");
     QTest::addColumn<QString>("saved");
@@ -143,33 +143,20 @@ class TestLocalFiles : public QObject {
     const TTree before = Snapshot(home_.path());
     const QString path = QStringLiteral("/file%1").arg(++downloadsAsked_);
     server_.Download(path, suggested, "the file's bytes");
-    // The dialog runs its own event loop, inside the engine's call: the
-    // user's keys come from a timer that runs in that loop. One Enter saves;
-    // any further question (a file to replace) is a fault, answered No.
+    // Any question (where to save, a file to replace) is a fault, refused.
     QTimer user;
-    int entered = 0;
     QStringList questions;
     connect(&user, &QTimer::timeout, this, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        questions << box->text();
-        box->reject();
-      } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-        // Pressed from the event loop, so that a question Enter brings up
-        // meets this timer free to run again.
-        QWidget* field = dialog->focusWidget() ? dialog->focusWidget() : dialog;
-        if (entered++ == 0)
-          QTimer::singleShot(0, field, [field] { QTest::keyClick(field, Qt::Key_Return); });
-        else
-          dialog->reject();
+      if (QDialog* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        questions << modal->windowTitle();
+        modal->reject();
       }
     });
     user.start(100);
     window_->Web->Navigate(server_.Url(path));
-    QTRY_VERIFY_WITH_TIMEOUT(entered > 0 && !QApplication::activeModalWidget(), 30000);
-    QCOMPARE(questions, QStringList());
     const QString file = QDir(downloads_).filePath(saved);
     QTRY_COMPARE_WITH_TIMEOUT(ReadText(file), QByteArray("the file's bytes"), 30000);
+    QCOMPARE(questions, QStringList());
     QCOMPARE(Changed(before, Snapshot(home_.path())),
              QStringList{QDir(home_.path()).relativeFilePath(file)});
     if (QFileInfo(suggested).isAbsolute()) QVERIFY(!QFileInfo::exists(suggested));

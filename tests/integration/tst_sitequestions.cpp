@@ -328,10 +328,7 @@ class TestSiteQuestions : public QObject {
             StateWithWeb(QStringLiteral("Normal"), {0, 40, 400, 260},
                          {"Object=Button", "Name=Exit", "Left=0", "Top=0", "end"}));
     window_ = std::make_unique<TKVBuilder>(folder_->Folders());
-    window_->move(0, 0);
-    window_->show();
-    window_->activateWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QVERIFY(ShowAtTheTopLeft(*window_));
   }
 
   bool Load(const QString& path) {

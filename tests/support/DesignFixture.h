@@ -86,3 +86,14 @@ inline QStringList CancellingHook(const QString& text, const QStringList& lines 
 inline QStringList StyledLabel(const QString& name, const QString& style) {
   return {"Object=Label", "Name=" + name, "Parent=Main Dialog", "Style=" + style, "end"};
 }
+
+// A window of 500 x 400 with an address box bound to the main web view at
+// the top and the page beneath it.
+inline std::unique_ptr<TDesignFolder> AddressBoxOverPage() {
+  return SkinnedFolder({500, 400}, {"NormalState=Normal"},
+                       QStringList{"Object=Web", "end", "Object=Edit", "Name=Address",
+                                   "Style=Addressbar:Main Web", "Parent=Main Dialog", "end"} +
+                           StateWithWeb(QStringLiteral("Normal"), {0, 40, 500, 360},
+                                        {"Object=Edit", "Name=Address", "Left=10", "Top=10",
+                                         "Width=300", "Height=20", "end"}));
+}

@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
+#include <memory>
 #include <utility>
 
 // A web server on 127.0.0.1 for the tests: serves fixed pages by path and
@@ -38,6 +40,13 @@ class TLocalServer : public QTcpServer {
   void Download(const QString& path, const QString& name, const QByteArray& bytes) {
     pages_[path] = bytes;
     downloads_[path] = name;
+  }
+  // Answers path with bytes to save, 64 KiB every msPerChunk, under the name
+  // the server suggests (none where empty); after held bytes, when given,
+  // it sends no more and leaves the answer open.
+  void Trickle(const QString& path, const QString& name, const QByteArray& bytes, int msPerChunk,
+               qsizetype held = -1) {
+    trickles_[path] = {name, bytes, msPerChunk, held < 0 ? bytes.size() : held};
   }
   // Never answers path: a load that waits for it goes on until stopped.
   void Hold(const QString& path) { held_ << path; }
@@ -112,6 +121,7 @@ class TLocalServer : public QTcpServer {
         return;
       }
       if (held_.contains(page)) return;
+      if (trickles_.contains(page)) return Send(socket, trickles_.value(page));
       if (redirects_.contains(page)) {
         socket->write(
             "HTTP/1.1 301 Moved Permanently\r\nLocation: " + redirects_.value(page).toUtf8() +
@@ -134,6 +144,33 @@ class TLocalServer : public QTcpServer {
     });
   }
 
+  struct TTrickle {
+    QString name;
+    QByteArray bytes;
+    int msPerChunk;
+    qsizetype held;
+  };
+
+  void Send(QTcpSocket* socket, const TTrickle& trickle) {
+    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n" +
+                  (trickle.name.isEmpty() ? QByteArray()
+                                          : "Content-Disposition: attachment; filename=\"" +
+                                                trickle.name.toUtf8() + "\"\r\n") +
+                  "Content-Length: " + QByteArray::number(trickle.bytes.size()) +
+                  "\r\nConnection: close\r\n\r\n");
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, trickle, sent] {
+      const qsizetype chunk = std::min<qsizetype>(65536, trickle.held - *sent);
+      if (chunk <= 0) return timer->stop();
+      socket->write(trickle.bytes.mid(*sent, chunk));
+      *sent += chunk;
+      if (*sent == trickle.bytes.size()) socket->disconnectFromHost();
+    });
+    timer->start(trickle.msPerChunk);
+  }
+
+  QMap<QString, TTrickle> trickles_;
   QMap<QString, QByteArray> pages_;
   QMap<QString, QString> redirects_;
   QSet<QString> held_;

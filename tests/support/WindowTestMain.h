@@ -8,6 +8,15 @@
 #include "GlShareContext.h"
 #include "ProgramStart.h"
 
+// Shows a window at the screen's top left, active, and waits until it is
+// on screen.
+inline bool ShowAtTheTopLeft(QWidget& window) {
+  window.move(0, 0);
+  window.show();
+  window.activateWindow();
+  return QTest::qWaitForWindowExposed(&window);
+}
+
 // How a test that builds real main windows starts: the program's own
 // start-up (sandbox, platform), an X server required. With the engine
 // linked in, the OpenGL context is made with the application object; with

@@ -20,6 +20,11 @@ TBrowserTie<View>::TBrowserTie(TDesignHost& owner, TEmbeddedWB& browser)
                    &TBrowserTie::CommandStateChange);
   QObject::connect(&browser, &TEmbeddedWB::SameDocumentNavigation, this,
                    &TBrowserTie::SameDocumentNavigation);
+  // A navigation that ends without a page of its own (a download, a load
+  // stopped) leaves the page that is there: the address boxes show it again.
+  QObject::connect(&browser, &TEmbeddedWB::loadFinished, this, [this](bool ok) {
+    if (!ok) this->FollowAddress(this->Browser->LocationURL());
+  });
 }
 
 template <class View>

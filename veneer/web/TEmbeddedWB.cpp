@@ -97,6 +97,7 @@ bool TEmbeddedWB::AcceptNavigation(const QUrl& url, TNavigationKind kind, bool i
   if (isMainFrame && accepted) {
     pageStep_ = step;
     committedUrl_ = url;
+    if (byUser) userNavigation_ = url;
   }
   return accepted;
 }

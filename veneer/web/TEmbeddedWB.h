@@ -174,4 +174,6 @@ class TEmbeddedWB : public QWidget {
   // moves within itself.
   QUrl committedUrl_;
   QElapsedTimer sinceUserAction_;  // invalid until the first click or key press
+  // The last address the user's click or key press opened in the page.
+  QUrl userNavigation_;
 };

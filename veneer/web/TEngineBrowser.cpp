@@ -15,7 +15,8 @@
 #include <QWebEngineView>
 #include <utility>
 
-#include "FileNames.h"
+#include "DownloadPlace.h"
+#include "DownloadsWindow.h"
 #include "LocalFileGuard.h"
 #include "PageCrashNote.h"
 #include "PagePrinting.h"
@@ -326,12 +327,13 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TEngineBrowser::MayDownload(const QUrl& url) {
-  // What the user starts with a click or key press on the page goes ahead,
-  // and so does an address the program was told to open.
+  // What the user starts with a click or key press on the page goes ahead.
   if (control_.sinceUserAction_.isValid() &&
       control_.sinceUserAction_.elapsed() <= TEmbeddedWB::kUserActionMs)
     return true;
-  if (url == loadedByProgram_) return true;
+  // So do the address the user opened, however long its server takes to
+  // answer, and one the program was told to open.
+  if (url == control_.userNavigation_ || url == loadedByProgram_) return true;
   // A page on its own gets its first download; for more it asks once.
   const QString origin = webPage_->url()
                              .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |
@@ -379,28 +381,16 @@ void TEngineBrowser::WatchPageWidget() {
 
 void TEngineBrowser::OnDownloadRequested(QWebEngineDownloadRequest* download) {
   if (download->page() != webPage_) return;
-  // A page saved with "Save as" already has its file; anything else asks
-  // where to go. What the server or page suggests is a name only, offered
-  // in the profile's download folder: the engine takes the folders in it as
-  // a path from there. The user may pick another folder or name.
+  // A page saved with "Save as" already has its file; anything else finds
+  // its place, or asks for it.
   if (!download->isSavePageDownload()) {
-    if (!MayDownload(download->url())) {
+    if (!MayDownload(download->url()) || !PlaceDownload(*download, &control_)) {
       download->cancel();
       return;
     }
-    const QString path = QFileDialog::getSaveFileName(
-        &control_, QStringLiteral("Save"),
-        QDir(webPage_->profile()->downloadPath())
-            .filePath(DownloadFileName(download->suggestedFileName())));
-    if (path.isEmpty()) {
-      download->cancel();
-      return;
-    }
-    const QFileInfo chosen(path);
-    download->setDownloadDirectory(chosen.absolutePath());
-    download->setDownloadFileName(chosen.fileName());
   }
   download->accept();
+  TDownloadsWindow::Instance().Add(download, control_.window());
 }
 
 // The control's engine-typed parts, for code linked with the engine.
