@@ -57,6 +57,16 @@ void TBButton::Wire() {
                 : command == QLatin1String("Forward") ? THistoryStep::Forward
                                                       : THistoryStep::None;
   Button->ShowsPressed = !onPress_;
+  Button->setAccessibleName(SpokenName());
+}
+
+QString TBButton::SpokenName() const {
+  if (!Button->toolTip().isEmpty()) return Button->toolTip();
+  const QString& command = Action->Command;
+  if (command == QLatin1String("Navigate to Target"))
+    return command + QStringLiteral(": ") + Action->Parameter;
+  if (command == QLatin1String("Set State")) return Action->Parameter;
+  return command.isEmpty() ? Name() : command;
 }
 
 namespace {

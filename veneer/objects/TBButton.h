@@ -29,6 +29,13 @@ class TBButton : public TBKel {
   // Places the button against the window: anchored at the right or bottom,
   // it keeps its distance to that edge of a window larger than its skin.
   void PlaceButton();
+  // What assistive technology calls the button: its hint where it has one,
+  // else what its action does ("Back", "Navigate to Target: <address>",
+  // the state's name for "Set State").
+  QString SpokenName() const;
+  // Whether the keyboard can press it: the keyboard cannot drag, so moving
+  // and sizing stay the mouse's.
+  bool TakesKeys() const { return !onPress_; }
 
   // What its record's keys do.
   void SetParentByName(const QString& name);

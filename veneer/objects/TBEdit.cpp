@@ -230,6 +230,9 @@ void TBEdit::FollowAddress(const QString& url) {
 
 void TBEdit::PlaceEdit() {
   if (!control_) return;
+  // Assistive technology names the field as the design does.
+  control_->setAccessibleName(Name());
+  if (address_ && address_->lineEdit()) address_->lineEdit()->setAccessibleName(Name());
   const QRect placed = PlaceAgainstWindow(Owner(), Anchors, Left, Top, Width, Height);
   if (!address_) {
     control_->setGeometry(placed);

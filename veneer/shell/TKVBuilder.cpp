@@ -8,6 +8,7 @@
 #include "DesignErrors.h"
 #include "DesignFile.h"
 #include "DesignLoader.h"
+#include "FocusOrder.h"
 #include "GlShareContext.h"
 #include "KeyboardShortcuts.h"
 #include "PageClosing.h"
@@ -138,6 +139,10 @@ void TKVBuilder::setVisible(bool visible) {
   // A window that the window system never lets paint (covered, or on
   // another desktop) still gets its pages.
   QTimer::singleShot(kFirstFrameLatestMs, this, &TKVBuilder::StartEngines);
+}
+
+bool TKVBuilder::focusNextPrevChild(bool next) {
+  return MoveFocus(*this, next) || TKelForm::focusNextPrevChild(next);
 }
 
 void TKVBuilder::closeEvent(QCloseEvent* event) {

@@ -67,6 +67,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
   // The first frame starts the engine (see StartEngines).
   void paintEvent(QPaintEvent* event) override;
   void moveEvent(QMoveEvent* event) override;

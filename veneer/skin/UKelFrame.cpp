@@ -2,8 +2,10 @@
 
 #include <QCursor>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "ButtonAccessibility.h"
 #include "ScreenCursor.h"
 
 TKelFrame::TKelFrame(QWidget* parent) : TZFrame(parent), TKelSkinned(*this, kFrame) {}
@@ -14,6 +16,7 @@ void TKelFrame::Resize() {
 }
 
 TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
+  MakeButtonsAccessible();
   // The button shows its own images first; whoever listens to the press
   // after it sees the pressed image already shown.
   connect(this, &TZSurface::MouseDown, this, [this] {
@@ -102,4 +105,50 @@ void TKelButton::mouseReleaseEvent(QMouseEvent* event) {
   TKelFrame::mouseReleaseEvent(event);
   // After the grab ends the pointer may be somewhere else.
   FollowPointer(rect().contains(mapFromGlobal(QCursor::pos())));
+}
+
+void TKelButton::Press() {
+  if (isEnabled()) emit Clicked();
+}
+
+void TKelButton::ShowRestingImage() {
+  if (isEnabled()) ShowImage(pointerInside_ || hasFocus() ? biOver : biNormal);
+}
+
+void TKelButton::focusInEvent(QFocusEvent* event) {
+  TKelFrame::focusInEvent(event);
+  ShowRestingImage();
+}
+
+void TKelButton::focusOutEvent(QFocusEvent* event) {
+  TKelFrame::focusOutEvent(event);
+  ShowRestingImage();
+}
+
+namespace {
+
+bool IsPressKey(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return ||
+         event.key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+void TKelButton::keyPressEvent(QKeyEvent* event) {
+  if (!IsPressKey(*event)) return TKelFrame::keyPressEvent(event);
+  // Space clicks when it is let go, as a mouse button does; Enter at once.
+  if (event->key() == Qt::Key_Space) {
+    if (!event->isAutoRepeat() && ShowsPressed && isEnabled()) ShowImage(biPressed);
+  } else if (!event->isAutoRepeat()) {
+    Press();
+  }
+  event->accept();
+}
+
+void TKelButton::keyReleaseEvent(QKeyEvent* event) {
+  if (event->key() != Qt::Key_Space || event->isAutoRepeat())
+    return TKelFrame::keyReleaseEvent(event);
+  event->accept();
+  ShowRestingImage();
+  Press();
 }

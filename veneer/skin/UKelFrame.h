@@ -28,6 +28,9 @@ class TKelButton : public TKelFrame {
   virtual void ShowImage(TButtonImage kind);
   // Shows the normal or the disabled image, then enables or disables.
   void SetEnabled(bool value);
+  // A click by other means than the mouse: Space or Enter on the focused
+  // button, or assistive technology's press.
+  void Press();
 
   // Where an image name with no drive part is read from.
   static QString ImagePath(const QString& name, const TDesignFolders& folders);
@@ -52,11 +55,21 @@ class TKelButton : public TKelFrame {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  // The window's Tab walk gives the button the focus (its policy stays
+  // NoFocus, so that a window that becomes active gives it to its page, not
+  // to a button): it shows its touched image while it has the focus, its
+  // pressed image while Space is held.
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   // Qt holds back enter and leave while a button is down on the control;
   // the pointer's crossings are followed here instead.
   void FollowPointer(bool inside);
+  // The image for where the pointer is and whether the button has the focus.
+  void ShowRestingImage();
 
   bool leftDown_ = false;
   bool doubleClick_ = false;  // the left button went down as a double-click

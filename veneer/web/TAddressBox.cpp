@@ -27,14 +27,16 @@ class TItemHeight : public QStyledItemDelegate {
 
 TAddressBox::TAddressBox(QWidget* parent) : QComboBox(parent) {
   setEditable(true);
+  // Only Enter or a pick from the lists opens an address: the focus leaving
+  // the box with a remembered address in it (a click on the page) does not.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
   setInsertPolicy(QComboBox::NoInsert);
   setMaxCount(kMaxTyped);
   completer()->setCaseSensitivity(Qt::CaseInsensitive);
   completer()->setCompletionMode(QCompleter::PopupCompletion);
   FillList();
   setEditText(QString());
-  connect(this, &QComboBox::activated, this,
-          [this](int index) { emit UrlSelected(itemText(index)); });
+  connect(this, &QComboBox::activated, this, [this](int index) { Select(itemText(index)); });
 }
 
 QStringList TAddressBox::TypedAddresses() {
@@ -96,5 +98,11 @@ void TAddressBox::keyPressEvent(QKeyEvent* event) {
   if (text.isEmpty()) return;
   const QString address = UrlFromAddress(text).toString();
   SetAddress(address);
+  Select(address);
+}
+
+void TAddressBox::Select(const QString& address) {
+  // The completion list goes with it, so that it takes no later click.
+  completer()->popup()->hide();
   emit UrlSelected(address);
 }

@@ -39,6 +39,8 @@ class TAddressBox : public QComboBox {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // Opens the address the user entered or picked.
+  void Select(const QString& address);
   void FillList();
 
   int itemHeight_ = 0;
