@@ -23,6 +23,7 @@
 #include "TKVBuilder.h"
 #include "TextFiles.h"
 #include "WindowTestMain.h"
+#include "XFocus.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ class TestDownloads : public QObject {
                                QDBusConnection::ExportAllSlots));
     TStderrCapture trace;
     QVERIFY(Download("later"));
-    QProcess::execute(QStringLiteral("xdotool"), {"windowfocus", RootWindow()});
+    FocusNoWindow();
     QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeWindow(), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(service.told, QStringList{"Download finished: later.bin"}, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -223,14 +224,6 @@ class TestDownloads : public QObject {
     Click(link);
     if (!QTest::qWaitFor([before] { return Rows().size() > before; }, 30000)) return nullptr;
     return Rows().last();
-  }
-
-  static QString RootWindow() {
-    QProcess info;
-    info.start(QStringLiteral("xwininfo"), {"-root"});
-    info.waitForFinished();
-    const QString out = QString::fromLatin1(info.readAllStandardOutput());
-    return out.section(QStringLiteral("Window id: "), 1).section(' ', 0, 0);
   }
 
   // A session bus of the test's own, so that no desktop's service answers.

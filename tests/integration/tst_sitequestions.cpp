@@ -25,6 +25,7 @@
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
 #include "WindowTestMain.h"
+#include "XFocus.h"
 
 namespace {
 
@@ -258,6 +259,29 @@ class TestSiteQuestions : public QObject {
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     TProgramRun next(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
     QCOMPARE(next.WaitForLine(QStringLiteral("veneer: question ")), line + "remembered");
+  }
+
+  // Asked while the user is in another program, the question waits until
+  // the window is active again.
+  void aQuestionWaitsForTheWindowToBeActive() {
+    TLocalServer server;
+    server.Page("/notify", server_.Page("/notify"));
+    int asked = 0;
+    TUser user(QStringLiteral("PermissionQuestion"), {[&asked](QWidget& box) {
+                 ++asked;
+                 ClickButton(box, QStringLiteral("Allow"));
+               }});
+    FocusNoWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeWindow(), 10000);
+    window_->Web->Navigate(server.Url(QStringLiteral("/notify")));
+    QTRY_COMPARE_WITH_TIMEOUT(window_->Web->title(), QStringLiteral("asking"), 30000);
+    QTest::qWait(1500);
+    QCOMPARE(user.Met(), 0);
+    // The user comes back to the window.
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {"windowfocus", QString::number(window_->winId())});
+    QTRY_COMPARE_WITH_TIMEOUT(window_->Web->title(), QStringLiteral("granted"), 30000);
+    QCOMPARE(asked, 1);
   }
 
   // A page that asks to be warned gets its question when the window closes:
