@@ -1,6 +1,7 @@
 #include "WebViewBrowsers.h"
 
 #include <QTimer>
+#include <utility>
 
 #include "BrowserCommands.h"
 #include "MainWebCommands.h"
@@ -92,7 +93,16 @@ TWindowOpening TBMainWebBrowser::CreateWindow(bool toolbar) {
 
 TBToolWebBrowser::TBToolWebBrowser(TDesignHost& owner, TEmbeddedWB& browser)
     : TBrowserTie(owner, browser) {
-  connect(ReloadTimer, &QTimer::timeout, this, [this] { Browser->Refresh(); });
+  // The reload waits while nobody can see the page.
+  connect(ReloadTimer, &QTimer::timeout, this, [this] {
+    if (Browser->Seen())
+      Browser->Refresh();
+    else
+      reloadDue_ = true;
+  });
+  connect(&browser, &TEmbeddedWB::SeenChanged, this, [this](bool seen) {
+    if (seen && std::exchange(reloadDue_, false)) Browser->Refresh();
+  });
 }
 
 QWidget* TBToolWebBrowser::Control() const {

@@ -63,4 +63,7 @@ class TBToolWebBrowser : public TBrowserTie<TBToolWeb> {
  private:
   bool AcceptNavigation(const TNavigationRequest& request) override;
   TWindowOpening CreateWindow(bool toolbar) override;
+
+  // A reload that came while the page could not be seen, made once it is.
+  bool reloadDue_ = false;
 };

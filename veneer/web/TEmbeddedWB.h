@@ -51,6 +51,10 @@ class TEmbeddedWB : public QWidget {
   // Whether the engine's side runs: the page's commands need it (see
   // TEngineModule), and have nothing to act on before.
   bool EngineStarted() const { return engine_ != nullptr; }
+  // Whether the user can see the page: its view shown in a window that is
+  // not minimised. A page that cannot be seen is frozen (its scripts and
+  // animations wait) and goes on where it was once seen again.
+  bool Seen() const { return seen_; }
   // Asks the page whether it may close: CloseAllowed at once without an
   // engine, else when the page lets it, or CloseRefused when the user stays.
   void AskToClose();
@@ -119,6 +123,7 @@ class TEmbeddedWB : public QWidget {
   void WindowSetGeometry(const QRect& geometry);
   // The page asks for its window to close (window.close).
   void WindowCloseRequested();
+  void SeenChanged(bool seen);
   // The answers to AskToClose.
   void CloseAllowed();
   void CloseRefused();
@@ -174,6 +179,7 @@ class TEmbeddedWB : public QWidget {
   // moves within itself.
   QUrl committedUrl_;
   QElapsedTimer sinceUserAction_;  // invalid until the first click or key press
+  bool seen_ = true;
   // The last address the user's click or key press opened in the page.
   QUrl userNavigation_;
 };

@@ -296,8 +296,11 @@ QWebEnginePage* TEngineBrowser::CreateWindow(bool toolbar) {
 }
 
 bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
+    QMetaObject::invokeMethod(this, &TEngineBrowser::FollowSight, Qt::QueuedConnection);
   if (watched == &control_ || watched == window_) {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::ParentChange) FitView();
+    if (type == QEvent::Resize || type == QEvent::ParentChange) FitView();
     return QObject::eventFilter(watched, event);
   }
   switch (event->type()) {
@@ -371,6 +374,24 @@ void TEngineBrowser::FitView() {
     if (window_ != &control_) window_->installEventFilter(this);
   }
   view_->setGeometry(QRect(QPoint(0, 0), control_.size().boundedTo(window->size())));
+}
+
+void TEngineBrowser::FollowSight() {
+  const bool seen =
+      view_->isVisible() && window_ && !(window_->windowState() & Qt::WindowMinimized);
+  if (seen == control_.seen_ || (!seen && webPage_->recentlyAudible())) return;
+  control_.seen_ = seen;
+  // A page can be frozen only while it is not shown; shown again it is
+  // woken first.
+  if (seen) {
+    webPage_->setLifecycleState(QWebEnginePage::LifecycleState::Active);
+    webPage_->setVisible(true);
+  } else {
+    webPage_->setVisible(false);
+    webPage_->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+  }
+  Trace("page-sight", {{"browser", control_.BrowserName()}, {"seen", seen ? "1" : "0"}});
+  emit control_.SeenChanged(seen);
 }
 
 void TEngineBrowser::WatchPageWidget() {

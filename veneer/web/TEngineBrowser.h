@@ -69,6 +69,9 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   void AnswerSiteQuestions();
   // The view at the control's size, but never larger than its window.
   void FitView();
+  // Freezes the page while the user cannot see it and wakes it when seen;
+  // a page that plays sound goes on.
+  void FollowSight();
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
   // Whether a download may go on to ask where to save it: one the user
   // started, a page's first on its own, and more when the user allows them.
