@@ -35,13 +35,15 @@ QVector<uint> CoarsePixels(QSize size, QRgb colour) {
   return pixels;
 }
 
-// A checker of single pixels and no invisible colour: a shape made from it
-// would have no cut corner. The phase tells one image's from another's.
+// A checker of single pixels with no cut corner, its one pixel of the
+// invisible colour (at 16, 16) under an opaque pixel of the image. The
+// phase tells one image's from another's.
 QVector<uint> CheckerPixels(QSize size, int phase) {
   QVector<uint> pixels(size.width() * size.height());
   for (int y = 0; y < size.height(); ++y)
     for (int x = 0; x < size.width(); ++x)
       pixels[y * size.width() + x] = (x + y + phase) % 2 == 0 ? kFineEven : kFineOdd;
+  pixels[16 * size.width() + 16] = kKey;
   return pixels;
 }
 
@@ -165,6 +167,9 @@ class TestFinePixels : public QObject {
     const std::pair<QRgb, QRgb> checker(kFineEven & 0xFFFFFFu, kFineOdd & 0xFFFFFFu);
     const bool fine = sibling == TSibling::Fine;
     QCOMPARE(DevicePixels(window, QPoint(10, 60)), fine ? checker : Plain(kSkinColour));
+    // The image's shape shows the image where the sibling is transparent.
+    QCOMPARE(DevicePixels(window, QPoint(8, 8)),
+             fine ? std::pair(kSkinColour & 0xFFFFFFu, checker.second) : Plain(kSkinColour));
     QCOMPARE(DevicePixels(window, kButtonAt + QPoint(10, 10)),
              fine ? std::pair(checker.second, checker.first) : Plain(kButtonColour));
 

@@ -5,6 +5,7 @@
 
 #include "KUtilities.h"
 #include "PictureLoader.h"
+#include "PixelBudget.h"
 #include "Trace.h"
 
 QString FineSiblingName(const QString& name) {
@@ -34,6 +35,55 @@ TFineSibling ReadFineSibling(const QString& fileName, QSize baseSize,
   else
     sibling.image = image;
   return sibling;
+}
+
+namespace {
+
+// Whether a device pixel of the sibling is transparent over an opaque pixel
+// of the image.
+bool ShowsThrough(const QImage& sibling, const QImage& image, int x, int y) {
+  const auto* fine = reinterpret_cast<const QRgb*>(sibling.constScanLine(y));
+  const auto* coarse = reinterpret_cast<const QRgb*>(image.constScanLine(y / 2));
+  return qAlpha(fine[x]) == 0 && qAlpha(coarse[x / 2]) != 0;
+}
+
+bool AnyShowsThrough(const QImage& sibling, const QImage& image) {
+  for (int y = 0; y < sibling.height(); ++y)
+    for (int x = 0; x < sibling.width(); ++x)
+      if (ShowsThrough(sibling, image, x, y)) return true;
+  return false;
+}
+
+QImage Filled(const QImage& sibling, const QImage& image) {
+  if (sibling.size() != image.size() * 2 || sibling.format() != QImage::Format_ARGB32 ||
+      image.format() != QImage::Format_ARGB32 || !AnyShowsThrough(sibling, image))
+    return sibling;
+  QImage filled = PixelBudget.Copy(sibling, "fine");
+  if (filled.isNull()) return sibling;
+  for (int y = 0; y < filled.height(); ++y) {
+    auto* out = reinterpret_cast<QRgb*>(filled.scanLine(y));
+    const auto* coarse = reinterpret_cast<const QRgb*>(image.constScanLine(y / 2));
+    for (int x = 0; x < filled.width(); ++x)
+      if (ShowsThrough(sibling, image, x, y)) out[x] = coarse[x / 2];
+  }
+  return filled;
+}
+
+}  // namespace
+
+QImage FillFromImage(const QImage& sibling, const QImage& image) {
+  // Buttons that show one image ask one after another: the last result is
+  // kept for them, shared. A cache key changes with any write to the pixels.
+  static qint64 lastSibling = 0;
+  static qint64 lastImage = 0;
+  static QImage last;
+  if (sibling.cacheKey() != lastSibling || image.cacheKey() != lastImage) {
+    last = QImage();
+    last = Filled(sibling, image);
+    lastSibling = sibling.cacheKey();
+    lastImage = image.cacheKey();
+  }
+  return last;
 }
 
 const TBitmap32* GetFineMedia(KMediaList& list, const QString& fileName,

@@ -31,6 +31,12 @@ struct TFineSibling {
 TFineSibling ReadFineSibling(const QString& fileName, QSize baseSize,
                              const TDesignFolders& folders);
 
+// The keyed sibling as it is shown over the keyed image (exactly twice its
+// size): where the sibling is transparent and the image is not, the
+// image's pixel, since the image's shape shows it; the sibling itself
+// when there is no such pixel or no room in the pixel budget for a copy.
+QImage FillFromImage(const QImage& sibling, const QImage& image);
+
 // The cached sibling of an image the media list holds, read on first use
 // and kept with the images; null when there is none, when the image itself
 // could not be read (the placeholder shows), or when the sibling is not

@@ -98,7 +98,8 @@ const TBitmap32* KGraphic::GetFineBitmap() {
   if (fineStale_) {
     fineBitmap_.Assign(QImage());
     if (const TBitmap32* fine = GetFineMedia(MediaList, fileName_, Folders))
-      fineBitmap_.Assign(MediaList.Keyed.Keyed(fine->Image(), Key()));
+      fineBitmap_.Assign(
+          FillFromImage(MediaList.Keyed.Keyed(fine->Image(), Key()), GetBitmap().Image()));
     fineStale_ = false;
   }
   fineBitmap_.DrawMode = dmOpaque;
