@@ -55,8 +55,8 @@ Checks, scrambles and unscrambles the design files of the veneer browser.
                      at no object, state names that name no state, states
                      nothing switches to, names taken twice, edit keys
                      before the edit's Style line, buttons and labels wholly
-                     outside their skin, @2x images not twice their image's
-                     size (exit status 0)
+                     outside their skin, @2x images that are not twice
+                     their image's size or cannot be read (exit status 0)
     --strict         exit status 1 when there are warnings
   scramble IN OUT    scramble every line after the first of IN into OUT
   unscramble IN OUT  the reverse
