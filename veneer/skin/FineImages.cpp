@@ -1,6 +1,8 @@
 #include "FineImages.h"
 
 #include <QFileInfo>
+#include <QImageReader>
+#include <algorithm>
 #include <memory>
 
 #include "KUtilities.h"
@@ -16,22 +18,35 @@ QString FineSiblingName(const QString& name) {
   return name.left(at) + QLatin1String("@2x") + name.mid(at);
 }
 
+namespace {
+
+QString SizeProblem(QSize size, QSize baseSize) {
+  return QStringLiteral("is %1x%2, not twice the image's %3x%4")
+      .arg(size.width())
+      .arg(size.height())
+      .arg(baseSize.width())
+      .arg(baseSize.height());
+}
+
+}  // namespace
+
 TFineSibling ReadFineSibling(const QString& fileName, QSize baseSize,
                              const TDesignFolders& folders) {
   TFineSibling sibling;
   const QString path = folders.Resolve(FineSiblingName(fileName));
   if (!QFileInfo(path).isFile()) return sibling;
   sibling.path = path;
-  const QImage image = LoadPicture(path);
   const QSize wanted = baseSize * 2;
+  // Another size that the header tells is refused before any decoding.
+  if (const QSize header = QImageReader(path).size(); header.isValid() && header != wanted) {
+    sibling.problem = SizeProblem(header, baseSize);
+    return sibling;
+  }
+  const QImage image = LoadPicture(path);
   if (image.isNull())
     sibling.problem = QStringLiteral("cannot be read as an image");
   else if (image.size() != wanted)
-    sibling.problem = QStringLiteral("is %1x%2, not twice the image's %3x%4")
-                          .arg(image.width())
-                          .arg(image.height())
-                          .arg(baseSize.width())
-                          .arg(baseSize.height());
+    sibling.problem = SizeProblem(image.size(), baseSize);
   else
     sibling.image = image;
   return sibling;
