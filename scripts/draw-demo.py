@@ -3,6 +3,9 @@
 
 Pure Python (no imaging library): the skins are 24-bit Windows bitmaps whose
 invisible colour is magenta (255, 0, 255); the sounds are 16-bit mono waves.
+Every skin, button and panel image also comes as NAME@2x.bmp, drawn at twice
+the resolution for Hi-DPI screens: the pictures are functions of the point
+in design pixels, asked at each device pixel's centre.
 Run from anywhere: writes into demo/.
 """
 import math
@@ -14,13 +17,16 @@ DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "demo")
 KEY = (255, 0, 255)
 
 
-def write_bmp(path, width, height, pixel):
+def write_bmp(path, width, height, pixel, scale=1):
+    """A width x height picture (design pixels) at scale device pixels to a
+    design pixel; pixel(x, y) gives the colour at a point in design pixels."""
+    width, height = width * scale, height * scale
     row_bytes = (width * 3 + 3) // 4 * 4
     data = bytearray()
     for y in range(height - 1, -1, -1):
         row = bytearray()
         for x in range(width):
-            r, g, b = pixel(x, y)
+            r, g, b = pixel((x + 0.5) / scale, (y + 0.5) / scale)
             row += bytes((b, g, r))
         row += b"\0" * (row_bytes - len(row))
         data += row
@@ -30,13 +36,20 @@ def write_bmp(path, width, height, pixel):
         f.write(header + info + data)
 
 
+def write_both(path, width, height, pixel):
+    """The image and its @2x sibling."""
+    write_bmp(path, width, height, pixel)
+    stem, extension = os.path.splitext(path)
+    write_bmp(stem + "@2x" + extension, width, height, pixel, 2)
+
+
 def in_round_rect(x, y, left, top, right, bottom, radius):
-    """Whether pixel (x, y) lies inside the rounded rectangle [left, right) x [top, bottom)."""
-    if x < left or x >= right or y < top or y >= bottom:
+    """Whether the point (x, y) lies inside the rounded rectangle (left, right) x (top, bottom)."""
+    if x <= left or x >= right or y <= top or y >= bottom:
         return False
-    cx = min(max(x + 0.5, left + radius), right - radius)
-    cy = min(max(y + 0.5, top + radius), bottom - radius)
-    return (x + 0.5 - cx) ** 2 + (y + 0.5 - cy) ** 2 <= radius ** 2
+    cx = min(max(x, left + radius), right - radius)
+    cy = min(max(y, top + radius), bottom - radius)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
 
 
 def mix(a, b, t):
@@ -59,16 +72,16 @@ def skin(width, height, theme):
         if in_tab and not body:
             # The tab: the accent colour with a lighter rim along its top.
             return mix(theme["accent"], (255, 255, 255), 0.35) if y < tab[1] + 3 else theme["accent"]
-        if well[0] <= x < well[2] and well[1] <= y < well[3]:
-            inner = well[0] + 2 <= x < well[2] - 2 and well[1] + 2 <= y < well[3] - 2
+        if well[0] < x < well[2] and well[1] < y < well[3]:
+            inner = well[0] + 2 < x < well[2] - 2 and well[1] + 2 < y < well[3] - 2
             return theme["well_fill"] if inner else theme["well_rim"]
         if y < title_bottom:
-            t = (y - (tab[3] - 6)) / max(1, title_bottom - (tab[3] - 6))
+            t = (y - 0.5 - (tab[3] - 6)) / max(1, title_bottom - (tab[3] - 6))
             colour = mix(theme["title_top"], theme["title_end"], max(0.0, min(1.0, t)))
-            if y == tab[3] - 5:
+            if math.floor(y) == tab[3] - 5:
                 colour = mix(colour, (255, 255, 255), 0.4)  # a highlight along the top edge
             return colour
-        if y >= height - theme["foot"]:
+        if y > height - theme["foot"]:
             return theme["foot_colour"]
         return theme["frame"]
 
@@ -204,13 +217,13 @@ def round_button(size, glyph, colours, pressed):
 
     def pixel(x, y):
         cx = cy = size / 2.0
-        r = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+        r = math.hypot(x - cx, y - cy)
         if r > size / 2.0 - 0.5:
             return KEY
         if r > size / 2.0 - 2.0:
             return rim
-        u = (x + 0.5 - cx - shift) / (size / 2.0)
-        v = (y + 0.5 - cy - shift) / (size / 2.0)
+        u = (x - cx - shift) / (size / 2.0)
+        v = (y - cy - shift) / (size / 2.0)
         return ink if glyph(u, v) else face
 
     return pixel
@@ -226,7 +239,7 @@ def grip(width, height, colours, pressed):
         if not in_round_rect(x, y, 1, 1, width - 1, height - 1, height / 2.0 - 1):
             return rim
         shift = 1 if pressed else 0
-        if (x - 14 - shift) % 8 < 3 and abs(y - height / 2.0 + 0.5 - shift) < 1.6 and 10 < x < width - 10:
+        if (x - 14 - shift) % 8 < 3 and abs(y - height / 2.0 - shift) < 1.6 and 10.5 < x < width - 9.5:
             return ink
         return face
 
@@ -247,19 +260,19 @@ def main():
     data = os.path.join(DEMO, "Data")
     for folder in (graphics, sounds, data):
         os.makedirs(folder, exist_ok=True)
-    write_bmp(os.path.join(graphics, "skin-normal.bmp"), 500, 360, skin(500, 360, NORMAL))
-    write_bmp(os.path.join(graphics, "skin-compact.bmp"), 380, 260, skin(380, 260, COMPACT))
+    write_both(os.path.join(graphics, "skin-normal.bmp"), 500, 360, skin(500, 360, NORMAL))
+    write_both(os.path.join(graphics, "skin-compact.bmp"), 380, 260, skin(380, 260, COMPACT))
     write_bmp(os.path.join(data, "noimage.bmp"), 16, 16,
               lambda x, y: (200, 200, 200) if (x // 4 + y // 4) % 2 else (120, 120, 120))
     for name, glyph in BUTTONS.items():
         for state, colours in STATES.items():
-            write_bmp(os.path.join(graphics, f"btn-{name}-{state}.bmp"), 26, 26,
+            write_both(os.path.join(graphics, f"btn-{name}-{state}.bmp"), 26, 26,
                       round_button(26, glyph, colours, state == "pressed"))
     for state, colours in STATES.items():
-        write_bmp(os.path.join(graphics, f"grip-{state}.bmp"), 170, 20, grip(170, 20, colours, state == "pressed"))
+        write_both(os.path.join(graphics, f"grip-{state}.bmp"), 170, 20, grip(170, 20, colours, state == "pressed"))
     for name, (w, h) in {"side": (44, 120), "menu": (150, 76), "palette": (130, 90),
                          "links": (200, 260)}.items():
-        write_bmp(os.path.join(graphics, f"panel-{name}.bmp"), w, h,
+        write_both(os.path.join(graphics, f"panel-{name}.bmp"), w, h,
                   panel(w, h, (29, 53, 87), (168, 218, 220)))
     tone(os.path.join(sounds, "start.wav"), [(660, 0.12), (880, 0.18)])
     tone(os.path.join(sounds, "click.wav"), [(1320, 0.03)])

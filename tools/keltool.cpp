@@ -3,7 +3,7 @@
 //   keltool scramble IN OUT    scramble lines 1.. of IN into OUT
 //   keltool unscramble IN OUT  the reverse
 //   keltool lint [--strict] FILE  check, and warn of what is probably wrong
-//   keltool render FILE [--state NAME] [--size WxH] OUT.png
+//   keltool render FILE [--state NAME] [--size WxH] [--scale N] OUT.png
 //                              draw the window without a browser engine
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,7 +41,7 @@ void PrintError(const QString& text) {
 
 const char kUsage[] =
     "usage: keltool check FILE | lint [--strict] FILE | scramble IN OUT | unscramble IN OUT\n"
-    "       keltool render FILE [--state NAME] [--size WxH] OUT.png";
+    "       keltool render FILE [--state NAME] [--size WxH] [--scale N] OUT.png";
 
 const char kHelp[] = R"(
 Checks, scrambles and unscrambles the design files of the veneer browser.
@@ -55,7 +55,8 @@ Checks, scrambles and unscrambles the design files of the veneer browser.
                      at no object, state names that name no state, states
                      nothing switches to, names taken twice, edit keys
                      before the edit's Style line, buttons and labels wholly
-                     outside their skin (exit status 0)
+                     outside their skin, @2x images that are not twice
+                     their image's size or cannot be read (exit status 0)
     --strict         exit status 1 when there are warnings
   scramble IN OUT    scramble every line after the first of IN into OUT
   unscramble IN OUT  the reverse
@@ -67,6 +68,9 @@ Checks, scrambles and unscrambles the design files of the veneer browser.
     --state NAME     draw it as the state NAME shows it instead
     --size WxH       at this window size (held to the window's minimum and
                      to the desktop, 4096x4096 here)
+    --scale N        N device pixels to a design pixel, 1 or 2: a picture
+                     N times the size, as a screen of that device pixel
+                     ratio shows it (at 2 with the @2x images)
   -h, --help         show this help and end
   -v, --version      show the version and end
 
@@ -182,6 +186,14 @@ std::optional<QSize> SizeOf(const QString& text) {
   return QSize(std::min(width, kMaxExtent), std::min(height, kMaxExtent));
 }
 
+// A render's scale, 1 or 2 (only @2x images are drawn finer); 0 for any
+// other text.
+int ScaleOf(const QString& text) {
+  bool whole = false;
+  const int value = text.toInt(&whole);
+  return whole && (value == 1 || value == 2) ? value : 0;
+}
+
 int Render(const QString& fileName, const QString& state, const QString& size, const QString& out) {
   TRenderRequest request{fileName, state, std::nullopt};
   if (!size.isEmpty() && !(request.size = SizeOf(size)))
@@ -235,12 +247,15 @@ int Convert(const QString& in, const QString& out, bool scramble) {
 }
 
 // The offscreen platform with one screen of the given desktop: the size a
-// window may take there is what a render can show. The file must last until
-// the application has read it.
-QString OffscreenPlatform(QTemporaryFile& config) {
+// window may take there is what a render can show. At a scale the screen
+// has that many device pixels to a design pixel, over the same desktop.
+// The file must last until the application has read it.
+QString OffscreenPlatform(QTemporaryFile& config, int scale) {
+  const QByteArray side = QByteArray::number(4096 * scale);
   const QByteArray screens =
       R"({"windowFrameMargins": false, "screens": [{"name": "render", "x": 0, "y": 0,)"
-      R"( "width": 4096, "height": 4096, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+      R"( "width": )" +
+      side + R"(, "height": )" + side + R"(, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
   if (!config.open() || config.write(screens) != screens.size() || !config.flush())
     return QStringLiteral("offscreen");
   return QStringLiteral("offscreen:configfile=") + config.fileName();
@@ -251,21 +266,28 @@ QString OffscreenPlatform(QTemporaryFile& config) {
 int main(int argc, char* argv[]) {
   // keltool's stderr carries its own reports only, not the toolkit's notes.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-  // Design objects make their controls as they read, and windows are drawn
-  // off screen, on a desktop of one large screen.
-  QTemporaryFile desktop;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", OffscreenPlatform(desktop).toLocal8Bit());
-  QApplication app(argc, argv);
+  // The call is read before the application exists: a render's scale is
+  // the screens' device pixel ratio, which is set before them.
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   QCommandLineParser parser;
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QString());
   const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QString());
   const QCommandLineOption state(QStringLiteral("state"), QString(), QStringLiteral("NAME"));
   const QCommandLineOption size(QStringLiteral("size"), QString(), QStringLiteral("WxH"));
+  const QCommandLineOption scale(QStringLiteral("scale"), QString(), QStringLiteral("N"));
   const QCommandLineOption strict(QStringLiteral("strict"), QString());
-  parser.addOptions({help, version, state, size, strict});
-  const bool parsed = parser.parse(app.arguments());
+  parser.addOptions({help, version, state, size, scale, strict});
+  const bool parsed = parser.parse(arguments);
+  const int scaleValue = parser.isSet(scale) ? ScaleOf(parser.value(scale)) : 1;
+  // Design objects make their controls as they read, and windows are drawn
+  // off screen, on a desktop of one large screen.
+  QTemporaryFile desktop;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", OffscreenPlatform(desktop, std::max(scaleValue, 1)).toLocal8Bit());
+  if (scaleValue > 1) qputenv("QT_SCALE_FACTOR", QByteArray::number(scaleValue));
+  QApplication app(argc, argv);
   if (parser.isSet(help)) {
     Print(QLatin1String(kUsage) + QLatin1Char('\n') + QLatin1String(kHelp));
     return 0;
@@ -276,9 +298,11 @@ int main(int argc, char* argv[]) {
   }
   if (!parsed) return Usage(parser.errorText());
   const QStringList args = parser.positionalArguments();
-  if (args.size() == 3 && args[0] == QLatin1String("render"))
+  if (args.size() == 3 && args[0] == QLatin1String("render")) {
+    if (scaleValue == 0) return Usage(QStringLiteral("a scale is 1 or 2: ") + parser.value(scale));
     return Render(args[1], parser.value(state), parser.value(size), args[2]);
-  if (parser.isSet(state) || parser.isSet(size)) return Usage();
+  }
+  if (parser.isSet(state) || parser.isSet(size) || parser.isSet(scale)) return Usage();
   if (args.size() == 2 && args[0] == QLatin1String("lint"))
     return Check(args[1], true, parser.isSet(strict));
   if (parser.isSet(strict)) return Usage();

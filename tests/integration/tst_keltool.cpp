@@ -22,8 +22,8 @@ int Keltool(const QStringList& arguments, QString* out = nullptr, QString* err =
 }
 
 // An 80 x 60 skin whose top left corner is the invisible colour, an 8 x 8
-// red button on it, the main web view at its lower right, a 10 x 10 green
-// panel that travels beside its right edge, and a state that moves the
+// red button on it (with an @2x image of blue and red pixels), the main web view at its lower
+// right, a 10 x 10 green panel that travels beside its right edge, and a state that moves the
 // button. The normal state holds the main dialog's record, from which the
 // window takes its skin and shape; the other state comes after it.
 std::unique_ptr<TDesignFolder> RenderFolder() {
@@ -83,6 +83,10 @@ std::unique_ptr<TDesignFolder> RenderFolder() {
     for (int x = 0; x < 10; ++x) skin[y * 80 + x] = qRgb(255, 0, 255);
   WriteBmp(folder->Path("skin.bmp"), 80, 60, 24, {}, skin);
   WriteBmp(folder->Path("button.bmp"), 8, 8, 24, {}, QVector<uint>(64, qRgb(220, 0, 0)));
+  QVector<uint> fine(16 * 16);
+  for (int i = 0; i < fine.size(); ++i)
+    fine[i] = (i % 16 + i / 16) % 2 == 0 ? qRgb(0, 0, 220) : qRgb(220, 0, 0);
+  WriteBmp(folder->Path("button@2x.bmp"), 16, 16, 24, {}, fine);
   WriteBmp(folder->Path("panel.bmp"), 10, 10, 24, {}, QVector<uint>(100, qRgb(0, 160, 0)));
   return folder;
 }
@@ -118,7 +122,19 @@ class TestKeltool : public QObject {
     QVERIFY(out.contains(QStringLiteral("objects: 2")));
   }
 
-  void refusesWrongWords() { QCOMPARE(Keltool({"shuffle", "a", "b"}), 2); }
+  void refusesWrongWords_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("no such command") << QStringList{"shuffle", "a", "b"};
+    // Only @2x images exist to draw finer.
+    QTest::newRow("a render at scale 3")
+        << QStringList{"render", "Config.KEL", "--scale", "3", "out.png"};
+    QTest::newRow("a scale for a check") << QStringList{"check", "Config.KEL", "--scale", "2"};
+  }
+
+  void refusesWrongWords() {
+    QFETCH(QStringList, arguments);
+    QCOMPARE(Keltool(arguments), 2);
+  }
 
   // Breaks of every kind, tabs, bytes above 126 and a NUL all come back.
   void scramblesAndUnscramblesByteForByte() {
@@ -168,29 +184,37 @@ class TestKeltool : public QObject {
   }
 
   // The pixels of the skin, the shape, the button and the web view's place
-  // (away from its label, at its lower right).
+  // (away from its label, at its lower right). The button's point shows its
+  // colour there, the pixel after it red.
   void rendersTheWindowAsAStateShowsIt_data() {
     QTest::addColumn<QStringList>("options");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QPoint>("button");
+    QTest::addColumn<QRgb>("buttonColour");
     QTest::addColumn<QPoint>("bareSkin");
     QTest::addColumn<QPoint>("web");
     QTest::addColumn<QPoint>("panel");
-    QTest::newRow("normal") << QStringList() << QSize(90, 60) << QPoint(33, 23) << QPoint(8, 33)
-                            << QPoint(67, 52) << QPoint(85, 5);
+    const QRgb red = qRgb(220, 0, 0);
+    QTest::newRow("normal") << QStringList() << QSize(90, 60) << QPoint(33, 23) << red
+                            << QPoint(8, 33) << QPoint(67, 52) << QPoint(85, 5);
     QTest::newRow("moved by a state")
-        << QStringList{"--state", "moved"} << QSize(90, 60) << QPoint(8, 33) << QPoint(33, 23)
-        << QPoint(67, 52) << QPoint(85, 5);
+        << QStringList{"--state", "moved"} << QSize(90, 60) << QPoint(8, 33) << red
+        << QPoint(33, 23) << QPoint(67, 52) << QPoint(85, 5);
     // The web view grows with the window, the panel follows its right edge,
     // and the button keeps its place.
     QTest::newRow("larger") << QStringList{"--size", "120x90"} << QSize(130, 90) << QPoint(33, 23)
-                            << QPoint(8, 33) << QPoint(107, 82) << QPoint(125, 5);
+                            << red << QPoint(8, 33) << QPoint(107, 82) << QPoint(125, 5);
+    // Twice the pixels, the button's from its @2x image, places the design's.
+    QTest::newRow("at scale 2") << QStringList{"--scale", "2"} << QSize(180, 120) << QPoint(66, 46)
+                                << qRgb(0, 0, 220) << QPoint(16, 66) << QPoint(134, 104)
+                                << QPoint(170, 10);
   }
 
   void rendersTheWindowAsAStateShowsIt() {
     QFETCH(QStringList, options);
     QFETCH(QSize, size);
     QFETCH(QPoint, button);
+    QFETCH(QRgb, buttonColour);
     QFETCH(QPoint, bareSkin);
     QFETCH(QPoint, web);
     QFETCH(QPoint, panel);
@@ -206,7 +230,8 @@ class TestKeltool : public QObject {
     // Beside the window, below the panel.
     QCOMPARE(qAlpha(picture.pixel(size.width() - 1, size.height() - 1)), 0);
     QCOMPARE(picture.pixel(bareSkin), qRgb(40, 90, 140));
-    QCOMPARE(picture.pixel(button), qRgb(220, 0, 0));
+    QCOMPARE(picture.pixel(button), buttonColour);
+    QCOMPARE(picture.pixel(button + QPoint(1, 0)), qRgb(220, 0, 0));
     QCOMPARE(picture.pixel(web), qRgb(0xE0, 0xE0, 0xE0));
     QCOMPARE(picture.pixel(panel), qRgb(0, 160, 0));
   }

@@ -114,6 +114,11 @@ class TestWatch : public QObject {
     WriteBmp(folder.Path("skin.bmp"), 300, 200, 24, {}, QVector<uint>(300 * 200, qRgb(9, 9, 90)));
     QCOMPARE(run.WaitForLine("veneer: reload ", 10000, 4),
              QStringLiteral("veneer: reload ok=1 reason=skin.bmp"));
+    // So is its @2x image, also one that was not there before.
+    WriteBmp(folder.Path("skin@2x.bmp"), 600, 400, 24, {},
+             QVector<uint>(600 * 400, qRgb(9, 9, 90)));
+    QCOMPARE(run.WaitForLine("veneer: reload ", 10000, 5),
+             QStringLiteral("veneer: reload ok=1 reason=skin@2x.bmp"));
     // Each page was loaded once and never again.
     QTest::qWait(1000);
     run.WaitForLine("veneer: never", 0);

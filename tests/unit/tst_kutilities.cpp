@@ -9,6 +9,8 @@
 #endif
 
 #include "BmpWriter.h"
+#include "DesignPaths.h"
+#include "FineImages.h"
 #include "KUtilities.h"
 #include "PictureLoader.h"
 #include "ScopedEnvironment.h"
@@ -199,6 +201,42 @@ class TestKUtilities : public QObject {
     const TBitmap32* bitmap = GetMedia(list, dir_.path() + "\\graphics\\button.BMP", kStart);
     QCOMPARE(bitmap->Size(), QSize(1, 1));
     QCOMPARE(bitmap->Pixel(0, 0), qRgb(1, 1, 1));
+  }
+
+  // The @2x sibling is found as its image is, beside it on disk; an image
+  // that shows the placeholder takes no sibling.
+  void findsTheFineSiblingAsItsImage_data() {
+    QTest::addColumn<QString>("named");  // as the design writes it
+    QTest::addColumn<QString>("image");  // on disk, empty for none
+    QTest::addColumn<QString>("sibling");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("beside it") << "plain.bmp"
+                               << "plain.bmp"
+                               << "plain@2x.bmp" << true;
+    QTest::newRow("written on Windows") << "Skins\\WIN.BMP"
+                                        << "skins/win.bmp"
+                                        << "skins/win@2x.bmp" << true;
+    QTest::newRow("dots before the extension") << "v1.2\\a.b.bmp"
+                                               << "v1.2/a.b.bmp"
+                                               << "v1.2/a.b@2x.bmp" << true;
+    QTest::newRow("the image missing") << "lost.bmp" << QString() << "lost@2x.bmp" << false;
+  }
+  void findsTheFineSiblingAsItsImage() {
+    QFETCH(QString, named);
+    QFETCH(QString, image);
+    QFETCH(QString, sibling);
+    QFETCH(bool, taken);
+    const QString folder = QFileInfo(Path(sibling)).path();
+    QDir().mkpath(folder);
+    // The placeholder's size, so that only its image decides.
+    if (!image.isEmpty())
+      QVERIFY(WriteBmp(Path(image), 4, 4, 24, {}, QVector<uint>(16, qRgb(1, 1, 1))));
+    QVERIFY(WriteBmp(Path(sibling), 8, 8, 24, {}, QVector<uint>(64, qRgb(2, 2, 2))));
+    ForgetFolderListings();  // the folders have changed since they were listed
+    KMediaList list;
+    const TBitmap32* fine = GetFineMedia(list, dir_.path() + "/" + named, kStart);
+    QCOMPARE(fine != nullptr, taken);
+    if (taken) QCOMPARE(fine->Pixel(7, 7), qRgb(2, 2, 2));
   }
 
   void bindsAFailedNameToThePlaceholder() {

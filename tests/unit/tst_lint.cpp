@@ -2,6 +2,7 @@
 // not do what its designer meant: one row per kind of warning, and a design
 // that uses every kind of record correctly and gets none.
 #include <QtTest>
+#include <cstring>
 
 #include "BmpWriter.h"
 #include "DesignFile.h"
@@ -28,6 +29,20 @@ QStringList Lint(const QStringList& records) {
   WriteBmp(folder.Path("skin.bmp"), 100, 50, 24, {}, QVector<uint>(100 * 50, qRgb(10, 20, 30)));
   folder.Write("Graphics/Button.bmp", QByteArray());
   WriteBmp(folder.Path("Graphics/Button.bmp"), 10, 10, 24, {}, QVector<uint>(100, qRgb(1, 2, 3)));
+  WriteBmp(folder.Path("Graphics/Button@2x.bmp"), 20, 20, 24, {}, QVector<uint>(400, 0u));
+  WriteBmp(folder.Path("Graphics/Wide.bmp"), 10, 10, 24, {}, QVector<uint>(100, 0u));
+  WriteBmp(folder.Path("Graphics/Wide@2x.bmp"), 30, 20, 24, {}, QVector<uint>(600, 0u));
+  WriteBmp(folder.Path("Graphics/Broken.bmp"), 10, 10, 24, {}, QVector<uint>(100, 0u));
+  folder.Write("Graphics/Broken@2x.bmp", QByteArray("BM"));
+  // Far too large, as its header says; no pixels follow.
+  WriteBmp(folder.Path("Graphics/Huge.bmp"), 10, 10, 24, {}, QVector<uint>(100, 0u));
+  QByteArray huge = QByteArray("BM") + QByteArray(52, '\0');
+  const qint32 header[] = {40, 12000, 12000};
+  std::memcpy(huge.data() + 14, header, sizeof header);
+  huge[10] = 54;  // where the pixels would start
+  huge[26] = 1;   // planes
+  huge[28] = 24;  // bits per pixel
+  folder.Write("Graphics/Huge@2x.bmp", huge);
   folder.Write("Sounds/Click.wav", QByteArray("RIFF"));
   TDesignModel design;
   const QString file = folder.Path("Config.KEL");
@@ -187,6 +202,23 @@ class TestLint : public QObject {
         << QStringList{"Object=Label", "Name=Low", "Parent=Main Dialog", "Left=0",
                        "Top=-20",      "Width=40", "Height=20",          "end"}
         << QStringList{"10: label Low lies wholly outside its skin of 100x50"};
+    // The @2x images beside the button's in the sound design are twice its
+    // size; these are not, and the image is drawn scaled instead.
+    QTest::newRow("@2x images the browser leaves aside")
+        << QStringList{"Object=Button",
+                       "Name=W",
+                       "Parent=Main Dialog",
+                       "Mask=graphics\\wide.BMP",
+                       "Touched=Graphics/Broken.bmp",
+                       "end"}
+        << QStringList{"13: image graphics\\wide@2x.BMP is 30x20, not twice the image's 10x10",
+                       "14: image Graphics/Broken@2x.bmp cannot be read as an image"};
+    // Told by its header, never decoded.
+    QTest::newRow("an @2x image past the size limit")
+        << QStringList{"Object=Button", "Name=H", "Parent=Main Dialog", "Mask=Graphics/Huge.bmp",
+                       "end"}
+        << QStringList{
+               "13: image Graphics/Huge@2x.bmp is 12000x12000, not twice the image's 10x10"};
     // A record that gives no size is placed nowhere and is not off its skin.
     QTest::newRow("label without a size")
         << QStringList{"Object=Label", "Name=Bare", "Parent=Main Dialog", "end"} << QStringList();

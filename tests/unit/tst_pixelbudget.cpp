@@ -185,6 +185,41 @@ class TestPixelBudget : public QObject {
     if (copied) QCOMPARE(copy.pixel(7, 500), qRgb(1, 2, 3));
   }
 
+  // An @2x sibling is decoded into the same account at four times the
+  // image's pixels: without room for it the image alone is drawn.
+  void countsAnImagesSiblingAtFourTimesItsPixels_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("room");
+    QTest::addColumn<bool>("fine");
+    QTest::newRow("room for the image alone") << QString("alone") << qint64(768) * 1024 << false;
+    QTest::newRow("room for both") << QString("both") << qint64(2) * 1024 * 1024 << true;
+  }
+  void countsAnImagesSiblingAtFourTimesItsPixels() {
+    QFETCH(QString, name);
+    QFETCH(qint64, room);
+    QFETCH(bool, fine);
+    const int side = kSide / 2;  // 256 KiB, its sibling 1 MiB
+    QVERIFY(WriteBmp(dir_.filePath(name + ".bmp"), side, side, 24, {},
+                     QVector<uint>(side * side, qRgb(1, 2, 3))));
+    QVERIFY(WriteBmp(dir_.filePath(name + "@2x.bmp"), 2 * side, 2 * side, 24, {},
+                     QVector<uint>(4 * side * side, qRgb(4, 5, 6))));
+    const qint64 before = PixelBudget.Used();
+    const qint64 limit = PixelBudget.Limit();
+    PixelBudget.SetLimit(before + room);
+    KGraphic graphic(nullptr);
+    graphic.SetFileName(dir_.filePath(name + ".bmp"));
+    QCOMPARE(graphic.GetBitmap().Size(), QSize(side, side));
+    const TBitmap32* sibling = graphic.GetFineBitmap();
+    const qint64 used = PixelBudget.Used() - before;
+    PixelBudget.SetLimit(limit);
+    QCOMPARE(sibling != nullptr, fine);
+    QVERIFY(used <= room);
+    if (fine) {
+      QCOMPARE(sibling->Size(), QSize(2 * side, 2 * side));
+      QVERIFY2(used >= qint64(5) * side * side * 4, qPrintable(QString::number(used)));
+    }
+  }
+
   // A size the budget can never hold is refused before anything is made.
   void refusesWithoutAllocating_data() {
     QTest::addColumn<QSize>("size");

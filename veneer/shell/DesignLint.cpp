@@ -12,7 +12,9 @@
 #include "DesignKeys.h"
 #include "DesignKinds.h"
 #include "DesignLintWalk.h"
+#include "FineImages.h"
 #include "KUtilities.h"
+#include "PictureLoader.h"
 #include "StateRequest.h"
 #include "TBMainDialog.h"
 #include "TBPanel.h"
@@ -43,6 +45,19 @@ void CheckFiles(const TLint& lint) {
       lint.Warn(file.line,
                 QStringLiteral("%1 %2 is not found")
                     .arg(QLatin1String(file.sound ? "sound" : "image"), ValueInMessage(file.name)));
+}
+
+// An @2x sibling that the browser leaves aside: the image is drawn scaled.
+void CheckFineSiblings(const TLint& lint) {
+  for (const TNamedFile& file : NamedFiles(lint.walk, lint.design.Folders)) {
+    if (file.sound) continue;
+    const QImage image = LoadPicture(file.path);
+    if (image.isNull()) continue;
+    const TFineSibling sibling = ReadFineSibling(file.path, image.size(), lint.design.Folders);
+    if (!sibling.problem.isEmpty())
+      lint.Warn(file.line, QStringLiteral("image %1 %2")
+                               .arg(ValueInMessage(FineSiblingName(file.name)), sibling.problem));
+  }
 }
 
 bool SwitchesState(const TLintAction& action) {
@@ -239,8 +254,8 @@ QList<TLintWarning> LintDesign(const TDesignHost& design, const TDesignLines& li
   // Keys a kind does not know, from the kinds' own key tables.
   for (const TUnknownKey& unknown : FindUnknownKeys(lines))
     warnings.append({unknown.line + 1, UnknownKeyReason(unknown)});
-  for (auto check : {CheckFiles, CheckActions, CheckStateKeys, CheckReachable, CheckNames,
-                     CheckEditKeysBeforeStyle, CheckPlacement})
+  for (auto check : {CheckFiles, CheckFineSiblings, CheckActions, CheckStateKeys, CheckReachable,
+                     CheckNames, CheckEditKeysBeforeStyle, CheckPlacement})
     check(lint);
   std::stable_sort(warnings.begin(), warnings.end(),
                    [](const TLintWarning& a, const TLintWarning& b) { return a.line < b.line; });

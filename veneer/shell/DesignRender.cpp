@@ -112,9 +112,12 @@ class TRenderWindow : public TKelForm, public TDesignHost {
 };
 
 // Draws a window at its place in the picture, opaque inside its shape and
-// transparent outside it, as the screen shows it.
+// transparent outside it, as the screen shows it, at the screen's device
+// pixel ratio.
 void DrawWindow(QPainter& painter, QWidget& window, const QPoint& origin) {
-  QImage shown(window.size(), QImage::Format_RGB32);
+  const qreal ratio = window.devicePixelRatioF();
+  QImage shown(window.size() * ratio, QImage::Format_RGB32);
+  shown.setDevicePixelRatio(ratio);
   shown.fill(Qt::black);
   window.render(&shown);
   const QRegion shape = window.mask().isEmpty() ? QRegion(window.rect()) : window.mask();
@@ -139,7 +142,9 @@ QImage RenderDesign(const TRenderRequest& request) {
   // Panels far from the window would make a picture mostly of empty space:
   // it keeps to what one desktop holds, from its top left corner.
   bounds.setSize(bounds.size().boundedTo(window.maximumSize()));
-  QImage picture(bounds.size(), QImage::Format_ARGB32);
+  const qreal ratio = window.devicePixelRatioF();
+  QImage picture(bounds.size() * ratio, QImage::Format_ARGB32);
+  picture.setDevicePixelRatio(ratio);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
   for (QWidget* each : shown) DrawWindow(painter, *each, bounds.topLeft());

@@ -11,7 +11,8 @@
 // fields, and each web view as a labelled placeholder. Panels that come up
 // with the window stand beside it where they would be on the desktop. The
 // picture covers the window and those panels; each window is held to the
-// extent and the desktop as a shown window is.
+// extent and the desktop as a shown window is. The picture has the screen's
+// device pixel ratio: at 2, images with an @2x sibling show its pixels.
 struct TRenderRequest {
   QString file;
   QString state;  // empty: the design's normal state

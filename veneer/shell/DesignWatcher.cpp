@@ -8,23 +8,29 @@
 #include "DesignFile.h"
 #include "DesignFiles.h"
 #include "DesignLintWalk.h"
+#include "FineImages.h"
 #include "TKVBuilder.h"
 
 namespace {
 
 // The design file first, then the files it names as it stands now (a design
-// that cannot be read names none).
+// that cannot be read names none), each image with its @2x sibling, which
+// may come later.
 QStringList WatchedFiles(const TDesignHost& design) {
   const QString file = QFileInfo(design.LastLoad.file).absoluteFilePath();
   QStringList files{file};
   QSet<QString> seen{file};
   try {
     const TDesignText text = ReadDesignFile(file);
-    for (const TNamedFile& named : NamedFiles(WalkDesign(design, text.lines), design.Folders)) {
-      if (files.size() > TDesignWatcher::kMaxFiles) break;
-      const QString path = QFileInfo(named.path).absoluteFilePath();
+    const auto add = [&](const QString& named) {
+      if (files.size() > TDesignWatcher::kMaxFiles) return;
+      const QString path = QFileInfo(named).absoluteFilePath();
       if (!seen.contains(path)) files << path;
       seen.insert(path);
+    };
+    for (const TNamedFile& named : NamedFiles(WalkDesign(design, text.lines), design.Folders)) {
+      add(named.path);
+      if (!named.sound) add(design.Folders.Resolve(FineSiblingName(named.path)));
     }
   } catch (const EDesignError&) {
   }

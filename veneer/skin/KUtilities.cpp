@@ -1,6 +1,7 @@
 #include "KUtilities.h"
 
 #include "BitScan.h"
+#include "FineImages.h"
 #include "PictureLoader.h"
 #include "ValueForms.h"
 
@@ -19,6 +20,7 @@ TBitmap32* KMediaList::Keep(std::unique_ptr<TBitmap32> bitmap) {
 
 void KMediaList::Forget() {
   names_ = TNamedList<TBitmap32>();
+  fineNames_ = TNamedList<TBitmap32>();
   bitmaps_.clear();
   bytes_ = 0;
 }
@@ -52,7 +54,7 @@ void KGraphic::Changed() {
 void KGraphic::SetFileName(const QString& name) {
   if (name == fileName_) return;
   fileName_ = name;
-  stale_ = true;
+  MarkStale();
   Changed();
 }
 
@@ -65,28 +67,43 @@ void KGraphic::SetSliced(bool value) {
 void KGraphic::SetTransparency(TTransparency value) {
   if (value == transparency_) return;
   transparency_ = value;
-  stale_ = true;
+  MarkStale();
   Changed();
 }
 
 void KGraphic::SetTransparentColor(int value) {
   if (value == transparentColor_) return;
   transparentColor_ = value;
-  if (transparency_ == trColorKey) stale_ = true;
+  if (transparency_ == trColorKey) MarkStale();
   Changed();
+}
+
+std::optional<QRgb> KGraphic::Key() const {
+  if (transparency_ != trColorKey) return std::nullopt;
+  return ColorFromDesign(transparentColor_).rgb() & 0xFFFFFFu;
 }
 
 const TBitmap32& KGraphic::GetBitmap() {
   if (stale_) {
-    std::optional<QRgb> key;
-    if (transparency_ == trColorKey) key = ColorFromDesign(transparentColor_).rgb() & 0xFFFFFFu;
     // The old copy goes first, so that a large skin is not held twice.
     bitmap_.Assign(QImage());
-    bitmap_.Assign(MediaList.Keyed.Keyed(GetMedia(MediaList, fileName_, Folders)->Image(), key));
+    bitmap_.Assign(MediaList.Keyed.Keyed(GetMedia(MediaList, fileName_, Folders)->Image(), Key()));
     stale_ = false;
   }
   bitmap_.DrawMode = dmOpaque;
   return bitmap_;
+}
+
+const TBitmap32* KGraphic::GetFineBitmap() {
+  if (fineStale_) {
+    fineBitmap_.Assign(QImage());
+    if (const TBitmap32* fine = GetFineMedia(MediaList, fileName_, Folders))
+      fineBitmap_.Assign(
+          FillFromImage(MediaList.Keyed.Keyed(fine->Image(), Key()), GetBitmap().Image()));
+    fineStale_ = false;
+  }
+  fineBitmap_.DrawMode = dmOpaque;
+  return fineBitmap_.Empty() ? nullptr : &fineBitmap_;
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "DesignFolders.h"
@@ -26,6 +27,10 @@ class KMediaList {
   bool Fits(qint64 bytes) const { return bytes <= budget_ - bytes_; }
   TBitmap32* Find(const QString& name) const { return names_.Find(name); }
   void Add(const QString& name, TBitmap32* bitmap) { names_.Add(name, bitmap); }
+  // The @2x siblings (FineImages.h) by the name of their image; an empty
+  // bitmap where there is none to draw.
+  TBitmap32* FindFine(const QString& name) const { return fineNames_.Find(name); }
+  void AddFine(const QString& name, TBitmap32* bitmap) { fineNames_.Add(name, bitmap); }
   TBitmap32* Keep(std::unique_ptr<TBitmap32> bitmap);
   int Count() const { return names_.Count(); }
   // Drops every image, so that each is read from its file again when next
@@ -39,6 +44,7 @@ class KMediaList {
   qint64 budget_;
   qint64 bytes_ = 0;
   TNamedList<TBitmap32> names_;
+  TNamedList<TBitmap32> fineNames_;
   std::vector<std::unique_ptr<TBitmap32>> bitmaps_;
 };
 
@@ -69,6 +75,9 @@ class KGraphic : public QObject {
   // The keyed copy of the image, made when it is first asked for after a
   // change (shared with other graphics of the same image and key).
   const TBitmap32& GetBitmap();
+  // The same for the image's @2x sibling, with the same key; null when it
+  // has none to draw.
+  const TBitmap32* GetFineBitmap();
 
   const QString& FileName() const { return fileName_; }
   bool Sliced() const { return sliced_; }
@@ -82,8 +91,14 @@ class KGraphic : public QObject {
  private:
   QString fileName_;
   bool sliced_ = false;
+  // The colour key the copies are made with.
+  std::optional<QRgb> Key() const;
+  void MarkStale() { stale_ = fineStale_ = true; }
+
   TBitmap32 bitmap_;
+  TBitmap32 fineBitmap_;
   bool stale_ = true;  // the image, the key or the colour changed since the copy
+  bool fineStale_ = true;
   TTransparency transparency_ = trNone;
   std::function<void(KGraphic*)> onChange_;
   int transparentColor_ = 0;

@@ -79,29 +79,45 @@ void TKelSkinned::RebuildSkin() {
   if (Graphic->FileName().isEmpty()) return;
   TBitmap32& bitmap = surface_.Bitmap;
   const TBitmap32& src = Graphic->GetBitmap();
-  const int w = surface_.width();
-  const int h = surface_.height();
   bitmap.BeginUpdate();
+  BuildSkin(bitmap, src, 1);
+  // No room in the pixel budget for the skin at this size: the skin as it
+  // is, which the surface shows stretched or at its own size.
+  if (bitmap.Empty()) bitmap.Assign(src);
+  RebuildFineSkin();
+  bitmap.EndUpdate();
+  bitmap.Changed();
+}
+
+void TKelSkinned::RebuildFineSkin() {
+  TBitmap32& fine = surface_.FineBitmap;
+  const TBitmap32* src = surface_.devicePixelRatioF() >= 2 ? Graphic->GetFineBitmap() : nullptr;
+  if (src) BuildSkin(fine, *src, 2);
+  // Only a twin of the skin at twice its size is drawn; the skin shown as
+  // it is for want of room has none.
+  if (!src || fine.Size() != surface_.Bitmap.Size() * 2) fine.SetSize(0, 0);
+}
+
+void TKelSkinned::BuildSkin(TBitmap32& out, const TBitmap32& src, int scale) {
+  const int w = surface_.width() * scale;
+  const int h = surface_.height() * scale;
   if (Graphic->Sliced()) {
-    BuildNineSlice(bitmap, src, Graphic->SliceRect, w, h);
+    const TRect& s = Graphic->SliceRect;
+    BuildNineSlice(out, src, {s.Left * scale, s.Top * scale, s.Right * scale, s.Bottom * scale}, w,
+                   h);
   } else if (kind_ == kForm && Shape < skAlpha) {
     // The display stretches it to the window.
-    bitmap.Assign(src);
+    out.Assign(src);
   } else if (kind_ == kFrame || Shape == skAlpha) {
     // At window size, so that an alpha region fits the window; a skin of
     // that size already is taken as it is, shared.
     if (src.Size() == QSize(w, h)) {
-      bitmap.Assign(src);
+      out.Assign(src);
     } else {
-      bitmap.SetSize(w, h, false);
-      bitmap.StretchDraw(QRect(0, 0, w, h), src.BoundsRect(), src);
+      out.SetSize(w, h, false);
+      out.StretchDraw(QRect(0, 0, w, h), src.BoundsRect(), src);
     }
   }
-  // No room in the pixel budget for the skin at this size: the skin as it
-  // is, which the surface shows stretched or at its own size.
-  if (bitmap.Empty()) bitmap.Assign(src);
-  bitmap.EndUpdate();
-  bitmap.Changed();
 }
 
 QRegion TKelSkinned::ShapeRegion() const {

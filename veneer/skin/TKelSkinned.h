@@ -52,6 +52,10 @@ class TKelSkinned {
 
  private:
   void FollowSlicing();
+  // The skin from src at the surface's size times scale into out.
+  void BuildSkin(TBitmap32& out, const TBitmap32& src, int scale);
+  // The surface's fine bitmap from the @2x image, on a screen that draws it.
+  void RebuildFineSkin();
   // Rebuilds and cuts now, or at the end of the open bracket.
   void Refresh(bool rebuild, bool cut);
 

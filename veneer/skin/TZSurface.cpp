@@ -101,7 +101,8 @@ void TZSurface::SetBounds(int left, int top, int width, int height) {
 
 void TZSurface::ResizeBuffer() {
   const QRect viewport = GetViewportRect();
-  const QSize need(std::max(viewport.width(), 0), std::max(viewport.height(), 0));
+  const QSize need(std::max(viewport.width(), 0) * pixelScale_,
+                   std::max(viewport.height(), 0) * pixelScale_);
   if (Buffer.Size() == need || (Buffer.Empty() && need.isEmpty())) return;
   QSize next = need;
   if (BufferSlack != -1) {
@@ -183,13 +184,16 @@ void TZSurface::PaintBuffer() {
 }
 
 void TZSurface::ClearBackground(TBitmap32& dest) {
-  if (Bitmap.Empty() || Bitmap.DrawMode != dmOpaque) {
+  const TBitmap32& drawn = Drawn();
+  if (drawn.Empty() || drawn.DrawMode != dmOpaque) {
     dest.Clear(SurfaceColor());
     return;
   }
-  const TRect r = bitmapRectCache_;
-  const int w = width();
-  const int h = height();
+  const int s = pixelScale_;
+  const TRect& d = bitmapRectCache_;
+  const TRect r{d.Left * s, d.Top * s, d.Right * s, d.Bottom * s};
+  const int w = width() * s;
+  const int h = height() * s;
   if (r.Left <= 0 && r.Right >= w && r.Top <= 0 && r.Bottom >= h) return;
   const QRgb c = SurfaceColor();
   dest.FillRect(TRect{0, 0, w, r.Top}.ToQRect(), c);
@@ -199,9 +203,18 @@ void TZSurface::ClearBackground(TBitmap32& dest) {
 }
 
 void TZSurface::DrawBitmap(TBitmap32& dest) {
+  const TBitmap32& drawn = Drawn();
   const TRect r = bitmapRectCache_;
-  if (Bitmap.Empty() || r.Right <= r.Left || r.Bottom <= r.Top) return;
-  dest.StretchDraw(r.ToQRect(), Bitmap.BoundsRect(), Bitmap);
+  if (drawn.Empty() || r.Right <= r.Left || r.Bottom <= r.Top) return;
+  const int s = pixelScale_;
+  dest.StretchDraw(QRect(r.Left * s, r.Top * s, (r.Right - r.Left) * s, (r.Bottom - r.Top) * s),
+                   drawn.BoundsRect(), drawn);
+}
+
+int TZSurface::PaintScale() const {
+  const bool fine = devicePixelRatioF() >= 2 && !FineBitmap.Empty() &&
+                    FineBitmap.Size() == Bitmap.Size() * 2 && OnlyDefaultStages();
+  return fine ? 2 : 1;
 }
 
 void TZSurface::BitmapResized() {
@@ -222,12 +235,18 @@ void TZSurface::resizeEvent(QResizeEvent* event) {
 }
 
 bool TZSurface::ShowsBitmapAsIs() const {
-  if (Bitmap.Empty() || Bitmap.DrawMode != dmOpaque) return false;
+  const TBitmap32& drawn = Drawn();
+  if (drawn.Empty() || drawn.DrawMode != dmOpaque) return false;
   const TRect r = bitmapRectCache_;
   const QRect viewport = GetViewportRect();
-  if (r.Left != 0 || r.Top != 0 || r.Right != Bitmap.Width() || r.Bottom != Bitmap.Height() ||
+  const int s = pixelScale_;
+  if (r.Left != 0 || r.Top != 0 || r.Right * s != drawn.Width() || r.Bottom * s != drawn.Height() ||
       r.Right < viewport.width() || r.Bottom < viewport.height())
     return false;
+  return OnlyDefaultStages();
+}
+
+bool TZSurface::OnlyDefaultStages() const {
   return std::all_of(Stages.cbegin(), Stages.cend(), [](const TPaintStage& stage) {
     return !stage.RunTime || stage.Kind == stClearBackground || stage.Kind == stDrawBitmap ||
            stage.Kind == stDrawLayers;
@@ -236,7 +255,11 @@ bool TZSurface::ShowsBitmapAsIs() const {
 
 void TZSurface::paintEvent(QPaintEvent*) {
   UpdateCache();
-  const TBitmap32* shown = &Bitmap;
+  if (const int scale = PaintScale(); scale != pixelScale_) {
+    pixelScale_ = scale;
+    BufferValid = false;
+  }
+  const TBitmap32* shown = &Drawn();
   if (!ShowsBitmapAsIs()) {
     ResizeBuffer();
     if (!BufferValid) PaintBuffer();
@@ -251,11 +274,14 @@ void TZSurface::paintEvent(QPaintEvent*) {
   // The same bits as an image without alpha: the screen ignores alpha, and
   // Qt copies such an image as fast as memory allows.
   const QImage& image = shown->Image();
-  const QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
-                    QImage::Format_RGB32);
+  QImage view(image.constBits(), image.width(), image.height(), image.bytesPerLine(),
+              QImage::Format_RGB32);
+  // The buffer and the bitmap it is drawn from share one scale.
+  const int s = pixelScale_;
+  view.setDevicePixelRatio(s);
   QPainter painter(this);
   painter.setCompositionMode(QPainter::CompositionMode_Source);
-  painter.drawImage(r.topLeft(), view, QRect(0, 0, r.width(), r.height()));
+  painter.drawImage(QPointF(r.topLeft()), view, QRectF(0, 0, r.width() * s, r.height() * s));
 }
 
 void TZSurface::mousePressEvent(QMouseEvent* event) {

@@ -50,6 +50,10 @@ class TZSurface : public QWidget {
   int BufferSlack = 40;  // -1: the buffer always takes the exact size
   bool BufferValid = false;
   TBitmap32 Bitmap;
+  // The bitmap at twice its resolution, drawn instead of it on a screen of
+  // a device pixel ratio of 2 or more; empty when there is none. Places and
+  // sizes stay the bitmap's.
+  TBitmap32 FineBitmap;
   QVector<TPaintStage> Stages;
   bool CacheValid = false;
   QColor Color;
@@ -98,9 +102,15 @@ class TZSurface : public QWidget {
   QRect GetViewportRect() const;
   void ClearBackground(TBitmap32& dest);
   void DrawBitmap(TBitmap32& dest);
+  // The device pixels a design pixel is painted with: 2 where the fine
+  // bitmap is drawn (only by the default stages, which know no other), 1
+  // where the screen scales the bitmap itself.
+  int PaintScale() const;
+  const TBitmap32& Drawn() const { return pixelScale_ == 2 ? FineBitmap : Bitmap; }
+  bool OnlyDefaultStages() const;
   void BitmapResized();
   void InvalidateCache() { CacheValid = false; }
-  // Whether the buffer would hold nothing but the bitmap: drawn opaque, at
+  // Whether the buffer would hold nothing but the drawn bitmap: opaque, at
   // its own size, over the whole viewport, by no other stage than the
   // default ones (for the cached placement).
   bool ShowsBitmapAsIs() const;
@@ -109,5 +119,6 @@ class TZSurface : public QWidget {
   int updateCount_ = 0;
   TRect bitmapRectCache_;
   float scale_ = 1.0f;
+  int pixelScale_ = 1;  // what the buffer is painted at
   TScaleMode scaleMode_ = smNormal;
 };
