@@ -7,6 +7,7 @@
 #include "DesignFixture.h"
 #include "LocalServer.h"
 #include "StderrCapture.h"
+#include "TBKel.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
 #include "WindowTestMain.h"
@@ -58,6 +59,35 @@ class TestSight : public QObject {
       QVERIFY2(sight.contains("veneer: page-sight browser=" + browser + " seen=0") &&
                    sight.contains("veneer: page-sight browser=" + browser + " seen=1"),
                qPrintable(sight.join('\n')));
+  }
+
+  // A window of its own, with a panel whose tool web view counts.
+  void aHiddenPanelsPageWaitsAndGoesOn() {
+    window_.reset();
+    folder_ = SkinnedFolder(
+        {500, 400}, {"NormalState=Normal"},
+        QStringList{"Object=Web", "end", "Object=Panel", "Name=Side", "Bitmap=skin.bmp",
+                    "Style=Free", "Left=600", "Visible=1", "end", "Object=Toolweb", "Name=OnSide",
+                    "Parent=Side", "Startpage=" + server_.Url("/count"), "end"} +
+            StateWithWeb(QStringLiteral("Normal"), {0, 0, 500, 300},
+                         {"Object=Toolweb", "Name=OnSide", "Left=0", "Top=0", "Width=200",
+                          "Height=200", "end"}));
+    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
+    QVERIFY(ShowAtTheTopLeft(*window_));
+    auto* onSide = qobject_cast<TEmbeddedWB*>(window_->FindControl(QStringLiteral("OnSide")));
+    QVERIFY(onSide);
+    QTRY_VERIFY_WITH_TIMEOUT(onSide->title().toInt() >= 3, 30000);
+    TBKel* side = window_->FindObject(QStringLiteral("Side"));
+    side->RunCommand(QStringLiteral("Hide"), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!onSide->Seen(), 10000);
+    QVERIFY(window_->Web->Seen());  // the main page is still in view
+    QTest::qWait(300);
+    const int counted = onSide->title().toInt();
+    QTest::qWait(2000);
+    QCOMPARE(onSide->title().toInt(), counted);
+    side->RunCommand(QStringLiteral("Show"), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(onSide->title().toInt() > counted, 10000);
+    QVERIFY(onSide->title().toInt() < counted + 10);
   }
 
   void cleanupTestCase() { window_.reset(); }
