@@ -25,15 +25,36 @@ class TestSight : public QObject {
     server_.Page("/ticker", "<title>ticker</title>");
     folder_ = SkinnedFolder(
         {500, 400}, {"NormalState=Normal"},
-        QStringList{"Object=Web", "end", "Object=Toolweb", "Name=Ticker", "Parent=Main Dialog",
-                    "Startpage=" + server_.Url("/ticker"), "Reload=1", "end"} +
+        QStringList{"Object=Web",
+                    "end",
+                    "Object=Toolweb",
+                    "Name=Ticker",
+                    "Parent=Main Dialog",
+                    "Startpage=" + server_.Url("/ticker"),
+                    "Reload=1",
+                    "end",
+                    "Object=Panel",
+                    "Name=Side",
+                    "Bitmap=skin.bmp",
+                    "Style=Free",
+                    "Left=600",
+                    "Visible=1",
+                    "end",
+                    "Object=Toolweb",
+                    "Name=OnSide",
+                    "Parent=Side",
+                    "Startpage=" + server_.Url("/count"),
+                    "end"} +
             StateWithWeb(QStringLiteral("Normal"), {0, 0, 500, 300},
                          {"Object=Toolweb", "Name=Ticker", "Left=0", "Top=300", "Width=500",
-                          "Height=100", "end"}));
+                          "Height=100", "end", "Object=Toolweb", "Name=OnSide", "Left=0", "Top=0",
+                          "Width=200", "Height=200", "end"}));
     window_ = std::make_unique<TKVBuilder>(folder_->Folders());
     QVERIFY(ShowAtTheTopLeft(*window_));
   }
 
+  // The window has a panel that shows a page of the same site: hiding the
+  // panel's window with the main one showed the main page again.
   void aMinimisedWindowsPagesWaitAndGoOn() {
     TEmbeddedWB& web = *window_->Web;
     web.Navigate(server_.Url(QStringLiteral("/count")));
@@ -61,19 +82,8 @@ class TestSight : public QObject {
                qPrintable(sight.join('\n')));
   }
 
-  // A window of its own, with a panel whose tool web view counts.
+  // The panel's tool web view counts too.
   void aHiddenPanelsPageWaitsAndGoesOn() {
-    window_.reset();
-    folder_ = SkinnedFolder(
-        {500, 400}, {"NormalState=Normal"},
-        QStringList{"Object=Web", "end", "Object=Panel", "Name=Side", "Bitmap=skin.bmp",
-                    "Style=Free", "Left=600", "Visible=1", "end", "Object=Toolweb", "Name=OnSide",
-                    "Parent=Side", "Startpage=" + server_.Url("/count"), "end"} +
-            StateWithWeb(QStringLiteral("Normal"), {0, 0, 500, 300},
-                         {"Object=Toolweb", "Name=OnSide", "Left=0", "Top=0", "Width=200",
-                          "Height=200", "end"}));
-    window_ = std::make_unique<TKVBuilder>(folder_->Folders());
-    QVERIFY(ShowAtTheTopLeft(*window_));
     auto* onSide = qobject_cast<TEmbeddedWB*>(window_->FindControl(QStringLiteral("OnSide")));
     QVERIFY(onSide);
     QTRY_VERIFY_WITH_TIMEOUT(onSide->title().toInt() >= 3, 30000);

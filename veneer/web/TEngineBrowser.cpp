@@ -67,6 +67,12 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
             emit control_.FullScreen(request.toggleOn());
           });
   AnswerSiteQuestions();
+  // The view shows its page again on its own (a window of the program
+  // activated, say) even where nobody can see it: it stays frozen.
+  connect(webPage_, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
+    if (visible && !control_.seen_)
+      QMetaObject::invokeMethod(this, &TEngineBrowser::Freeze, Qt::QueuedConnection);
+  });
   // Script errors are shown nowhere; designers find them in the trace.
   connect(webPage_, &TWebPage::ScriptError, &control,
           [&control](int line, const QString& message, const QString&) {
@@ -387,11 +393,15 @@ void TEngineBrowser::FollowSight() {
     webPage_->setLifecycleState(QWebEnginePage::LifecycleState::Active);
     webPage_->setVisible(true);
   } else {
-    webPage_->setVisible(false);
-    webPage_->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
+    Freeze();
   }
   Trace("page-sight", {{"browser", control_.BrowserName()}, {"seen", seen ? "1" : "0"}});
   emit control_.SeenChanged(seen);
+}
+
+void TEngineBrowser::Freeze() {
+  webPage_->setVisible(false);
+  webPage_->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
 }
 
 void TEngineBrowser::WatchPageWidget() {

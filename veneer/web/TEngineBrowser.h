@@ -72,6 +72,7 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   // Freezes the page while the user cannot see it and wakes it when seen;
   // a page that plays sound goes on.
   void FollowSight();
+  void Freeze();
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
   // Whether a download may go on to ask where to save it: one the user
   // started, a page's first on its own, and more when the user allows them.
