@@ -15,8 +15,7 @@ namespace {
 
 // The main web view's text size, a step up or down, or back to normal (0).
 void Zoom(TKVBuilder& window, int steps) {
-  const int normal = 2;
-  const int step = steps == 0 ? normal : window.Web->TextSize() + steps;
+  const int step = steps == 0 ? TEmbeddedWB::kNormalTextSize : window.Web->TextSize() + steps;
   window.MainWeb->RunCommand(QStringLiteral("Zoom"), QString::number(step));
 }
 

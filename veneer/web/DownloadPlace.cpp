@@ -20,6 +20,8 @@ bool NameIsForced(const QWebEngineDownloadRequest& download, const QString& name
 QString FreePlace(const QString& folder, const QString& name) {
   const QFileInfo info(name);
   const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+  // Only the name is taken here: the engine writes the file, and a download
+  // that is cancelled or fails leaves no empty one behind.
   QFile reserved;
   const QString path = CreateFreeFile(reserved, folder, info.completeBaseName(), suffix);
   reserved.remove();

@@ -88,6 +88,8 @@ class TEmbeddedWB : public QWidget {
 
   // The text size step nearest to the zoom factor now.
   int TextSize() const;
+  // The text size step of a zoom factor of 1.
+  static constexpr int kNormalTextSize = 2;
   // The zoom factor of a text size step.
   static qreal ZoomOfStep(int step);
 

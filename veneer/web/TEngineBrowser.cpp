@@ -1,9 +1,7 @@
 #include "TEngineBrowser.h"
 
 #include <QAuthenticator>
-#include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QWebEngineCertificateError>
