@@ -385,8 +385,9 @@ class TestProgram : public QObject {
   }
 
   // The window is on screen before the engine starts; then the main page is
-  // asked for before the tool web views' pages, which wait for it to load,
-  // or, when a URL hook cancels it, for at most a short while.
+  // asked for before the tool web views' pages. On a machine of two cores
+  // they wait for it to load, or, when a URL hook cancels it, for at most a
+  // short while (with cores to spare they start beside it).
   void opensTheMainPageBeforeTheToolPages_data() {
     QTest::addColumn<QString>("mainPath");
     QTest::addColumn<QStringList>("requests");
@@ -410,7 +411,7 @@ class TestProgram : public QObject {
         QStringList{"end", "end", "Object=Toolweb", "Name=Tool", "Parent=Main Dialog",
                     "Startpage=" + server.Url("/tool"), "end", "Object=State", "Name=Normal",
                     "endState"}));
-    TProgramRun run(kVeneer, folder.Path());
+    TProgramRun run(QStringLiteral("taskset"), folder.Path(), {"-c", "0,1", kVeneer});
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded browser=Tool ")).isEmpty());
     QStringList pages = server.Requests();
     pages.removeAll(QStringLiteral("/favicon.ico"));

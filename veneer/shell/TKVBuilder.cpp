@@ -14,6 +14,7 @@
 #include "PageClosing.h"
 #include "ProgramStart.h"
 #include "RememberedTexts.h"
+#include "SpareCores.h"
 #include "TAnchoring.h"
 #include "TBAction.h"
 #include "TBEdit.h"
@@ -206,8 +207,9 @@ void TKVBuilder::StartEngines() {
   if (StartSound->WaveName != kNoSound) StartSound->Play();
   Web->OpenPages();
   // A window opened for a page gets that page from the browser that asked
-  // for it: there is no start page to wait for.
-  if (BuilderCount != 1) {
+  // for it: there is no start page to wait for. With cores to spare, the
+  // tool web views' page processes start beside the main page's.
+  if (BuilderCount != 1 || StartsHaveSpareCores()) {
     QTimer::singleShot(0, this, &TKVBuilder::OpenToolWebPages);
     return;
   }

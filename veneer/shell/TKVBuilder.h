@@ -93,10 +93,10 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   // page opens.
   void StartEngines();
   // The tool web views' engines start and their pages open, in the order the
-  // design reads them, once the main page has loaded, or at the latest
-  // kToolPagesLatestMs after the engine has started. Each view's engine
-  // starts a page process of its own, which would take the processor from
-  // the main page's.
+  // design reads them: with cores to spare (SpareCores.h) at once, else
+  // once the main page has loaded, or at the latest kToolPagesLatestMs
+  // after the engine has started. Each view's engine starts a page process
+  // of its own, which would take the processor from the main page's.
   void OpenToolWebPages();
   static constexpr int kToolPagesLatestMs = 2000;
   // How long after showing the engine waits for the first frame at most.
