@@ -186,14 +186,14 @@ class TestRouting : public QObject {
     QCOMPARE(Address(*window_), server_.Url(QStringLiteral("/b")));
   }
 
-  // A frame's navigation is reported with a frame name and moves no box.
+  // A frame's navigation is reported as a frame's and moves no box.
   void leavesTheAddressForFrames() {
     TNavigationSpy before(*window_->Web);
     Load(server_.Url(QStringLiteral("/framed")));
     QTRY_VERIFY(server_.Requests().contains(QStringLiteral("/inner")));
     bool sawFrame = false;
     for (const TNavigationRequest& call : before.Requests)
-      if (call.url.path() == QLatin1String("/inner")) sawFrame = !call.frame.isEmpty();
+      if (call.url.path() == QLatin1String("/inner")) sawFrame = !call.mainFrame;
     QVERIFY(sawFrame);
     QTest::qWait(300);
     QCOMPARE(Address(*window_), server_.Url(QStringLiteral("/framed")));

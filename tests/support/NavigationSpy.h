@@ -25,9 +25,15 @@ class TNavigationSpy final : public TNavigationHandler {
     Requests << request;
     return !handler_ || handler_->AcceptNavigation(request);
   }
-  TWindowOpening CreateWindow(bool toolbar) override {
+  TWindowOpening CreateWindow(const TWindowRequest& request) override {
     ++Windows;
-    return handler_ ? handler_->CreateWindow(toolbar) : TWindowOpening();
+    return handler_ ? handler_->CreateWindow(request) : TWindowOpening();
+  }
+  void NavigationAsked() override {
+    if (handler_) handler_->NavigationAsked();
+  }
+  void NavigationSent() override {
+    if (handler_) handler_->NavigationSent();
   }
 
   QList<TNavigationRequest> Requests;

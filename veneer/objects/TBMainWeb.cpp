@@ -1,16 +1,46 @@
 #include "TBMainWeb.h"
 
 #include "KUtilities.h"
+#include "MainWebCommands.h"
 #include "TAnchoring.h"
 #include "TBHooks.h"
 #include "TBMainDialog.h"
 #include "TBitmap32.h"
+#include "TBrowserEngine.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
+#include "TEmbeddedWB.h"
 #include "UKelForm.h"
 #include "ValueForms.h"
 
-TBMainWeb::TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser) : TBWebView(owner, browser) {}
+TBMainWeb::TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser, TWebPanel* panel)
+    : TBWebView(owner, browser), panel_(panel) {
+  if (!browser) return;
+  connect(browser, &TEmbeddedWB::FullScreen, this, [this](bool on) { Owner().PageFullScreen(on); });
+  connect(browser, &TEmbeddedWB::WindowSetGeometry, this,
+          [this](const QRect& geometry) { Owner().PageGeometry(geometry); });
+  connect(browser, &TEmbeddedWB::WindowCloseRequested, this, [this] { Owner().PageClose(); });
+}
+
+QWidget* TBMainWeb::StackedControl() const {
+  return Browser;
+}
+
+bool TBMainWeb::RunCommand(const QString& command, const QString& parameter) {
+  if (!Browser || !panel_) return TBWebView::RunCommand(command, parameter);
+  if (RunMainWebCommand(*panel_, Owner().Folders, LastTitle, command, parameter)) return true;
+  return Browser->EngineStarted() &&
+         EngineModule()->RunMainWebCommand(*Browser, Browser->window(), command);
+}
+
+bool TBMainWeb::GoesAhead(const TNavigationRequest& request, bool cancelled) {
+  if (request.mainFrame && !cancelled) FollowAddress(request.url.toString());
+  return !cancelled;
+}
+
+TWindowOpening TBMainWeb::CreateWindow(const TWindowRequest& request) {
+  return Owner().PageWindow(request);
+}
 
 namespace {
 

@@ -4,17 +4,24 @@
 
 #include "TBWebView.h"
 
+class TWebPanel;
+
 // The design object for the main window's browser control: its record, and
-// where the window's browsing area stands. The browser's subclass answers
-// what the browser asks and runs its commands; what its pages ask of the
-// window (a window of their own, full screen, a place and size) goes on to
-// the window.
+// where the window's browsing area stands. A navigation goes through the URL
+// hooks, and the address boxes follow the page itself; what its pages ask of
+// the window (a window of their own, full screen, a place and size) goes on
+// to the window.
 class TBMainWeb : public TBWebView {
   Q_OBJECT
 
  public:
-  // browser: the window's browser control (not owned), or null.
-  TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser);
+  // browser: the window's browser control (not owned), or null; panel: the
+  // browsing area it stands in, with the browser.
+  TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser, TWebPanel* panel = nullptr);
+
+  // The browser control; it is no control of a design name but "Main Web".
+  QWidget* StackedControl() const override;
+  bool RunCommand(const QString& command, const QString& parameter) override;
 
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
@@ -46,4 +53,14 @@ class TBMainWeb : public TBWebView {
   void SetVisible(bool visible);
   // Pages show their scroll bars or not.
   void SetScrollBars(bool on);
+
+ protected:
+  // Only the page itself moves the address boxes, and only when nothing
+  // stopped it.
+  bool GoesAhead(const TNavigationRequest& request, bool cancelled) override;
+  // A new window by the new-window policy, which the window applies.
+  TWindowOpening CreateWindow(const TWindowRequest& request) override;
+
+ private:
+  TWebPanel* const panel_;
 };

@@ -3,16 +3,66 @@
 #include <QTimer>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
+#include "BrowserCommands.h"
 #include "DesignControls.h"
 #include "TAnchoring.h"
 #include "TBHooks.h"
+#include "TBMainWeb.h"
+#include "TBrowserEngine.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
+#include "TEmbeddedWB.h"
+#include "Trace.h"
 #include "UKelForm.h"
 
 TBToolWeb::TBToolWeb(TDesignHost& owner, TEmbeddedWB* browser)
-    : TBWebView(owner, browser), ReloadTimer(new QTimer(this)) {}
+    : TBWebView(owner, browser), ReloadTimer(new QTimer(this)) {
+  if (!browser) return;
+  // The reload waits while nobody can see the page.
+  connect(ReloadTimer, &QTimer::timeout, this, [this] {
+    if (Browser->Seen())
+      Browser->Refresh();
+    else
+      reloadDue_ = true;
+  });
+  connect(browser, &TEmbeddedWB::SeenChanged, this, [this](bool seen) {
+    if (seen && std::exchange(reloadDue_, false)) Browser->Refresh();
+  });
+}
+
+QWidget* TBToolWeb::Control() const {
+  return Browser;
+}
+
+bool TBToolWeb::RunCommand(const QString& command, const QString& parameter) {
+  if (!Browser) return TBWebView::RunCommand(command, parameter);
+  if (RunBrowserCommand(*Browser, Browser->window(), Owner().Folders, command, parameter))
+    return true;
+  return Browser->EngineStarted() &&
+         EngineModule()->RunBrowserCommand(*Browser, Browser->window(), command);
+}
+
+bool TBToolWeb::GoesAhead(const TNavigationRequest& request, bool cancelled) {
+  if (!request.mainFrame || cancelled) return !cancelled;
+  const QString address = request.url.toString();
+  TEmbeddedWB* main = Owner().MainWeb ? Owner().MainWeb->Browser : nullptr;
+  bool cancel = false;
+  if (Forward && !SkipForward && request.byUser && main) {
+    Trace("forward", {{"browser", Name()}, {"url", address}});
+    cancel = true;
+    main->Navigate(request.url);
+  }
+  SkipForward = false;
+  if (!cancel) FollowAddress(address);
+  return !cancel;
+}
+
+TWindowOpening TBToolWeb::CreateWindow(const TWindowRequest&) {
+  Trace("window-request", {{"browser", Name()}, {"kind", "new"}, {"outcome", "cancel"}});
+  return {};
+}
 
 namespace {
 
@@ -41,7 +91,7 @@ const TKeyTable TBToolWeb::kKeys =
 
 void TBToolWeb::SetNameAtLoad(const QString& name) {
   RegisterName(name);
-  NameBrowser(name);
+  if (Browser) Browser->SetBrowserName(name);
 }
 
 void TBToolWeb::SetParentByName(const QString& name) {

@@ -10,8 +10,8 @@ class QTimer;
 // A tool web view: a further browser of its own on the skin or on a panel
 // (a news ticker, a side bar of links). It receives its browser's events
 // itself, can reload at a fixed interval, refuses every new window, and can
-// pass the pages its user opens on to the main web view. This is its record
-// and its place; the browser's subclass ties it to its browser control.
+// pass the pages its user opens on to the main web view: its record, its
+// place, and what it does with its browser control.
 class TBToolWeb : public TBWebView {
   Q_OBJECT
 
@@ -19,6 +19,9 @@ class TBToolWeb : public TBWebView {
   // browser: the view's browser control, or null where the design has no
   // engine.
   explicit TBToolWeb(TDesignHost& owner, TEmbeddedWB* browser = nullptr);
+
+  QWidget* Control() const override;
+  bool RunCommand(const QString& command, const QString& parameter) override;
 
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
@@ -56,7 +59,15 @@ class TBToolWeb : public TBWebView {
   bool Visible = true;
 
  protected:
-  // The name its record gives it, for its browser's trace; nothing without
-  // a browser.
-  virtual void NameBrowser(const QString& /*name*/) {}
+  // A frame's navigation stays in the view; so do the start page and what
+  // the view's own scripts or the design open in it. A page its user opens
+  // goes on to the main web view where the view forwards.
+  bool GoesAhead(const TNavigationRequest& request, bool cancelled) override;
+  // A page in a tool web view never opens a window (a click on a link into
+  // a new window included): the request gets nothing.
+  TWindowOpening CreateWindow(const TWindowRequest& request) override;
+
+ private:
+  // A reload that came while the page could not be seen, made once it is.
+  bool reloadDue_ = false;
 };

@@ -9,29 +9,79 @@
 #include "TBHooks.h"
 #include "TBLabel.h"
 #include "TDesignHost.h"
+#include "TEmbeddedWB.h"
 #include "TNavigationCause.h"
 #include "Trace.h"
 #include "UKelFrame.h"
 
-namespace {
-
-void SetLabels(const TDesignHost& host, TBLabel::TShows shows, const QString& text) {
-  host.ForEachObject<TBLabel>([&](TBLabel& label) {
-    if (label.Shows == shows) label.ShowPageText(text);
+TBWebView::TBWebView(TDesignHost& owner, TEmbeddedWB* browser)
+    : TBKel(owner), Hooks(new TBHooks(owner)), Browser(browser), browserAlive_(browser) {
+  if (!browser) return;
+  browser->SetNavigationHandler(this);
+  browser->SetLocalFolders(owner.Folders.LocalPageFolders());
+  connect(browser, &TEmbeddedWB::StatusTextChange, this, &TBWebView::StatusTextChange);
+  connect(browser, &TEmbeddedWB::titleChanged, this, &TBWebView::TitleChange);
+  connect(browser, &TEmbeddedWB::CommandStateChange, this, &TBWebView::CommandStateChange);
+  connect(browser, &TEmbeddedWB::SameDocumentNavigation, this, &TBWebView::SameDocumentNavigation);
+  // A navigation that ends without a page of its own (a download, a load
+  // stopped) leaves the page that is there: the address boxes show it again.
+  connect(browser, &TEmbeddedWB::loadFinished, this, [this](bool ok) {
+    if (!ok) FollowAddress(Browser->LocationURL());
   });
 }
 
-}  // namespace
-
-TBWebView::TBWebView(TDesignHost& owner, TEmbeddedWB* browser)
-    : TBKel(owner), Hooks(new TBHooks(owner)), Browser(browser) {}
+TBWebView::~TBWebView() {
+  // Until a view takes it again, a browser that outlives its view asks nobody.
+  if (browserAlive_ && Browser->NavigationHandler() == this) Browser->SetNavigationHandler(nullptr);
+}
 
 TBKel* TBWebView::SubRecord() const {
   return Hooks;
 }
 
+TPlaceholderValue TBWebView::PlaceholderProperty(const QString& property) const {
+  if (Browser && property == QLatin1String("url")) return {Browser->LocationURL(), true};
+  return TBKel::PlaceholderProperty(property);
+}
+
+void TBWebView::OpenAddress(const QString& address) {
+  if (Browser) Browser->Navigate(address);
+}
+
+void TBWebView::ApplyScrollBars(bool on) {
+  if (Browser) Browser->SetScrollBars(on);
+}
+
+void TBWebView::NavigationAsked() {
+  pendingStep_ = TNavigationCause::Acting();
+  pendingSince_.start();
+}
+
+void TBWebView::NavigationSent() {
+  // The step handed on when the page was asked for holds from now.
+  pendingSince_.start();
+}
+
+bool TBWebView::AcceptNavigation(const TNavigationRequest& request) {
+  const bool handedOn = pendingSince_.isValid() && pendingSince_.elapsed() <= kPendingMs;
+  const int step = request.mainFrame && handedOn ? pendingStep_ : 0;
+  if (request.mainFrame) pendingSince_.invalidate();
+  // A reload shows the page that is already there again: no page to report.
+  if (request.kind == TNavigationRequest::TKind::Reload) {
+    if (request.mainFrame) pageStep_ = step;
+    return true;
+  }
+  requestStep_ = step;
+  deciding_ = true;
+  const bool accepted = GoesAhead(request, UrlHooksCancel(request.url.toString()));
+  deciding_ = false;
+  if (request.mainFrame && accepted) pageStep_ = step;
+  return accepted;
+}
+
 int TBWebView::Cause() const {
-  return TNavigationCause::Acting();
+  if (TNavigationCause::Acting() > 0) return TNavigationCause::Acting();
+  return deciding_ ? requestStep_ : pageStep_;
 }
 
 bool TBWebView::UrlHooksCancel(const QString& address) {
@@ -64,15 +114,19 @@ void TBWebView::StatusTextChange(const QString& text) {
   if (text == LastStatusText) return;
   LastStatusText = text;
   // A silent hook keeps the labels on the text they show.
-  if (!Hooks->FireStatusHooks(Name(), Cause(), text))
-    SetLabels(Owner(), TBLabel::TShows::Status, text);
+  if (Hooks->FireStatusHooks(Name(), Cause(), text)) return;
+  Owner().ForEachObject<TBLabel>([&text](TBLabel& label) {
+    if (label.Shows == TBLabel::TShows::Status) label.ShowPageText(text);
+  });
 }
 
 void TBWebView::TitleChange(const QString& title) {
   if (title == LastTitle) return;
   LastTitle = title;
   Hooks->FireTitleHooks(Name(), Cause(), title);
-  SetLabels(Owner(), TBLabel::TShows::PageTitle, title);
+  Owner().ForEachObject<TBLabel>([&title](TBLabel& label) {
+    if (label.Shows == TBLabel::TShows::PageTitle) label.ShowPageText(title);
+  });
 }
 
 void TBWebView::CommandStateChange(int command, bool enable) {

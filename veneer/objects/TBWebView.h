@@ -1,25 +1,33 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QString>
 
 #include "TBKel.h"
+#include "TNavigationHandler.h"
 
 class QUrl;
 class TBHooks;
 
-// A web view of the design, the main one or a tool web view. What its
-// browser reports is routed here, by one set of rules for every view:
-// through the view's own hooks to the window's labels, the buttons that go
-// back and forward for the view, and the address boxes bound to its browser.
-// The view reads its record without the engine; the browser puts a
-// subclass in its place that ties the view to its browser control.
-class TBWebView : public TBKel {
+// A web view of the design, the main one or a tool web view, and the
+// handler of its browser control. What its browser asks and reports is
+// routed here, by one set of rules for every view: through the view's own
+// hooks to the window's labels, the buttons that go back and forward for the
+// view, and the address boxes bound to its browser. Where the design has no
+// engine (checking designs, tests) the view reads its record alone.
+class TBWebView : public TBKel, protected TNavigationHandler {
   Q_OBJECT
 
  public:
   // browser: the view's browser control, or null where the design has no
   // engine.
   TBWebView(TDesignHost& owner, TEmbeddedWB* browser);
+  ~TBWebView() override;
+
+  // The address of the page the browser shows, for "<_name.url_>".
+  TPlaceholderValue PlaceholderProperty(const QString& property) const override;
+  void OpenAddress(const QString& address) override;
 
   TBKel* SubRecord() const override;
   // What the view's page said last, said again: a design read anew hears
@@ -34,6 +42,15 @@ class TBWebView : public TBKel {
   TEmbeddedWB* const Browser;
 
  protected:
+  // A navigation goes through the URL hooks, then by the view's kind
+  // (GoesAhead); the view keeps the hook steps (see TNavigationCause) of what
+  // the browser asks.
+  bool AcceptNavigation(const TNavigationRequest& request) final;
+  void NavigationAsked() final;
+  void NavigationSent() final;
+  // Whether a navigation that the URL hooks cancelled, or let through, goes ahead.
+  virtual bool GoesAhead(const TNavigationRequest& request, bool cancelled) = 0;
+
   // A navigation the browser is about to make goes through the URL hooks;
   // true when they cancel it.
   bool UrlHooksCancel(const QString& address);
@@ -54,9 +71,23 @@ class TBWebView : public TBKel {
   // cannot stop it, and the address boxes follow.
   void SameDocumentNavigation(const QUrl& url);
 
-  // The hook step that the browser's event follows from; without a browser
-  // the step of the hook action running now.
-  virtual int Cause() const;
+  // The hook step that led to what the browser reports now: inside a hook
+  // action that action's step, while a navigation is being decided the step
+  // it was started with, else the step of the page it shows.
+  int Cause() const;
   // Pages show their scroll bars or not; nothing without a browser.
-  virtual void ApplyScrollBars(bool /*on*/) {}
+  void ApplyScrollBars(bool on);
+
+ private:
+  // Whether the browser is still there as the view goes: a design read anew
+  // hands a tool web view's browser to the next one.
+  QPointer<TEmbeddedWB> browserAlive_;
+  // The step handed on by the last navigation the program started, until
+  // the engine asks for it (or kPendingMs have passed).
+  int pendingStep_ = 0;
+  QElapsedTimer pendingSince_;
+  static constexpr qint64 kPendingMs = 2000;
+  int pageStep_ = 0;
+  int requestStep_ = 0;
+  bool deciding_ = false;
 };

@@ -8,6 +8,6 @@ QWidget* TDesignHost::FindControl(const QString& name) const {
   return object ? object->Control() : nullptr;
 }
 
-TWindowOpening TDesignHost::PageWindow(bool) {
+TWindowOpening TDesignHost::PageWindow(const TWindowRequest&) {
   return {};
 }

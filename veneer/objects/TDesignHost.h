@@ -9,6 +9,7 @@
 class QObject;
 class QRect;
 struct TWindowOpening;
+struct TWindowRequest;
 class QWidget;
 class TBKel;
 class TBState;
@@ -47,9 +48,9 @@ class TDesignHost {
   virtual TBToolWeb* CreateToolWeb();
 
   // What the main web view's pages ask of the window: a window of their own
-  // by the view's new-window policy (toolbar is false for a pop-up), full
-  // screen, a place and size. Where there is no window, pages get nothing.
-  virtual TWindowOpening PageWindow(bool toolbar);
+  // by the view's new-window policy, full screen, a place and size. Where
+  // there is no window, pages get nothing.
+  virtual TWindowOpening PageWindow(const TWindowRequest& request);
   virtual void PageFullScreen(bool /*on*/) {}
   virtual void PageGeometry(const QRect& /*geometry*/) {}
   // The main web view's page asks for its window to close.

@@ -27,7 +27,6 @@
 #include "Trace.h"
 #include "UKelFrame.h"
 #include "WavePlay.h"
-#include "WebViewBrowsers.h"
 #include "Windows1252.h"
 
 int TKVBuilder::BuilderCount = 0;
@@ -115,14 +114,14 @@ void TKVBuilder::Loaded(const QByteArray& design) {
 }
 
 TBMainWeb* TKVBuilder::CreateMainWeb() {
-  return new TBMainWebBrowser(*this, *Web, *webPanel_);
+  return new TBMainWeb(*this, Web, webPanel_);
 }
 
 TBToolWeb* TKVBuilder::CreateToolWeb() {
   // A browser that a design read before left behind, else a new one.
   while (!spareBrowsers_.isEmpty())
-    if (TEmbeddedWB* kept = spareBrowsers_.takeFirst()) return new TBToolWebBrowser(*this, *kept);
-  return new TBToolWebBrowser(*this, *new TEmbeddedWB(holder_));
+    if (TEmbeddedWB* kept = spareBrowsers_.takeFirst()) return new TBToolWeb(*this, kept);
+  return new TBToolWeb(*this, new TEmbeddedWB(holder_));
 }
 
 QWidget* TKVBuilder::FindControl(const QString& name) const {

@@ -32,7 +32,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TBMainWeb* CreateMainWeb() override;
   TBToolWeb* CreateToolWeb() override;
   // A new window by the main web view's policy.
-  TWindowOpening PageWindow(bool toolbar) override;
+  TWindowOpening PageWindow(const TWindowRequest& request) override;
   // Full screen maximises the window.
   void PageFullScreen(bool on) override;
   void PageGeometry(const QRect& geometry) override;
@@ -115,10 +115,7 @@ class TKVBuilder : public TKelForm, public TDesignHost {
   TWebPanel* webPanel_;
   QWidget* holder_;  // hidden; holds controls until their records place them
   QList<QPointer<QWidget>> hiddenWithWindow_;  // panels hidden while the window is minimised
-  // Opened for a page, and the engine has not yet told the page's own place
-  // and size for it (it does so as it hands the page over).
-  bool awaitsPageGeometry_ = false;
-  bool openedForPage_ = false;  // a page's script may close it
+  bool openedForPage_ = false;                 // a page's script may close it
   bool framePainted_ = false;
   bool enginesStarted_ = false;
   bool toolPagesOpen_ = false;

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTimer>
-#include <utility>
 
 #include "CommandLine.h"
 #include "DesignErrors.h"
@@ -32,7 +31,7 @@ void TraceRequest(const QString& browser, const char* kind, const QString& value
 
 }  // namespace
 
-TWindowOpening TKVBuilder::PageWindow(bool toolbar) {
+TWindowOpening TKVBuilder::PageWindow(const TWindowRequest& request) {
   using TPolicy = TBMainWeb::TNewWindow;
   const QString& policy = MainWeb->NewWindow;
   const TPolicy how = MainWeb->NewWindowPolicy;
@@ -63,22 +62,29 @@ TWindowOpening TKVBuilder::PageWindow(bool toolbar) {
     window->openedForPage_ = true;
     TrackPageOpening(window);
     window->show();
-    if (!toolbar) window->WebToolBar(false);
-    window->awaitsPageGeometry_ = true;
-    // The engine tells it at once as it takes the page, or not at all.
-    QTimer::singleShot(0, window, [window] { window->awaitsPageGeometry_ = false; });
+    if (!request.toolbar) window->WebToolBar(false);
+    // A page that gives no place for its window leaves it where the design
+    // or the window manager put it.
+    if (!request.geometry.isEmpty())
+      window->PageGeometry(request.geometry.topLeft().isNull()
+                               ? QRect(window->pos(), request.geometry.size())
+                               : request.geometry);
     TraceRequest(browser, "new", policy, "allow");
     return TWindowOpening::InBrowser(window->Web);
   }
   if (how == TPolicy::NewProcess) {
     // The page opens in the program started again with its address, in a
     // skinned window of its own.
-    const QString folder = QFileInfo(LastLoad.file).absolutePath();
+    // The page's window is that program's: this page gets none.
+    if (request.url.isEmpty()) {
+      TraceRequest(browser, "new", policy, "cancel");
+      return {};
+    }
     TraceRequest(browser, "new", policy, "process");
-    return TWindowOpening::Elsewhere([folder](const QUrl& url) {
-      StartPageProcess(QCoreApplication::applicationFilePath(), ArgumentsOpening(url.toString()),
-                       folder);
-    });
+    StartPageProcess(QCoreApplication::applicationFilePath(),
+                     ArgumentsOpening(request.url.toString()),
+                     QFileInfo(LastLoad.file).absolutePath());
+    return {};
   }
   TraceRequest(browser, "new", policy, "plain");
   return TWindowOpening::Plain(TrackPageOpening);
@@ -111,11 +117,7 @@ void TKVBuilder::PageClose() {
 
 void TKVBuilder::PageGeometry(const QRect& geometry) {
   const QString browser = MainWeb->Name();
-  // A page that opens a window without a place for it is given the screen's
-  // corner by the engine; the window keeps the place that the design or the
-  // window manager gave it instead.
-  const bool noPlace = std::exchange(awaitsPageGeometry_, false) && geometry.topLeft().isNull();
-  if (!noPlace && geometry.topLeft() != pos()) {
+  if (geometry.topLeft() != pos()) {
     TraceRequest(browser, "move", QStringLiteral("%1,%2").arg(geometry.x()).arg(geometry.y()));
     move(geometry.topLeft());
   }

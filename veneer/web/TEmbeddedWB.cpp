@@ -5,14 +5,12 @@
 
 #include "GlShareContext.h"
 #include "TBrowserEngine.h"
-#include "TNavigationCause.h"
 #include "TNavigationHandler.h"
 #include "Trace.h"
 #include "WebAddresses.h"
 
 TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);
-  connect(this, &TEmbeddedWB::urlChanged, this, &TEmbeddedWB::OnUrlChanged);
   connect(this, &TEmbeddedWB::loadFinished, this,
           [this] { emit StatusTextChange(QStringLiteral("Done")); });
   connect(this, &TEmbeddedWB::loadFinished, this, [this](bool ok) {
@@ -54,8 +52,7 @@ void TEmbeddedWB::OpenPages() {
   if (pagesOpen_) return;
   pagesOpen_ = true;
   if (pendingUrl_.isEmpty() || !engine_) return;
-  // The hook step handed on when the page was asked for holds from now.
-  pendingSince_.start();
+  if (handler_) handler_->NavigationSent();
   engine_->Load(std::exchange(pendingUrl_, QUrl()));
 }
 
@@ -67,64 +64,8 @@ QString TEmbeddedWB::title() const {
   return engine_ ? engine_->Title() : QString();
 }
 
-bool TEmbeddedWB::AcceptNavigation(const QUrl& url, TNavigationKind kind, bool isMainFrame) {
-  // A server's redirect belongs to the navigation that was already decided.
-  if (kind == TNavigationKind::Redirect) {
-    if (isMainFrame) committedUrl_ = url;
-    return true;
-  }
-  const bool handedOn = pendingSince_.isValid() && pendingSince_.elapsed() <= kPendingMs;
-  const int step = isMainFrame && handedOn ? pendingStep_ : 0;
-  if (isMainFrame) pendingSince_.invalidate();
-  // A reload shows the page that is already there again: no page to report.
-  if (kind == TNavigationKind::Reload) {
-    if (isMainFrame) pageStep_ = step;
-    return true;
-  }
-  // A script's "location.href = ..." is reported as a link too: only a link
-  // or form right after a click or key press is the user's, and one press
-  // starts one navigation at most.
-  const bool byUser = (kind == TNavigationKind::Link || kind == TNavigationKind::Form) &&
-                      sinceUserAction_.isValid() && sinceUserAction_.elapsed() <= kUserActionMs;
-  if (byUser) sinceUserAction_.invalidate();
-  requestStep_ = step;
-  deciding_ = true;
-  // The engine does not tell a frame's name; a frame navigation only needs
-  // one that is not empty.
-  const TNavigationRequest request{url, isMainFrame ? QString() : QStringLiteral("_frame"), byUser};
-  const bool accepted = !handler_ || handler_->AcceptNavigation(request);
-  deciding_ = false;
-  if (isMainFrame && accepted) {
-    pageStep_ = step;
-    committedUrl_ = url;
-    if (byUser) userNavigation_ = url;
-  }
-  return accepted;
-}
-
-TWindowOpening TEmbeddedWB::CreateWindow(bool toolbar) {
-  return handler_ ? handler_->CreateWindow(toolbar) : TWindowOpening();
-}
-
-void TEmbeddedWB::OnUrlChanged(const QUrl& url) {
-  // Only a move within the page that was last accepted; a new page's address
-  // was reported when it was asked for.
-  if (committedUrl_.isEmpty() || url == committedUrl_ ||
-      url.adjusted(QUrl::RemoveFragment) != committedUrl_.adjusted(QUrl::RemoveFragment))
-    return;
-  committedUrl_ = url;
-  Trace("navigate", {{"browser", browserName_}, {"url", url.toString()}, {"in-page", "1"}});
-  emit SameDocumentNavigation(url);
-}
-
-int TEmbeddedWB::CauseStep() const {
-  if (TNavigationCause::Acting() > 0) return TNavigationCause::Acting();
-  return deciding_ ? requestStep_ : pageStep_;
-}
-
 void TEmbeddedWB::HandOnCause() {
-  pendingStep_ = TNavigationCause::Acting();
-  pendingSince_.start();
+  if (handler_) handler_->NavigationAsked();
 }
 
 void TEmbeddedWB::focusInEvent(QFocusEvent* event) {

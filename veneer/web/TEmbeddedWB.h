@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QElapsedTimer>
 #include <QStringList>
 #include <QUrl>
 #include <QWidget>
@@ -12,7 +11,6 @@ class QWebEnginePage;
 class QWebEngineView;
 class TBrowserEngine;
 class TNavigationHandler;
-struct TWindowOpening;
 
 // The browser control of a main window or a tool web view, on the Chromium
 // engine.
@@ -93,18 +91,6 @@ class TEmbeddedWB : public QWidget {
   // The zoom factor of a text size step.
   static qreal ZoomOfStep(int step);
 
-  // The hook step (see TNavigationCause) that led to what the browser
-  // reports now: inside a hook action that action's step, while a navigation
-  // is being decided the step it was started with, else the step of the page
-  // it shows.
-  int CauseStep() const;
-  // How long after a click or key press on the view a link or form it sends
-  // still counts as the user's own.
-  static constexpr qint64 kUserActionMs = 1000;
-
-  // How a navigation the engine asks about came about.
-  enum class TNavigationKind { Link, Form, Reload, Redirect, Other };
-
  signals:
   // Whether going forward or back (a TCommandState) is possible now; raised
   // whenever that may have changed.
@@ -135,19 +121,12 @@ class TEmbeddedWB : public QWidget {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  // What the engine's side asks, answered through the handler, and what it
-  // tells.
+  // What the engine's side tells.
   friend class TEngineBrowser;
-  bool AcceptNavigation(const QUrl& url, TNavigationKind kind, bool isMainFrame);
-  TWindowOpening CreateWindow(bool toolbar);
-  // A click or key press on the page.
-  void UserActed() { sinceUserAction_.start(); }
 
-  void OnUrlChanged(const QUrl& url);
   // A step through the history or a reload, to url, in the trace.
   void TraceHistoryStep(const QUrl& url, const char* how) const;
-  // A navigation that this browser is told to make takes the step of the
-  // hook action running now, if any.
+  // The handler hears of a navigation that this browser is told to make.
   void HandOnCause();
   // The focus the control has goes on to the engine's view, once shown.
   void PassFocusOn();
@@ -169,19 +148,5 @@ class TEmbeddedWB : public QWidget {
   std::unique_ptr<TBrowserEngine> engine_;
   bool pagesOpen_ = false;
   QUrl pendingUrl_;  // the page to open once pages may open; empty for none
-  // The step handed on by the last navigation the program started, until
-  // the engine asks for it (or kPendingMs have passed).
-  int pendingStep_ = 0;
-  QElapsedTimer pendingSince_;
-  static constexpr qint64 kPendingMs = 2000;
-  int pageStep_ = 0;
-  int requestStep_ = 0;
-  bool deciding_ = false;
-  // The address of the page itself as last accepted, to tell the page's
-  // moves within itself.
-  QUrl committedUrl_;
-  QElapsedTimer sinceUserAction_;  // invalid until the first click or key press
   bool seen_ = true;
-  // The last address the user's click or key press opened in the page.
-  QUrl userNavigation_;
 };

@@ -8,6 +8,7 @@
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineFullScreenRequest>
 #include <QWebEngineHistory>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -38,6 +39,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   control.installEventFilter(this);
   connect(view, &QWebEngineView::titleChanged, &control, &TEmbeddedWB::titleChanged);
   connect(view, &QWebEngineView::urlChanged, &control, &TEmbeddedWB::urlChanged);
+  connect(view, &QWebEngineView::urlChanged, this, &TEngineBrowser::OnUrlChanged);
   connect(view, &QWebEngineView::loadFinished, &control, &TEmbeddedWB::loadFinished);
   view->installEventFilter(this);
 
@@ -46,8 +48,11 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   ApplySettings();
   TLocalFileGuard::Allow(*webPage_->profile(), control.settings_.localFolders);
   connect(webPage_, &QWebEnginePage::linkHovered, &control, &TEmbeddedWB::StatusTextChange);
-  connect(webPage_, &QWebEnginePage::geometryChangeRequested, &control,
-          &TEmbeddedWB::WindowSetGeometry);
+  connect(webPage_, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect& geometry) {
+    if (!webPage_->Adopting()) emit control_.WindowSetGeometry(geometry);
+  });
+  // A window the page asks for opens where the design's view says.
+  connect(webPage_, &QWebEnginePage::newWindowRequested, this, &TEngineBrowser::OpenWindow);
   // The page lets a close it was asked about go ahead, or asks for one.
   connect(webPage_, &QWebEnginePage::windowCloseRequested, this, [this] {
     if (closeAsked_)
@@ -247,35 +252,56 @@ void TEngineBrowser::CloseGoesAhead() {
   if (std::exchange(closeAsked_, false)) emit control_.CloseAllowed();
 }
 
-bool TEngineBrowser::AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type,
-                                      bool isMainFrame) {
-  using TKind = TEmbeddedWB::TNavigationKind;
-  TKind kind = TKind::Other;
-  switch (type) {
-    case QWebEnginePage::NavigationTypeLinkClicked:
-      kind = TKind::Link;
-      break;
-    case QWebEnginePage::NavigationTypeFormSubmitted:
-      kind = TKind::Form;
-      break;
-    case QWebEnginePage::NavigationTypeReload:
-      kind = TKind::Reload;
-      break;
-    case QWebEnginePage::NavigationTypeRedirect:
-      kind = TKind::Redirect;
-      break;
-    default:
-      break;
-  }
-  return control_.AcceptNavigation(url, kind, isMainFrame);
+TNavigationHandler* TEngineBrowser::Handler() const {
+  return control_.NavigationHandler();
 }
 
-QWebEnginePage* TEngineBrowser::CreateWindow(bool toolbar) {
+bool TEngineBrowser::UserActedLately() const {
+  return sinceUserAction_.isValid() && sinceUserAction_.elapsed() <= kUserActionMs;
+}
+
+bool TEngineBrowser::TakeUserAction(QWebEnginePage::NavigationType type) {
+  // A script's "location.href = ..." is reported as a link too.
+  const bool byUser = (type == QWebEnginePage::NavigationTypeLinkClicked ||
+                       type == QWebEnginePage::NavigationTypeFormSubmitted) &&
+                      UserActedLately();
+  if (byUser) sinceUserAction_.invalidate();
+  return byUser;
+}
+
+void TEngineBrowser::Accepted(const TNavigationRequest& request) {
+  if (!request.mainFrame || request.kind == TNavigationRequest::TKind::Reload) return;
+  committedUrl_ = request.url;
+  if (request.byUser) userNavigation_ = request.url;
+}
+
+void TEngineBrowser::Redirected(const QUrl& url, bool isMainFrame) {
+  if (isMainFrame) committedUrl_ = url;
+}
+
+void TEngineBrowser::OnUrlChanged(const QUrl& url) {
+  // Only a move within the page that was last accepted; a new page's address
+  // was reported when it was asked for.
+  if (committedUrl_.isEmpty() || url == committedUrl_ ||
+      url.adjusted(QUrl::RemoveFragment) != committedUrl_.adjusted(QUrl::RemoveFragment))
+    return;
+  committedUrl_ = url;
+  Trace("navigate",
+        {{"browser", control_.BrowserName()}, {"url", url.toString()}, {"in-page", "1"}});
+  emit control_.SameDocumentNavigation(url);
+}
+
+void TEngineBrowser::OpenWindow(QWebEngineNewWindowRequest& request) {
   using TKind = TWindowOpening::TKind;
-  const TWindowOpening opening = control_.CreateWindow(toolbar);
+  if (!Handler()) return;
+  const TWindowRequest asked{request.requestedUrl(), request.requestedGeometry(),
+                             request.destination() != QWebEngineNewWindowRequest::InNewDialog,
+                             request.isUserInitiated()};
+  const TWindowOpening opening = Handler()->CreateWindow(asked);
   switch (opening.kind) {
     case TKind::Browser:
-      return opening.browser->page();
+      if (auto* page = qobject_cast<TWebPage*>(opening.browser->page())) page->Adopt(request);
+      break;
     case TKind::Plain: {
       // A plain engine window without a skin, as the engine opens on its own.
       auto* view = new QWebEngineView;
@@ -286,17 +312,12 @@ QWebEnginePage* TEngineBrowser::CreateWindow(bool toolbar) {
       if (opening.opened) opening.opened(view);
       view->resize(800, 600);
       view->show();
-      return view->page();
-    }
-    case TKind::Elsewhere: {
-      auto* catcher = new TAddressCatcher(webPage_->profile(), &control_);
-      connect(catcher, &TAddressCatcher::Caught, &control_, opening.caught);
-      return catcher;
+      request.openIn(view->page());
+      break;
     }
     case TKind::Refused:
       break;
   }
-  return nullptr;
 }
 
 bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
@@ -318,12 +339,12 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
         webPage_->triggerAction(QWebEnginePage::ExitFullScreen);
         return true;
       }
-      control_.UserActed();
+      sinceUserAction_.start();
       break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::TouchBegin:
-      control_.UserActed();
+      sinceUserAction_.start();
       break;
     default:
       break;
@@ -335,12 +356,10 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
 
 bool TEngineBrowser::MayDownload(const QUrl& url) {
   // What the user starts with a click or key press on the page goes ahead.
-  if (control_.sinceUserAction_.isValid() &&
-      control_.sinceUserAction_.elapsed() <= TEmbeddedWB::kUserActionMs)
-    return true;
+  if (UserActedLately()) return true;
   // So do the address the user opened, however long its server takes to
   // answer, and one the program was told to open.
-  if (url == control_.userNavigation_ || url == loadedByProgram_) return true;
+  if (url == userNavigation_ || url == loadedByProgram_) return true;
   // A page on its own gets its first download; for more it asks once.
   const QString origin = webPage_->url()
                              .adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment |

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
@@ -9,10 +10,13 @@
 #include "TBrowserEngine.h"
 
 class QWebEngineDownloadRequest;
+class QWebEngineNewWindowRequest;
 class QWebEngineView;
 class TEmbeddedWB;
+class TNavigationHandler;
 class TPageCrashNote;
 class TWebPage;
+struct TNavigationRequest;
 
 // The engine's side of a browser control: the control's page, and the
 // engine's view that shows it, a child of the control that fills it. What
@@ -55,9 +59,19 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   // window closes without it (a page whose process hangs).
   static constexpr int kCloseAnswerMs = 3000;
 
-  // What the page asks, answered by the control.
-  bool AcceptNavigation(const QUrl& url, QWebEnginePage::NavigationType type, bool isMainFrame);
-  QWebEnginePage* CreateWindow(bool toolbar);
+  // Who answers what the page asks: the design's view of the control, if any.
+  TNavigationHandler* Handler() const;
+  // Whether a navigation of this type is the user's own: only a link or
+  // form right after a click or key press on the page is, and one press
+  // starts one navigation at most.
+  bool TakeUserAction(QWebEnginePage::NavigationType type);
+  // A navigation of the page or a frame went ahead, or the server
+  // redirected one already under way.
+  void Accepted(const TNavigationRequest& request);
+  void Redirected(const QUrl& url, bool isMainFrame);
+  // How long after a click or key press on the view a link or form it sends
+  // still counts as the user's own.
+  static constexpr qint64 kUserActionMs = 1000;
 
  protected:
   // The user's clicks and key presses on the page; the control's size.
@@ -74,6 +88,8 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   void FollowSight();
   void Freeze();
   void OnDownloadRequested(QWebEngineDownloadRequest* download);
+  // A window the page asks for: where the design's view of the control says.
+  void OpenWindow(QWebEngineNewWindowRequest& request);
   // Whether a download may go on to ask where to save it: one the user
   // started, a page's first on its own, and more when the user allows them.
   bool MayDownload(const QUrl& url);
@@ -82,6 +98,11 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   void WatchPageWidget();
   // The page asked to close lets it.
   void CloseGoesAhead();
+  // Whether the user clicked or pressed a key on the page within kUserActionMs.
+  bool UserActedLately() const;
+  // The page moved within itself (a new address that differs from the
+  // accepted one only by its fragment): the engine asked nothing first.
+  void OnUrlChanged(const QUrl& url);
 
   TEmbeddedWB& control_;
   QWebEngineView* view_;       // a child of the control, deleted with this side
@@ -95,7 +116,13 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
     bool allowed = false;
   };
   QHash<QString, TOriginDownloads> downloadsUnasked_;
-  QUrl loadedByProgram_;     // the address the program last told the page to open
+  QUrl loadedByProgram_;           // the address the program last told the page to open
+  QElapsedTimer sinceUserAction_;  // invalid until the first click or key press
+  // The last address the user's click or key press opened in the page.
+  QUrl userNavigation_;
+  // The address of the page itself as last accepted, to tell the page's
+  // moves within itself.
+  QUrl committedUrl_;
   bool fullScreen_ = false;  // the page is in full screen
   bool closeAsked_ = false;  // AskToClose waits for the page's answer
   QTimer closeWait_;

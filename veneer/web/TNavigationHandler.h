@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QRect>
 #include <QUrl>
 #include <functional>
 #include <utility>
@@ -10,27 +10,38 @@ class TEmbeddedWB;
 
 // A navigation a browser is about to make.
 struct TNavigationRequest {
+  // How it came about.
+  enum class TKind { Link, Form, Reload, Other };
   QUrl url;
-  // Empty for the page itself; names a frame otherwise.
-  QString frame;
+  TKind kind = TKind::Other;
+  // The page itself, as against one of its frames.
+  bool mainFrame = true;
   // A link or form that the user started in the view, as against one that
   // a script or the program started.
+  bool byUser = false;
+};
+
+// A window a page asks for, as the engine tells it.
+struct TWindowRequest {
+  QUrl url;        // the address it is to show; empty where the page gave none
+  QRect geometry;  // the place and size the page asked for; a null corner for none
+  // False for a window a script opened with window features (a pop-up).
+  bool toolbar = true;
+  // Opened by the user's click or key press, as against a script on its own.
   bool byUser = false;
 };
 
 // Where a window that a page asks for opens.
 struct TWindowOpening {
   enum class TKind {
-    Refused,    // nowhere: the page gets no window
-    Browser,    // in browser, a browser control
-    Plain,      // in a plain engine window without a skin
-    Elsewhere,  // nowhere here: caught is told the address it is sent to
+    Refused,  // nowhere here: the page gets no window
+    Browser,  // in browser, a browser control
+    Plain,    // in a plain engine window without a skin
   };
   TKind kind = TKind::Refused;
   TEmbeddedWB* browser = nullptr;
   // Plain: told of the window as it opens.
   std::function<void(QObject*)> opened;
-  std::function<void(const QUrl&)> caught;
 
   static TWindowOpening InBrowser(TEmbeddedWB* browser) {
     TWindowOpening opening;
@@ -44,26 +55,25 @@ struct TWindowOpening {
     opening.opened = std::move(opened);
     return opening;
   }
-  static TWindowOpening Elsewhere(std::function<void(const QUrl&)> caught) {
-    TWindowOpening opening;
-    opening.kind = TKind::Elsewhere;
-    opening.caught = std::move(caught);
-    return opening;
-  }
 };
 
-// Whoever shows a browser's pages answers what the engine asks of it, at
-// once and inside the engine's own question, so that no answer has to come
-// back later through a pointer.
+// The design's view of a browser: it answers what the engine asks of the
+// browser, at once and inside the engine's own question, so that no answer
+// has to come back later through a pointer.
 class TNavigationHandler {
  public:
   // Whether the navigation goes ahead; a refused one stops before any
-  // request. A reload, and a server's redirect of a navigation already
-  // under way, are not asked about.
+  // request. A reload is told too and goes ahead whatever the answer; a
+  // server's redirect of a navigation already under way is not asked about.
   virtual bool AcceptNavigation(const TNavigationRequest& request) = 0;
-  // Where a window the page asks for opens. toolbar is false for a window a
-  // script opened with window features (a pop-up).
-  virtual TWindowOpening CreateWindow(bool toolbar) = 0;
+  // Where a window the page asks for opens.
+  virtual TWindowOpening CreateWindow(const TWindowRequest& request) = 0;
+  // The program told the browser to go somewhere (an address, back,
+  // forward, a reload): the navigation the engine asks about next is that.
+  virtual void NavigationAsked() = 0;
+  // The page the browser was told to open before its pages could open goes
+  // to the engine now.
+  virtual void NavigationSent() = 0;
 
  protected:
   ~TNavigationHandler() = default;

@@ -1,11 +1,11 @@
 #include "TWebPage.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include "EngineProfile.h"
 #include "PageDialogs.h"
 #include "TEngineBrowser.h"
+#include "TNavigationHandler.h"
 
 TWebPage::TWebPage(TEngineBrowser& browser, QWidget& window, QObject* parent)
     : QWebEnginePage(ProgramProfile(), parent),
@@ -40,25 +40,45 @@ bool TWebPage::javaScriptPrompt(const QUrl&, const QString& message, const QStri
   return true;
 }
 
-bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
-  return browser_.AcceptNavigation(url, type, isMainFrame);
+namespace {
+
+TNavigationRequest::TKind KindOf(QWebEnginePage::NavigationType type) {
+  using TKind = TNavigationRequest::TKind;
+  switch (type) {
+    case QWebEnginePage::NavigationTypeLinkClicked:
+      return TKind::Link;
+    case QWebEnginePage::NavigationTypeFormSubmitted:
+      return TKind::Form;
+    case QWebEnginePage::NavigationTypeReload:
+      return TKind::Reload;
+    default:
+      return TKind::Other;
+  }
 }
 
-QWebEnginePage* TWebPage::createWindow(WebWindowType type) {
-  return browser_.CreateWindow(type != WebDialog);
+}  // namespace
+
+bool TWebPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+  // A server's redirect belongs to the navigation that was already decided.
+  if (type == NavigationTypeRedirect) {
+    browser_.Redirected(url, isMainFrame);
+    return true;
+  }
+  const TNavigationRequest request{url, KindOf(type), isMainFrame, browser_.TakeUserAction(type)};
+  TNavigationHandler* handler = browser_.Handler();
+  const bool accepted = !handler || handler->AcceptNavigation(request) ||
+                        request.kind == TNavigationRequest::TKind::Reload;
+  if (accepted) browser_.Accepted(request);
+  return accepted;
+}
+
+void TWebPage::Adopt(QWebEngineNewWindowRequest& request) {
+  adopting_ = true;
+  request.openIn(this);
+  adopting_ = false;
 }
 
 void TWebPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                         int line, const QString& source) {
   if (level == ErrorMessageLevel) emit ScriptError(line, message, source);
-}
-
-TAddressCatcher::TAddressCatcher(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent) {}
-
-bool TAddressCatcher::acceptNavigationRequest(const QUrl& url, NavigationType, bool) {
-  emit Caught(url);
-  // The engine is still in its own call; the page goes once it is back.
-  QTimer::singleShot(0, this, &QObject::deleteLater);
-  return false;
 }

@@ -1,16 +1,15 @@
 #pragma once
 
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <memory>
 
+class TEngineBrowser;
 class TPageDialogs;
 
-class TEngineBrowser;
-
-// The page of a browser control: asks its browser about every navigation
-// before it starts (so that the design can cancel or follow it) and about
-// every request for a new window, and reports its script errors, which are
-// shown nowhere.
+// The page of a browser control: asks the design's view of its browser
+// about every navigation before it starts (so that the design can cancel or
+// follow it), and reports its script errors, which are shown nowhere.
 class TWebPage : public QWebEnginePage {
   Q_OBJECT
 
@@ -19,12 +18,16 @@ class TWebPage : public QWebEnginePage {
   TWebPage(TEngineBrowser& browser, QWidget& window, QObject* parent);
   ~TWebPage() override;
 
+  // Takes over the page a new window was asked for. The place and size the
+  // engine repeats as it hands the page over were given with the request.
+  void Adopt(QWebEngineNewWindowRequest& request);
+  bool Adopting() const { return adopting_; }
+
  signals:
   void ScriptError(int line, const QString& message, const QString& source);
 
  protected:
   bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
-  QWebEnginePage* createWindow(WebWindowType type) override;
   void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message,
                                 int line, const QString& source) override;
   void javaScriptAlert(const QUrl& origin, const QString& message) override;
@@ -35,19 +38,5 @@ class TWebPage : public QWebEnginePage {
  private:
   TEngineBrowser& browser_;
   std::unique_ptr<TPageDialogs> dialogs_;
-};
-
-// A page that only catches the first address a new window is sent to, then
-// goes: for a page that is to open elsewhere.
-class TAddressCatcher : public QWebEnginePage {
-  Q_OBJECT
-
- public:
-  explicit TAddressCatcher(QWebEngineProfile* profile, QObject* parent = nullptr);
-
- signals:
-  void Caught(const QUrl& url);
-
- protected:
-  bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+  bool adopting_ = false;
 };
