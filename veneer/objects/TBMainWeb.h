@@ -16,6 +16,7 @@ class TBMainWeb : public TBWebView {
   // browser: the window's browser control (not owned), or null.
   TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser);
 
+  static constexpr char kKind[] = "Web";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   void StateRecordRead() override { PlaceWebPanel(); }
@@ -42,8 +43,18 @@ class TBMainWeb : public TBWebView {
   bool Visible = true;
   bool ScrollBars = true;
 
+  // A "NewWindow" line: its text and the policy its words give.
+  void SetNewWindow(const QString& text, TNewWindow policy);
   // The browsing area shown or hidden.
   void SetVisible(bool visible);
   // Pages show their scroll bars or not.
   void SetScrollBars(bool on);
+};
+
+template <>
+struct TWordsOf<TBMainWeb::TNewWindow> {
+  using E = TBMainWeb::TNewWindow;
+  static constexpr TWord kWords[] = {Word("Allow", E::Allow), Word("Cancel", E::Cancel),
+                                     Word("New Process", E::NewProcess)};
+  static constexpr E kNone = E::Plain;
 };

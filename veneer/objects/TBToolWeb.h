@@ -20,6 +20,7 @@ class TBToolWeb : public TBWebView {
   // engine.
   explicit TBToolWeb(TDesignHost& owner, TEmbeddedWB* browser = nullptr);
 
+  static constexpr char kKind[] = "Toolweb";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   // On the main window placed by its anchors; elsewhere at its designed bounds.
