@@ -5,6 +5,7 @@
 //   keltool lint [--strict] FILE  check, and warn of what is probably wrong
 //   keltool render FILE [--state NAME] [--size WxH] [--scale N] OUT.png
 //                              draw the window without a browser engine
+//   keltool keys               print the keys of every kind of record
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include "DesignLoader.h"
 #include "DesignModulus.h"
 #include "DesignRender.h"
+#include "DesignSchema.h"
 #include "DesignScrambling.h"
 #include "StateRequest.h"
 #include "TBMainDialog.h"
@@ -41,7 +43,8 @@ void PrintError(const QString& text) {
 
 const char kUsage[] =
     "usage: keltool check FILE | lint [--strict] FILE | scramble IN OUT | unscramble IN OUT\n"
-    "       keltool render FILE [--state NAME] [--size WxH] [--scale N] OUT.png";
+    "       keltool render FILE [--state NAME] [--size WxH] [--scale N] OUT.png\n"
+    "       keltool keys";
 
 const char kHelp[] = R"(
 Checks, scrambles and unscrambles the design files of the veneer browser.
@@ -71,6 +74,9 @@ Checks, scrambles and unscrambles the design files of the veneer browser.
     --scale N        N device pixels to a design pixel, 1 or 2: a picture
                      N times the size, as a screen of that device pixel
                      ratio shows it (at 2 with the @2x images)
+  keys               print the keys of every kind of record, one a line,
+                     tab-separated: record, key, type, default, words
+                     ("..." is any text around a word), description
   -h, --help         show this help and end
   -v, --version      show the version and end
 
@@ -307,6 +313,10 @@ int main(int argc, char* argv[]) {
     return Check(args[1], true, parser.isSet(strict));
   if (parser.isSet(strict)) return Usage();
   if (args.size() == 2 && args[0] == QLatin1String("check")) return Check(args[1], false, false);
+  if (args.size() == 1 && args[0] == QLatin1String("keys")) {
+    Print(DesignSchema());
+    return 0;
+  }
   if (args.size() == 3 && args[0] == QLatin1String("scramble"))
     return Convert(args[1], args[2], true);
   if (args.size() == 3 && args[0] == QLatin1String("unscramble"))

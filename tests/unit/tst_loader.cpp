@@ -10,11 +10,13 @@
 #include "KUtilities.h"
 #include "TBAction.h"
 #include "TBButton.h"
+#include "TBEdit.h"
 #include "TBHookAction.h"
 #include "TBHooks.h"
 #include "TBLabel.h"
 #include "TBMainDialog.h"
 #include "TBMainWeb.h"
+#include "TBPanel.h"
 #include "TBState.h"
 #include "TBToolWeb.h"
 #include "TDesignModel.h"
@@ -401,6 +403,82 @@ class TestLoader : public QObject {
     QVERIFY(designKind);
     QCOMPARE(IsKnownKey(*designKind, key), known);
     QCOMPARE(KeysOfKind(*designKind) != nullptr, designKind->objectClass != nullptr);
+  }
+
+  // A key of words reads each word as the enum value it stands beside, a
+  // word anywhere in the value only where its list says so, and any other
+  // text as the enum's none.
+  void readsWordsAsTheirEnumValues_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    using P = TBPanel::TStyle;
+    using E = TBEdit::TKind;
+    using L = TBLabel::TShows;
+    QTest::newRow("panel dragged") << "Panel"
+                                   << "Style"
+                                   << "Free" << int(P::Free);
+    QTest::newRow("within the style") << "Panel"
+                                      << "Style"
+                                      << "Free Stay" << int(P::Free);
+    QTest::newRow("a whole word only") << "Panel"
+                                       << "Style"
+                                       << "Relative Menu" << int(P::Other);
+    QTest::newRow("letter case counts") << "Panel"
+                                        << "Style"
+                                        << "menu" << int(P::Other);
+    QTest::newRow("remembered field") << "Edit"
+                                      << "Style"
+                                      << "Registry Buffered" << int(E::Remembered);
+    QTest::newRow("address box for a view") << "Edit"
+                                            << "Style"
+                                            << "Addressbar Main Web" << int(E::AddressBar);
+    QTest::newRow("page title") << "Label"
+                                << "Style"
+                                << "Page Title" << int(L::PageTitle);
+    QTest::newRow("a label's own style") << "Label"
+                                         << "Style"
+                                         << "Status bar" << int(L::Style);
+    QTest::newRow("window position") << "MainDialog"
+                                     << "Position"
+                                     << "Upper Left" << int(TBMainDialog::TPlace::UpperLeft);
+    QTest::newRow("no position") << "MainDialog"
+                                 << "Position"
+                                 << "" << int(TBMainDialog::TPlace::Other);
+    QTest::newRow("new windows") << "Web"
+                                 << "NewWindow"
+                                 << "New Process" << int(TBMainWeb::TNewWindow::NewProcess);
+  }
+  void readsWordsAsTheirEnumValues() {
+    QFETCH(QString, kind);
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    const TKeyRule* rule = KeysOfKind(*KindNamed(kind.toLatin1()))->Find(key);
+    QVERIFY(rule && rule->words);
+    QCOMPARE(rule->words->Read(text), value);
+  }
+
+  // Every record's keys, its shared ones with them, are distinct and each
+  // says what it does, so that no row hides another and the schema is whole.
+  void describesEveryKeyOnce() {
+    QList<const TKeyTable*> tables;
+    for (const TDesignKind* kind = DesignKindsBegin(); kind != DesignKindsEnd(); ++kind)
+      if (kind->keys) tables << kind->keys;
+    for (int i = 0; i < tables.size(); ++i) {
+      QSet<QString> keys;
+      for (const TKeyRule* rule : tables[i]->Rules()) {
+        const QString key = QLatin1String(rule->key);
+        QVERIFY2(!keys.contains(key), qPrintable(QLatin1String(tables[i]->kind) + ": " + key));
+        keys << key;
+        QVERIFY2(qstrlen(rule->says) > 0, rule->key);
+        QCOMPARE(rule->type == TValueType::Words, rule->words != nullptr);
+      }
+      for (const TKeyTable* nested : {tables[i]->sub, tables[i]->entry})
+        if (nested && !tables.contains(nested)) tables << nested;
+    }
+    QCOMPARE(tables.size(), 10);  // seven kinds, a hook list, a hook, an action
   }
 
   // Places and sizes at the integer limits are held to what a screen shows,

@@ -49,60 +49,77 @@ int PixelSizeOfHeight(const QFont& font, int height) {
 
 namespace {
 
-void SetFontName(TBKel& object, const TKeyValue& value) {
+void SetFontName(TBKel& object, const QString& name) {
   QWidget* control = object.Control();
   if (!control) return;
   QFont font = control->font();
-  font.setFamily(value.text);
+  font.setFamily(name);
   control->setFont(font);
 }
 
-void SetFontColour(TBKel& object, const TKeyValue& value) {
+void SetFontColour(TBKel& object, int value) {
   QWidget* control = object.Control();
   if (!control) return;
-  const QColor colour = ColorFromDesign(value.number);
+  const QColor colour = ColorFromDesign(value);
   QPalette palette = control->palette();
   palette.setColor(QPalette::WindowText, colour);
   palette.setColor(QPalette::Text, colour);
   control->setPalette(palette);
 }
 
-void SetFontHeight(TBKel& object, const TKeyValue& value) {
+void SetFontHeight(TBKel& object, int height) {
   QWidget* control = object.Control();
-  if (!control || value.number == 0) return;  // 0: the font's own size
+  if (!control || height == 0) return;  // 0: the font's own size
   QFont font = control->font();
-  font.setPixelSize(PixelSizeOfHeight(font, value.number));
+  font.setPixelSize(PixelSizeOfHeight(font, height));
   control->setFont(font);
 }
 
-const char* const kFontStyleWords[] = {"Bold", "Italic", "Underline", "StrikeOut", nullptr};
+enum class TFontStyle { Bold, Italic, Underline, StrikeOut, None };
 
-void AddFontStyle(TBKel& object, const TKeyValue& value) {
+}  // namespace
+
+template <>
+struct TWordsOf<TFontStyle> {
+  using E = TFontStyle;
+  static constexpr TWord kWords[] = {Word("Bold", E::Bold), Word("Italic", E::Italic),
+                                     Word("Underline", E::Underline),
+                                     Word("StrikeOut", E::StrikeOut)};
+  static constexpr E kNone = E::None;
+};
+
+namespace {
+
+void AddFontStyle(TBKel& object, TFontStyle style) {
   QWidget* control = object.Control();
   if (!control) return;
   QFont font = control->font();
-  switch (value.number) {
-    case 0:
+  switch (style) {
+    case TFontStyle::Bold:
       font.setBold(true);
       break;
-    case 1:
+    case TFontStyle::Italic:
       font.setItalic(true);
       break;
-    case 2:
+    case TFontStyle::Underline:
       font.setUnderline(true);
       break;
-    case 3:
+    case TFontStyle::StrikeOut:
       font.setStrikeOut(true);
+      break;
+    case TFontStyle::None:
       break;
   }
   control->setFont(font);
 }
 
+namespace K = KeyType;
 const TKeyRule kFontRules[] = {
-    {"Fontname", TValueType::Text, false, SetFontName},
-    {"Fontcolor", TValueType::Colour, false, SetFontColour},
-    {"Fontheight", TValueType::Integer, false, SetFontHeight},
-    {"Fontstyle", TValueType::Words, false, AddFontStyle, kFontStyleWords},
+    Key<K::Text, SetFontName>("Fontname", "", "the font family"),
+    Key<K::Colour, SetFontColour>("Fontcolor", "", "the text colour"),
+    Key<K::Integer, SetFontHeight>("Fontheight", "0",
+                                   "negative: the character height; positive: the cell height"),
+    Key<K::Words<TFontStyle>, AddFontStyle>("Fontstyle", "", "a style added to the font"),
 };
 
 }  // namespace

@@ -3,28 +3,78 @@
 #include <cstring>
 
 #include "DesignErrors.h"
-#include "DesignKinds.h"
+#include "RecordWalk.h"
 #include "TBKel.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
 
+const char* ValueTypeName(TValueType type) {
+  switch (type) {
+    case TValueType::Extent:
+      return "Extent";
+    case TValueType::Integer:
+      return "Integer";
+    case TValueType::Boolean:
+      return "Boolean";
+    case TValueType::Colour:
+      return "Colour";
+    case TValueType::Anchors:
+      return "Anchors";
+    case TValueType::Text:
+      return "Text";
+    case TValueType::Picture:
+      return "Picture";
+    case TValueType::ButtonPicture:
+      return "ButtonPicture";
+    case TValueType::Sound:
+      return "Sound";
+    case TValueType::Words:
+      return "Words";
+  }
+  return "";
+}
+
+int TWordList::Read(const QString& text) const {
+  for (const TWord* word = first; word != last; ++word) {
+    const QLatin1String wanted(word->text);
+    if (word->match == TWordMatch::Whole ? text == wanted : text.contains(wanted))
+      return word->value;
+  }
+  return none;
+}
+
 const TKeyRule* TKeyTable::Find(QStringView key) const {
-  for (const TKeyTable* table = this; table; table = table->more)
-    for (const TKeyRule* rule = table->first; rule != table->last; ++rule)
-      if (key == QLatin1String(rule->key)) return rule;
+  for (const TKeyRule* rule = first; rule != last; ++rule)
+    if (key == QLatin1String(rule->key)) return rule;
+  // Shared tables nest only as deep as the tables are written.
+  for (const TKeyTable* const* table = shared; table != sharedEnd; ++table)
+    if (const TKeyRule* rule = (*table)->Find(key)) return rule;
   return nullptr;
+}
+
+bool TKeyTable::Includes(const TKeyTable& other) const {
+  if (this == &other) return true;
+  for (const TKeyTable* const* table = shared; table != sharedEnd; ++table)
+    if ((*table)->Includes(other)) return true;
+  return false;
+}
+
+QList<const TKeyRule*> TKeyTable::Rules() const {
+  QList<const TKeyRule*> rules;
+  for (const TKeyRule* rule = first; rule != last; ++rule) rules.append(rule);
+  for (const TKeyTable* const* table = shared; table != sharedEnd; ++table)
+    rules += (*table)->Rules();
+  return rules;
+}
+
+QString OpeningLine(const char* kind) {
+  return QLatin1String(kObjectKey) + QLatin1Char('=') + QLatin1String(kind);
 }
 
 namespace {
 
-int WordIndex(const char* const* words, const QString& value) {
-  for (int i = 0; words && words[i]; ++i)
-    if (value == QLatin1String(words[i])) return i;
-  return -1;
-}
-
-TKeyValue Convert(const TKeyRule& rule, const QString& text, TReadMode mode) {
-  TKeyValue value{text, 0, false, {}, mode};
+TKeyValue Convert(const TKeyRule& rule, const QString& text) {
+  TKeyValue value{text, 0, false, {}};
   switch (rule.type) {
     case TValueType::Extent:
       value.number = StrToExtent(text);
@@ -40,7 +90,7 @@ TKeyValue Convert(const TKeyRule& rule, const QString& text, TReadMode mode) {
       value.anchors = AnchorsFromValue(text);
       break;
     case TValueType::Words:
-      value.number = WordIndex(rule.words, text);
+      value.number = rule.words->Read(text);
       break;
     case TValueType::Text:
     case TValueType::Picture:
@@ -55,73 +105,44 @@ TKeyValue Convert(const TKeyRule& rule, const QString& text, TReadMode mode) {
 
 void ApplyKey(TBKel& object, const TKeyTable& keys, const QString& line, TReadMode mode) {
   const TKeyRule* rule = keys.Find(KeyOf(line));
-  if (!rule || (rule->loadOnly && mode != TReadMode::Load)) return;
-  rule->apply(object, Convert(*rule, ValueOf(line), mode));
+  if (!rule || !rule->apply || (rule->loadOnly && mode != TReadMode::Load)) return;
+  rule->apply(object, Convert(*rule, ValueOf(line)));
 }
 
-void ReadNameKey(TBKel& object, const TKeyValue& value) {
-  object.RegisterName(value.text);
+void ReadNameKey(TBKel& object, const QString& name) {
+  object.RegisterName(name);
 }
 
-void ReadZOrderKey(TBKel& object, const TKeyValue& value) {
-  if (QWidget* control = object.StackedControl())
-    object.Owner().Orderer.AddControl(control, value.number);
+void ReadZOrderKey(TBKel& object, int order) {
+  if (QWidget* control = object.StackedControl()) object.Owner().Orderer.AddControl(control, order);
 }
 
 namespace {
 
-const QLatin1String kEnd(kRecordEnd);
+// Lists the keys of keyed records that their tables do not know.
+class TUnknownKeys : public TRecordVisitor {
+ public:
+  explicit TUnknownKeys(const TDesignLines& lines) : lines_(lines) {}
 
-// Walks the record whose opening line is at index, as the kind's reader
-// would; returns the index of its closing line, or the line count when it
-// has none.
-int WalkRecord(const TDesignLines& lines, int index, const TKeyTable& keys,
-               QList<TUnknownKey>& unknown) {
-  for (++index; index < lines.Count(); ++index) {
-    const QString line = lines.Line(index);
-    if (line == kEnd) return index;
-    if (keys.sub && line == QLatin1String(keys.subOpening)) {
-      index = WalkRecord(lines, index, *keys.sub, unknown);
-      continue;
-    }
-    const QString key = KeyOf(line);
-    if (keys.entry && key == QLatin1String(keys.entryKey)) {
-      index = WalkRecord(lines, index + 1, *keys.entry, unknown);
-      continue;
-    }
+  void Line(const TWalkedRecord& record, int index) override {
+    if (!record.keys) return;
+    const QString key = KeyOf(lines_.Line(index));
     // A line without "=" holds no key.
-    if (!key.isEmpty() && !keys.Knows(key)) unknown.append({index, key, keys.kind});
+    if (!key.isEmpty() && !record.keys->Knows(key)) found.append({index, key, record.keys->kind});
   }
-  return index;
-}
 
-// The records from index up to the closing line of a state (or, at the top
-// level, the end of the lines); returns that line's index. Inside a state
-// only records that states re-read count, as when it is applied.
-int WalkRecords(const TDesignLines& lines, int index, QByteArrayView closing,
-                QList<TUnknownKey>& unknown) {
-  const bool inState = !closing.isNull();
-  for (; index < lines.Count() && !(inState && lines.Bytes(index) == closing); ++index) {
-    const TDesignKind* kind = KindOfLine(lines.Line(index));
-    if (!kind) continue;
-    if (kind->keys)
-      index = WalkRecord(lines, index, *kind->keys, unknown);
-    else if (inState)
-      continue;
-    else if (kind->holdsRecords)
-      index = WalkRecords(lines, index + 2, kind->closing, unknown);  // after the name line
-    else
-      while (index < lines.Count() && lines.Bytes(index) != QByteArrayView(kind->closing)) ++index;
-  }
-  return index;
-}
+  QList<TUnknownKey> found;
+
+ private:
+  const TDesignLines& lines_;
+};
 
 }  // namespace
 
 QList<TUnknownKey> FindUnknownKeys(const TDesignLines& lines) {
-  QList<TUnknownKey> unknown;
-  WalkRecords(lines, 2, QByteArrayView(), unknown);
-  return unknown;
+  TUnknownKeys unknown(lines);
+  WalkRecords(lines, unknown);
+  return unknown.found;
 }
 
 QString UnknownKeyReason(const TUnknownKey& unknown) {

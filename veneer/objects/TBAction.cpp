@@ -5,13 +5,13 @@ TBAction::TBAction(TDesignHost& owner) : TBKel(owner) {}
 namespace {
 
 using A = TBAction;
-using V = TValueType;
+namespace K = KeyType;
 const TKeyRule kActionKeys[] = {
-    {"Target", V::Text, false, Store<&A::Target>},
-    {"Command", V::Text, false, Store<&A::Command>},
-    {"Parameter", V::Text, false, Store<&A::Parameter>},
+    Key<K::Text, &A::Target>("Target", "", "the object the command goes to, by name"),
+    Key<K::Text, &A::Command>("Command", "", "what the target does"),
+    Key<K::Text, &A::Parameter>("Parameter", "", "what the command takes (placeholders expand)"),
 };
 
 }  // namespace
 
-const TKeyTable TBAction::kKeys = KeyTable("Action", kActionKeys);
+const TKeyTable TBAction::kKeys = KeyTable(kKind, kActionKeys);

@@ -9,8 +9,8 @@ class TBAction : public TBKel {
  public:
   explicit TBAction(TDesignHost& owner);
 
-  // The line that opens an action inside the record of its owner.
-  static constexpr char kOpening[] = "Object=Action";
+  // Its record stands inside the record of its owner.
+  static constexpr char kKind[] = "Action";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
 

@@ -2,6 +2,7 @@
 
 #include "DesignControls.h"
 #include "ExecuteAction.h"
+#include "PlaceKeys.h"
 #include "TAnchoring.h"
 #include "TBAction.h"
 #include "TBMainDialog.h"
@@ -72,31 +73,35 @@ QString TBButton::SpokenName() const {
 namespace {
 
 using B = TBButton;
-using V = TValueType;
+namespace K = KeyType;
 const TKeyRule kButtonKeys[] = {
-    {"Name", V::Text, true, ReadNameKey},
-    {"Parent", V::Text, true, Call<&B::SetParentByName>},
-    {"Top", V::Extent, false, Store<&B::Top>},
-    {"Left", V::Extent, false, Store<&B::Left>},
-    {"Mask", V::ButtonPicture, false, Call<&B::SetNormalImage>},
-    {"Touched", V::ButtonPicture, false, Call<&B::SetOverImage>},
-    {"Pressed", V::ButtonPicture, false, Call<&B::SetPressedImage>},
-    {"Disabled", V::ButtonPicture, false, Call<&B::SetDisabledImage>},
-    {"Pressaction", V::Text, false, Store<&B::PressAction>},
-    {"Target", V::Text, false, Store<&B::Target>},
-    {"Alignment", V::Anchors, false, StoreAlignment<&B::Alignment, &B::Anchors>},
-    {"Navigationtarget", V::Text, false, Store<&B::NavigationTarget>},
-    {"InvisibleColor", V::Colour, false, Call<&B::SetInvisibleColor>},
-    {"Sound", V::Sound, false, Call<&B::SetSound>},
-    {"Hint", V::Text, false, Call<&B::SetHint>},
-    {"ZOrder", V::Integer, false, ReadZOrderKey},
-    {"Visible", V::Boolean, false, Call<&B::SetVisible>},
+    Key<K::Text, ReadNameKey>("Name", "", "the name actions give it").LoadOnly(),
+    Key<K::Text, &B::SetParentByName>("Parent", "", "the main dialog or the panel it stands on")
+        .LoadOnly(),
+    Key<K::ButtonPicture, &B::SetNormalImage>("Mask", "", "its image; it takes the image's size"),
+    Key<K::ButtonPicture, &B::SetOverImage>("Touched", "", "its image under the pointer"),
+    Key<K::ButtonPicture, &B::SetPressedImage>("Pressed", "", "its image while it is held"),
+    Key<K::ButtonPicture, &B::SetDisabledImage>("Disabled", "", "its image while disabled"),
+    Key<K::Text, &B::PressAction>("Pressaction", "Nothing",
+                                  "read and kept; its Action record says what it does"),
+    Key<K::Text, &B::Target>("Target", "", "read and kept; its Action record says what it does"),
+    Key<K::Anchors, StoreAlignment<&B::Alignment, &B::Anchors>>(
+        "Alignment", "left,top", "the window's edges the button keeps to"),
+    Key<K::Text, &B::NavigationTarget>("Navigationtarget", "",
+                                       "read and kept; its Action record says what it does"),
+    Key<K::Colour, &B::SetInvisibleColor>("InvisibleColor", "",
+                                          "the images' colour that is cut out of the button"),
+    Key<K::Sound, &B::SetSound>("Sound", "<NoSound>", "played on a click"),
+    Key<K::Text, &B::SetHint>("Hint", "", "the tool tip, and its name for screen readers"),
+    Key<K::Integer, ReadZOrderKey>("ZOrder", "", "its place in the stacking order"),
+    Key<K::Boolean, &B::SetVisible>("Visible", "1", "shown"),
 };
+const TKeyTable* const kButtonShared[] = {&kPlaceKeys<&B::Top, &B::Left>};
 
 }  // namespace
 
 const TKeyTable TBButton::kKeys =
-    WithSubRecord(KeyTable("Button", kButtonKeys), TBAction::kOpening, &TBAction::kKeys);
+    WithSubRecord(KeyTable(kKind, kButtonKeys, kButtonShared), &TBAction::kKeys);
 
 void TBButton::SetNormalImage(const QString& file) {
   NormalImage = Button->ImageNormal = file;

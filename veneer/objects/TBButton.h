@@ -15,6 +15,7 @@ class TBButton : public TBKel {
  public:
   explicit TBButton(TDesignHost& owner);
 
+  static constexpr char kKind[] = "Button";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   TBKel* SubRecord() const override;

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "DesignControls.h"
+#include "PlaceKeys.h"
 #include "RememberedTexts.h"
 #include "TAddressBox.h"
 #include "TAnchoring.h"
@@ -14,10 +15,6 @@
 #include "UKelForm.h"
 
 namespace {
-
-const QLatin1String kSimple("Simple");
-const QLatin1String kRemembered("Registry Buffered");
-const QLatin1String kAddressBar("Addressbar");
 
 // Takes Enter away from a field: the callback runs and nothing else sees
 // the key (no beep, no default button).
@@ -59,49 +56,49 @@ TPlaceholderValue TBEdit::PlaceholderProperty(const QString& property) const {
 namespace {
 
 using E = TBEdit;
-using V = TValueType;
-
-// A key that acts on the field does nothing before a "Style" line makes it.
-template <void (*Apply)(TBKel&, const TKeyValue&)>
-void OnField(TBKel& object, const TKeyValue& value) {
-  if (object.Control()) Apply(object, value);
-}
-
+namespace K = KeyType;
+// Keys that act on the field do nothing before a "Style" line makes it.
 const TKeyRule kEditKeys[] = {
-    {"Name", V::Text, true, ReadNameKey},
-    {"Parent", V::Text, true, Call<&E::SetParentByName>},
-    {"Top", V::Extent, false, Store<&E::Top>},
-    {"Left", V::Extent, false, Store<&E::Left>},
-    {"Width", V::Extent, false, Store<&E::Width>},
-    {"Height", V::Extent, false, Store<&E::Height>},
-    {"Color", V::Colour, false, Store<&E::Color>},
-    {"Style", V::Text, false, Call<&E::SetStyle>},
-    {"Alignment", V::Anchors, false, OnField<StoreAlignment<&E::Alignment, &E::Anchors>>},
-    {"ZOrder", V::Integer, false, ReadZOrderKey},
-    {"Visible", V::Boolean, false, Call<&E::SetVisible>},
-    {"ThreeD", V::Boolean, false, OnField<Call<&E::SetThreeD>>},
+    Key<K::Text, ReadNameKey>("Name", "", "the name actions give it; its remembered text's name")
+        .LoadOnly(),
+    Key<K::Text, &E::SetParentByName>("Parent", "", "the main dialog or the panel it stands on")
+        .LoadOnly(),
+    Key<K::Colour, &E::Color>("Color", "0", "read and kept; the field does not show it"),
+    Key<K::Words<E::TKind>, &E::SetStyle>(
+        "Style", "", "makes the field: plain, remembered, or an address box for a web view"),
+    Key<K::Anchors, &E::SetAlignment>("Alignment", "left,top",
+                                      "the window's edges the field keeps to"),
+    Key<K::Integer, ReadZOrderKey>("ZOrder", "", "its place in the stacking order"),
+    Key<K::Boolean, &E::SetVisible>("Visible", "1", "shown"),
+    Key<K::Boolean, &E::SetThreeD>("ThreeD", "0", "drawn with a sunken frame"),
 };
+const TKeyTable* const kEditShared[] = {&kPlaceKeys<&E::Top, &E::Left>,
+                                        &kSizeKeys<&E::Width, &E::Height>, &kFontKeys};
 
 }  // namespace
 
-const TKeyTable TBEdit::kKeys = KeyTable("Edit", kEditKeys, &kFontKeys);
+const TKeyTable TBEdit::kKeys = KeyTable(kKind, kEditKeys, kEditShared);
+
+void TBEdit::SetAlignment(const QString& alignment, const TAnchors& anchors) {
+  if (!control_) return;
+  Alignment = alignment;
+  Anchors = anchors;
+}
 
 void TBEdit::SetVisible(bool visible) {
   if (control_) control_->setVisible(visible);
 }
 
 void TBEdit::SetThreeD(bool on) {
+  if (!control_) return;
   ThreeD = on;
   ApplyThreeD();
 }
 
-void TBEdit::SetStyle(const QString& style) {
+void TBEdit::SetStyle(const QString& style, TKind kind) {
   Style = style;
   navigates_ = style.startsWith(QLatin1String("Add"));
-  Kind = style == kSimple              ? TKind::Simple
-         : style == kRemembered        ? TKind::Remembered
-         : style.contains(kAddressBar) ? TKind::AddressBar
-                                       : TKind::None;
+  Kind = kind;
   // A record that restyles an edit changes its control in place: a field of
   // the same kind stays, one of another kind takes the old one's place.
   if (Kind == TKind::Simple || Kind == TKind::Remembered) {

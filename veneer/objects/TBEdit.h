@@ -16,6 +16,11 @@ class TBEdit : public TBKel {
  public:
   explicit TBEdit(TDesignHost& owner);
 
+  // The control "Style" makes: a plain field, one whose text the settings
+  // store keeps, an address box; none for any other style.
+  enum class TKind { None, Simple, Remembered, AddressBar };
+
+  static constexpr char kKind[] = "Edit";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   TPlaceholderValue PlaceholderProperty(const QString& property) const override;
@@ -36,13 +41,10 @@ class TBEdit : public TBKel {
   // What its record's keys do; those that act on the control do nothing
   // while there is none.
   void SetParentByName(const QString& name);
-  void SetStyle(const QString& style);
+  void SetStyle(const QString& style, TKind kind);
+  void SetAlignment(const QString& alignment, const TAnchors& anchors);
   void SetVisible(bool visible);
   void SetThreeD(bool on);
-
-  // The control "Style" makes: a plain field, one whose text the settings
-  // store keeps, an address box; none for any other style.
-  enum class TKind { None, Simple, Remembered, AddressBar };
 
   QString Style;
   TKind Kind = TKind::None;
@@ -73,4 +75,13 @@ class TBEdit : public TBKel {
   bool textFromPage_ = false;       // it shows an address
   bool navigates_ = false;          // "Navigate" goes to its text: a style that begins with "Add"
   TBKel* target_ = nullptr;         // the web view of TargetBrowser, which opens addresses
+};
+
+template <>
+struct TWordsOf<TBEdit::TKind> {
+  using E = TBEdit::TKind;
+  static constexpr TWord kWords[] = {Word("Simple", E::Simple),
+                                     Word("Registry Buffered", E::Remembered),
+                                     Word("Addressbar", E::AddressBar, TWordMatch::Within)};
+  static constexpr E kNone = E::None;
 };

@@ -13,13 +13,16 @@ void TBHookAction::SetSource(const QString& source) {
 namespace {
 
 using H = TBHookAction;
-using V = TValueType;
+namespace K = KeyType;
 const TKeyRule kHookActionKeys[] = {
-    {"Fuzzy", V::Boolean, false, Store<&H::Fuzzy>},
-    {"Cancel", V::Boolean, false, Store<&H::Cancel>},
-    {"Source", V::Text, false, Call<&H::SetSource>},
+    Key<K::Boolean, &H::Fuzzy>("Fuzzy", "0", "the hook's text may be any part of the event's"),
+    Key<K::Boolean, &H::Cancel>("Cancel", "0", "a URL hook stops the navigation"),
+    Key<K::Text, &H::SetSource>("Source", "",
+                                "URL... hears navigations, ...Status... status texts (with "
+                                "Silent the labels keep theirs), Title Change titles"),
 };
+const TKeyTable* const kHookActionShared[] = {&TBAction::kKeys};
 
 }  // namespace
 
-const TKeyTable TBHookAction::kKeys = KeyTable("Hook", kHookActionKeys, &TBAction::kKeys);
+const TKeyTable TBHookAction::kKeys = KeyTable(kKind, kHookActionKeys, kHookActionShared);

@@ -10,6 +10,8 @@ class TBHookAction : public TBAction {
  public:
   explicit TBHookAction(TDesignHost& owner);
 
+  // A hook list opens one with a line of this key.
+  static constexpr char kKind[] = "Hook";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
 

@@ -24,25 +24,21 @@ namespace {
 
 // A hook list's own lines are its "Hook" lines; their actions are records
 // of their own (the list's reader skips every other line).
-const TKeyRule kHookListKeys[] = {{"Hook", TValueType::Text, false, nullptr}};
-
-constexpr TKeyTable HookListKeys() {
-  TKeyTable keys = KeyTable("Hooks", kHookListKeys);
-  keys.entryKey = "Hook";
-  keys.entry = &TBHookAction::kKeys;
-  return keys;
-}
+const TKeyRule kHookListKeys[] = {
+    ReaderKey<KeyType::Text>(TBHookAction::kKind, "",
+                             "a hook on this text: the next line is passed over, then its Hook "
+                             "record follows")};
 
 }  // namespace
 
-const TKeyTable TBHooks::kKeys = HookListKeys();
+const TKeyTable TBHooks::kKeys = WithEntries(KeyTable(kKind, kHookListKeys), &TBHookAction::kKeys);
 
 void TBHooks::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
   int dropped = 0;
   const QLatin1String end(kRecordEnd);
   for (++cursor; lines.Line(cursor) != end; ++cursor) {
     const QString line = lines.Line(cursor);
-    if (KeyOf(line) != QLatin1String(kKeys.entryKey)) continue;
+    if (KeyOf(line) != QLatin1String(TBHookAction::kKind)) continue;
     ++cursor;  // the line after a "Hook" line is not read
     if (Count() >= kMaxHooks) {
       // The hook's own lines are passed over up to its "end".

@@ -33,8 +33,8 @@ class TBHooks : public TBKel {
 
   // Read by the list's own reader below; the table says which lines it takes.
   static const TKeyTable kKeys;
-  // The line that opens a hook list inside a web view's record.
-  static constexpr char kOpening[] = "Object=Hooks";
+  // A hook list stands inside a web view's record.
+  static constexpr char kKind[] = "Hooks";
 
   // Called on the "Object=Hooks" line; returns on the "end" that closes the list.
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;

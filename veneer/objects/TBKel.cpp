@@ -25,12 +25,12 @@ TBKel::TBKel(TDesignHost& owner) : QObject(owner.HostObject()), owner_(owner) {}
 void TBKel::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) {
   const TKeyTable* keys = RecordKeys();
   TBKel* sub = SubRecord();
-  const QString subOpening = keys && sub ? QLatin1String(keys->subOpening) : QString();
+  const QString subOpening = keys && keys->sub && sub ? OpeningLine(keys->sub->kind) : QString();
   for (;;) {
     ++cursor;
     const QString line = lines.Line(cursor);
     if (line == kEnd) return;
-    if (sub && line == subOpening)
+    if (!subOpening.isEmpty() && line == subOpening)
       sub->ReadRecord(lines, cursor, mode);
     else
       ApplyLine(line, mode);

@@ -3,17 +3,12 @@
 #include <QLabel>
 
 #include "DesignControls.h"
+#include "PlaceKeys.h"
 #include "TAnchoring.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
 #include "Trace.h"
 #include "UKelForm.h"
-
-namespace {
-
-const QLatin1String kCustomText("Custom Text");
-
-}  // namespace
 
 TBLabel::TBLabel(TDesignHost& owner) : TBKel(owner), Label(new QLabel(owner.ControlHolder())) {
   // The label keeps its designed size whatever its text.
@@ -54,30 +49,33 @@ TPlaceholderValue TBLabel::PlaceholderProperty(const QString& property) const {
 namespace {
 
 using L = TBLabel;
-using V = TValueType;
+namespace K = KeyType;
 const TKeyRule kLabelKeys[] = {
-    {"Name", V::Text, true, ReadNameKey},
-    {"Parent", V::Text, true, Call<&L::SetParentByName>},
-    {"Top", V::Extent, false, Store<&L::Top>},
-    {"Left", V::Extent, false, Store<&L::Left>},
-    {"Width", V::Extent, false, Store<&L::Width>},
-    {"Height", V::Extent, false, Call<&L::SetHeight>},
-    {"Color", V::Colour, false, Call<&L::SetBackground>},
-    {"Style", V::Text, false, Call<&L::SetStyle>},
-    {"Text", V::Text, false, Call<&L::SetText>},
-    {"Transparent", V::Boolean, false, Call<&L::SetTransparent>},
-    {"Alignment", V::Anchors, false, StoreAlignment<&L::Alignment, &L::Anchors>},
-    {"ZOrder", V::Integer, false, ReadZOrderKey},
-    {"Pressaction", V::Text, false, Store<&L::PressAction>},
-    {"Target", V::Text, false, Store<&L::Target>},
-    {"Navigationtarget", V::Text, false, Store<&L::NavigationTarget>},
-    {"Hint", V::Text, false, Call<&L::SetHint>},
-    {"Visible", V::Boolean, false, Call<&L::SetVisible>},
+    Key<K::Text, ReadNameKey>("Name", "", "the name actions and placeholders give it").LoadOnly(),
+    Key<K::Text, &L::SetParentByName>("Parent", "", "the object whose control it stands on")
+        .LoadOnly(),
+    Key<K::Extent, &L::Width>("Width", "0", "width in pixels"),
+    Key<K::Extent, &L::SetHeight>("Height", "", "height in pixels"),
+    Key<K::Colour, &L::SetBackground>("Color", "", "the background colour"),
+    Key<K::Words<L::TShows>, &L::SetStyle>(
+        "Style", "", "shows its Text, the page title or the status text; any other style itself"),
+    Key<K::Text, &L::SetText>("Text", "", "the text a \"Custom Text\" label shows"),
+    Key<K::Boolean, &L::SetTransparent>("Transparent", "0", "the background is not drawn"),
+    Key<K::Anchors, StoreAlignment<&L::Alignment, &L::Anchors>>(
+        "Alignment", "left,top", "the main window's edges the label keeps to"),
+    Key<K::Integer, ReadZOrderKey>("ZOrder", "", "its place in the stacking order"),
+    Key<K::Text, &L::PressAction>("Pressaction", "", "read and kept; a label runs no action"),
+    Key<K::Text, &L::Target>("Target", "", "read and kept; a label runs no action"),
+    Key<K::Text, &L::NavigationTarget>("Navigationtarget", "",
+                                       "read and kept; a label runs no action"),
+    Key<K::Text, &L::SetHint>("Hint", "", "the tool tip"),
+    Key<K::Boolean, &L::SetVisible>("Visible", "1", "shown"),
 };
+const TKeyTable* const kLabelShared[] = {&kPlaceKeys<&L::Top, &L::Left>, &kFontKeys};
 
 }  // namespace
 
-const TKeyTable TBLabel::kKeys = KeyTable("Label", kLabelKeys, &kFontKeys);
+const TKeyTable TBLabel::kKeys = KeyTable(kKind, kLabelKeys, kLabelShared);
 
 void TBLabel::ApplyLine(const QString& line, TReadMode mode) {
   TBKel::ApplyLine(line, mode);
@@ -94,12 +92,9 @@ void TBLabel::SetBackground(int color) {
   Label->setPalette(palette);
 }
 
-void TBLabel::SetStyle(const QString& style) {
+void TBLabel::SetStyle(const QString& style, TShows shows) {
   Style = style;
-  Shows = style == kCustomText                   ? TShows::CustomText
-          : style == QLatin1String("Page Title") ? TShows::PageTitle
-          : style == QLatin1String("Status")     ? TShows::Status
-                                                 : TShows::Style;
+  Shows = shows;
   if (Shows != TShows::CustomText) SetCaption(style);
 }
 

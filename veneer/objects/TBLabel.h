@@ -13,6 +13,11 @@ class TBLabel : public TBKel {
  public:
   explicit TBLabel(TDesignHost& owner);
 
+  // What the caption shows, read from "Style": the design's text, or a
+  // browser's page title or status text; any other style is itself the text.
+  enum class TShows { CustomText, PageTitle, Status, Style };
+
+  static constexpr char kKind[] = "Label";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   // A label off the main window takes its designed bounds after every line.
@@ -35,15 +40,11 @@ class TBLabel : public TBKel {
   void SetParentByName(const QString& name);
   void SetHeight(int height);
   void SetBackground(int color);
-  void SetStyle(const QString& style);
+  void SetStyle(const QString& style, TShows shows);
   void SetText(const QString& text);
   void SetTransparent(bool on);
   void SetHint(const QString& hint);
   void SetVisible(bool visible);
-
-  // What the caption shows, read from "Style": the design's text, or a
-  // browser's page title or status text; any other style is itself the text.
-  enum class TShows { CustomText, PageTitle, Status, Style };
 
   QLabel* Label;
   QString Style;
@@ -67,4 +68,12 @@ class TBLabel : public TBKel {
   void PlaceOffWindow();
 
   bool captionFromPage_ = false;
+};
+
+template <>
+struct TWordsOf<TBLabel::TShows> {
+  using E = TBLabel::TShows;
+  static constexpr TWord kWords[] = {Word("Custom Text", E::CustomText),
+                                     Word("Page Title", E::PageTitle), Word("Status", E::Status)};
+  static constexpr E kNone = E::Style;
 };

@@ -15,6 +15,7 @@
 #include "DefaultClients.h"
 #include "DesignErrors.h"
 #include "KUtilities.h"
+#include "PlaceKeys.h"
 #include "TBitmap32.h"
 #include "TDesignHost.h"
 #include "TDesignLines.h"
@@ -32,40 +33,33 @@ TKelForm* TBMainDialog::Window() const {
 namespace {
 
 using M = TBMainDialog;
-using V = TValueType;
-
-const char* const kPositionWords[] = {"Default",    "Like Designed", "Screencenter",
-                                      "Upper Left", "Maximized",     nullptr};
-
-void ReadPosition(TBKel& object, const TKeyValue& value) {
-  const auto place = value.number < 0 ? M::TPlace::Other : M::TPlace(value.number);
-  static_cast<M&>(object).SetPosition(value.text, place);
-}
-
+namespace K = KeyType;
 const TKeyRule kMainDialogKeys[] = {
-    {"Top", V::Extent, false, Store<&M::Top>},
-    {"Left", V::Extent, false, Store<&M::Left>},
-    {"OTop", V::Extent, false, Store<&M::OriginTop>},
-    {"OLeft", V::Extent, false, Store<&M::OriginLeft>},
-    {"Width", V::Extent, false, Store<&M::Width>},
-    {"Height", V::Extent, false, Store<&M::Height>},
-    {"ILeft", V::Extent, false, Store<&M::InnerLeft>},
-    {"ITop", V::Extent, false, Store<&M::InnerTop>},
-    {"IRight", V::Extent, false, Store<&M::InnerRight>},
-    {"IBottom", V::Extent, false, Store<&M::InnerBottom>},
-    {"AlwaysOnTop", V::Boolean, false, Store<&M::AlwaysOnTop>},
-    {"Bitmap", V::Picture, false, Store<&M::Bitmap>},
-    {"Position", V::Words, false, ReadPosition, kPositionWords},
-    {"InvisibleColor", V::Colour, false, Call<&M::SetInvisibleColor>},
-    {"StartSound", V::Sound, false, Store<&M::StartSound>},
-    {"ExitSound", V::Sound, false, Store<&M::ExitSound>},
-    {"NormalState", V::Text, false, Store<&M::NormalState>},
-    {"PoppedState", V::Text, false, Store<&M::PoppedState>},
+    Key<K::Extent, &M::OriginTop>("OTop", "0", "the skin's top on the screen, as designed"),
+    Key<K::Extent, &M::OriginLeft>("OLeft", "0", "the skin's left on the screen, as designed"),
+    Key<K::Extent, &M::InnerLeft>("ILeft", "0", "left edge of the inner rectangle"),
+    Key<K::Extent, &M::InnerTop>("ITop", "0", "top edge of the inner rectangle"),
+    Key<K::Extent, &M::InnerRight>("IRight", "0", "right edge of the inner rectangle"),
+    Key<K::Extent, &M::InnerBottom>("IBottom", "0", "bottom edge of the inner rectangle"),
+    Key<K::Boolean, &M::AlwaysOnTop>("AlwaysOnTop", "0", "the window stays above others"),
+    Key<K::Picture, &M::Bitmap>("Bitmap", "", "the window's skin"),
+    Key<K::Words<M::TPlace>, &M::SetPosition>("Position", "",
+                                              "where the window goes on the screen"),
+    Key<K::Colour, &M::SetInvisibleColor>("InvisibleColor", "",
+                                          "the skin's colour that is cut out of the window"),
+    Key<K::Sound, &M::StartSound>("StartSound", "<NoSound>", "played when the window comes up"),
+    Key<K::Sound, &M::ExitSound>("ExitSound", "<NoSound>", "played when the window closes"),
+    Key<K::Text, &M::NormalState>("NormalState", "",
+                                  "the state applied at the start and when a page shows toolbars"),
+    Key<K::Text, &M::PoppedState>("PoppedState", "",
+                                  "the state applied when a page hides toolbars"),
 };
+const TKeyTable* const kMainDialogShared[] = {&kPlaceKeys<&M::Top, &M::Left>,
+                                              &kSizeKeys<&M::Width, &M::Height>};
 
 }  // namespace
 
-const TKeyTable TBMainDialog::kKeys = KeyTable("MainDialog", kMainDialogKeys);
+const TKeyTable TBMainDialog::kKeys = KeyTable(kKind, kMainDialogKeys, kMainDialogShared);
 
 void TBMainDialog::SetPosition(const QString& position, TPlace place) {
   Position = position;

@@ -15,6 +15,7 @@ class TBMainDialog : public TBKel {
  public:
   explicit TBMainDialog(TDesignHost& owner);
 
+  static constexpr char kKind[] = "MainDialog";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   // Skins and shapes the window anew.
@@ -67,4 +68,14 @@ class TBMainDialog : public TBKel {
   // The main window; null in a headless design.
   TKelForm* Window() const;
   bool StartClient(const QString& kind, bool expandProgramFiles);
+};
+
+template <>
+struct TWordsOf<TBMainDialog::TPlace> {
+  using E = TBMainDialog::TPlace;
+  static constexpr TWord kWords[] = {
+      Word("Default", E::Default), Word("Like Designed", E::LikeDesigned),
+      Word("Screencenter", E::ScreenCenter), Word("Upper Left", E::UpperLeft),
+      Word("Maximized", E::Maximized)};
+  static constexpr E kNone = E::Other;
 };

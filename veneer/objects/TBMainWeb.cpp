@@ -2,6 +2,7 @@
 
 #include "KUtilities.h"
 #include "MainWebCommands.h"
+#include "PlaceKeys.h"
 #include "TAnchoring.h"
 #include "TBHooks.h"
 #include "TBMainDialog.h"
@@ -45,33 +46,29 @@ TWindowOpening TBMainWeb::CreateWindow(const TWindowRequest& request) {
 namespace {
 
 using W = TBMainWeb;
-using V = TValueType;
-
-const char* const kNewWindowWords[] = {"Allow", "Cancel", "New Process", nullptr};
-
-void ReadNewWindow(TBKel& object, const TKeyValue& value) {
-  auto& web = static_cast<W&>(object);
-  web.NewWindow = value.text;
-  web.NewWindowPolicy = value.number < 0 ? W::TNewWindow::Plain : W::TNewWindow(value.number);
-}
-
+namespace K = KeyType;
 const TKeyRule kMainWebKeys[] = {
-    {"Top", V::Extent, false, Store<&W::Top>},
-    {"Left", V::Extent, false, Store<&W::Left>},
-    {"Width", V::Extent, false, Store<&W::Width>},
-    {"Height", V::Extent, false, Store<&W::Height>},
-    {"Startpage", V::Text, false, Store<&W::StartPage>},
-    {"UserAgent", V::Text, false, Store<&W::UserAgent>},
-    {"NewWindow", V::Words, false, ReadNewWindow, kNewWindowWords},
-    {"Visible", V::Boolean, false, Call<&W::SetVisible>},
-    {"ScrollBars", V::Boolean, false, Call<&W::SetScrollBars>},
-    {"ZOrder", V::Integer, false, ReadZOrderKey},
+    Key<K::Text, &W::StartPage>("Startpage", "", "the page it opens first (placeholders expand)"),
+    Key<K::Text, &W::UserAgent>("UserAgent", "",
+                                "the browser's user agent; the file's last such line counts"),
+    Key<K::Words<W::TNewWindow>, &W::SetNewWindow>(
+        "NewWindow", "", "what a page's request for a window gets; else a plain window"),
+    Key<K::Boolean, &W::SetVisible>("Visible", "1", "the browsing area is shown"),
+    Key<K::Boolean, &W::SetScrollBars>("ScrollBars", "1", "pages show their scroll bars"),
+    Key<K::Integer, ReadZOrderKey>("ZOrder", "", "its place in the stacking order"),
 };
+const TKeyTable* const kMainWebShared[] = {&kPlaceKeys<&W::Top, &W::Left>,
+                                           &kSizeKeys<&W::Width, &W::Height>};
 
 }  // namespace
 
 const TKeyTable TBMainWeb::kKeys =
-    WithSubRecord(KeyTable("Web", kMainWebKeys), TBHooks::kOpening, &TBHooks::kKeys);
+    WithSubRecord(KeyTable(kKind, kMainWebKeys, kMainWebShared), &TBHooks::kKeys);
+
+void TBMainWeb::SetNewWindow(const QString& text, TNewWindow policy) {
+  NewWindow = text;
+  NewWindowPolicy = policy;
+}
 
 void TBMainWeb::SetVisible(bool visible) {
   Visible = visible;

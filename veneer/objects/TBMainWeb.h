@@ -23,6 +23,7 @@ class TBMainWeb : public TBWebView {
   QWidget* StackedControl() const override;
   bool RunCommand(const QString& command, const QString& parameter) override;
 
+  static constexpr char kKind[] = "Web";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   void StateRecordRead() override { PlaceWebPanel(); }
@@ -49,6 +50,8 @@ class TBMainWeb : public TBWebView {
   bool Visible = true;
   bool ScrollBars = true;
 
+  // A "NewWindow" line: its text and the policy its words give.
+  void SetNewWindow(const QString& text, TNewWindow policy);
   // The browsing area shown or hidden.
   void SetVisible(bool visible);
   // Pages show their scroll bars or not.
@@ -63,4 +66,12 @@ class TBMainWeb : public TBWebView {
 
  private:
   TWebPanel* const panel_;
+};
+
+template <>
+struct TWordsOf<TBMainWeb::TNewWindow> {
+  using E = TBMainWeb::TNewWindow;
+  static constexpr TWord kWords[] = {Word("Allow", E::Allow), Word("Cancel", E::Cancel),
+                                     Word("New Process", E::NewProcess)};
+  static constexpr E kNone = E::Plain;
 };

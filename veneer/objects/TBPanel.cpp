@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "KUtilities.h"
+#include "PlaceKeys.h"
 #include "TBMainDialog.h"
 #include "TBitmap32.h"
 #include "TDesignHost.h"
@@ -16,8 +17,6 @@
 
 namespace {
 
-const QLatin1String kMenu("Menu");
-const QLatin1String kRelative("Relative");
 const QLatin1String kFree("Free");
 
 // The panel's window belongs to the main window: no task-bar entry of its
@@ -63,22 +62,24 @@ bool TBPanel::Travels() const {
 namespace {
 
 using P = TBPanel;
-using V = TValueType;
+namespace K = KeyType;
 const TKeyRule kPanelKeys[] = {
-    {"Name", V::Text, true, ReadNameKey},
-    {"Top", V::Extent, false, Call<&P::SetTop>},
-    {"Left", V::Extent, false, Call<&P::SetLeft>},
-    {"Alignment", V::Anchors, false, StoreAlignment<&P::Alignment, &P::Anchors>},
-    {"Bitmap", V::Picture, false, Call<&P::SetBitmap>},
-    {"Style", V::Text, false, Call<&P::SetStyle>},
-    {"InvisibleColor", V::Colour, false, Call<&P::SetInvisibleColor>},
-    {"ZOrder", V::Integer, false, ReadZOrderKey},
-    {"Visible", V::Boolean, false, Call<&P::SetVisible>},
+    Key<K::Text, ReadNameKey>("Name", "", "the name actions and parents give it").LoadOnly(),
+    Key<K::Anchors, StoreAlignment<&P::Alignment, &P::Anchors>>(
+        "Alignment", "left,top", "the main window's edges a travelling panel keeps to"),
+    Key<K::Picture, &P::SetBitmap>("Bitmap", "", "its skin; the window takes the image's size"),
+    Key<K::Words<P::TStyle>, &P::SetStyle>(
+        "Style", "", "dragged by the user, travelling beside the main window, or a menu"),
+    Key<K::Colour, &P::SetInvisibleColor>("InvisibleColor", "",
+                                          "the skin's colour that is cut out of the window"),
+    Key<K::Integer, ReadZOrderKey>("ZOrder", "", "its place in the stacking order"),
+    Key<K::Boolean, &P::SetVisible>("Visible", "0", "shown with the main window"),
 };
+const TKeyTable* const kPanelShared[] = {&kPlaceKeys<&P::SetTop, &P::SetLeft>};
 
 }  // namespace
 
-const TKeyTable TBPanel::kKeys = KeyTable("Panel", kPanelKeys);
+const TKeyTable TBPanel::kKeys = KeyTable(kKind, kPanelKeys, kPanelShared);
 
 void TBPanel::SetTop(int top) {
   // A panel that does not travel takes a top only under SetState.
@@ -120,12 +121,9 @@ void TBPanel::SetVisible(bool visible) {
     Window->hide();
 }
 
-void TBPanel::SetStyle(const QString& style) {
+void TBPanel::SetStyle(const QString& style, TStyle kind) {
   Style = style;
-  Kind = style.contains(kFree) ? TStyle::Free
-         : style == kRelative  ? TStyle::Relative
-         : style == kMenu      ? TStyle::Menu
-                               : TStyle::Other;
+  Kind = kind;
   // A handler an earlier style set stays.
   if (Kind == TStyle::Free) {
     dragsItself_ = true;

@@ -20,6 +20,10 @@ class TBPanel : public TBKel {
  public:
   explicit TBPanel(TDesignHost& owner);
 
+  // What "Style" makes of the panel, read from its words.
+  enum class TStyle { Other, Free, Relative, Menu };
+
+  static constexpr char kKind[] = "Panel";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   void ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode) override;
@@ -39,12 +43,9 @@ class TBPanel : public TBKel {
   void SetTop(int top);
   void SetLeft(int left);
   void SetBitmap(const QString& file);
-  void SetStyle(const QString& style);
+  void SetStyle(const QString& style, TStyle kind);
   void SetInvisibleColor(int color);
   void SetVisible(bool visible);
-
-  // What "Style" makes of the panel, read from its words.
-  enum class TStyle { Other, Free, Relative, Menu };
 
   TKelForm* Window;  // owned by the main window (or the holder of a headless design)
   QString Bitmap;
@@ -75,4 +76,12 @@ class TBPanel : public TBKel {
   bool dragsItself_ = false;          // a press drags the panel ("Free")
   bool dragsWindow_ = false;          // a press drags the main window ("Relative")
   TSurfaceReservation surface_;       // while the window is shown
+};
+
+template <>
+struct TWordsOf<TBPanel::TStyle> {
+  using E = TBPanel::TStyle;
+  static constexpr TWord kWords[] = {Word("Free", E::Free, TWordMatch::Within),
+                                     Word("Relative", E::Relative), Word("Menu", E::Menu)};
+  static constexpr E kNone = E::Other;
 };

@@ -7,6 +7,7 @@
 
 #include "BrowserCommands.h"
 #include "DesignControls.h"
+#include "PlaceKeys.h"
 #include "TAnchoring.h"
 #include "TBHooks.h"
 #include "TBMainWeb.h"
@@ -67,27 +68,28 @@ TWindowOpening TBToolWeb::CreateWindow(const TWindowRequest&) {
 namespace {
 
 using T = TBToolWeb;
-using V = TValueType;
+namespace K = KeyType;
 const TKeyRule kToolWebKeys[] = {
-    {"Name", V::Text, true, Call<&T::SetNameAtLoad>},
-    {"Parent", V::Text, true, Call<&T::SetParentByName>},
-    {"Top", V::Extent, false, Store<&T::Top>},
-    {"Left", V::Extent, false, Store<&T::Left>},
-    {"Width", V::Extent, false, Store<&T::Width>},
-    {"Height", V::Extent, false, Store<&T::Height>},
-    {"Startpage", V::Text, false, Store<&T::StartPage>},
-    {"Reload", V::Integer, false, Call<&T::SetReload>},
-    {"ZOrder", V::Integer, false, ReadZOrderKey},
-    {"Forward", V::Boolean, false, Store<&T::Forward>},
-    {"Alignment", V::Anchors, false, StoreAlignment<&T::Alignment, &T::Anchors>},
-    {"Visible", V::Boolean, false, Call<&T::SetVisible>},
-    {"ScrollBars", V::Boolean, false, Call<&T::SetScrollBars>},
+    Key<K::Text, &T::SetNameAtLoad>("Name", "", "the name actions and hooks give it").LoadOnly(),
+    Key<K::Text, &T::SetParentByName>("Parent", "", "the object whose control it stands on")
+        .LoadOnly(),
+    Key<K::Text, &T::StartPage>("Startpage", "", "the page it opens first (placeholders expand)"),
+    Key<K::Integer, &T::SetReload>("Reload", "0", "seconds between reloads; 0 or less: none"),
+    Key<K::Integer, ReadZOrderKey>("ZOrder", "", "its place in the stacking order"),
+    Key<K::Boolean, &T::Forward>("Forward", "0",
+                                 "pages its user opens go to the main web view instead"),
+    Key<K::Anchors, StoreAlignment<&T::Alignment, &T::Anchors>>(
+        "Alignment", "left,top", "the main window's edges the view keeps to"),
+    Key<K::Boolean, &T::SetVisible>("Visible", "1", "shown"),
+    Key<K::Boolean, &T::SetScrollBars>("ScrollBars", "1", "pages show their scroll bars"),
 };
+const TKeyTable* const kToolWebShared[] = {&kPlaceKeys<&T::Top, &T::Left>,
+                                           &kSizeKeys<&T::Width, &T::Height>};
 
 }  // namespace
 
 const TKeyTable TBToolWeb::kKeys =
-    WithSubRecord(KeyTable("Toolweb", kToolWebKeys), TBHooks::kOpening, &TBHooks::kKeys);
+    WithSubRecord(KeyTable(kKind, kToolWebKeys, kToolWebShared), &TBHooks::kKeys);
 
 void TBToolWeb::SetNameAtLoad(const QString& name) {
   RegisterName(name);

@@ -23,6 +23,7 @@ class TBToolWeb : public TBWebView {
   QWidget* Control() const override;
   bool RunCommand(const QString& command, const QString& parameter) override;
 
+  static constexpr char kKind[] = "Toolweb";
   static const TKeyTable kKeys;
   const TKeyTable* RecordKeys() const override { return &kKeys; }
   // On the main window placed by its anchors; elsewhere at its designed bounds.

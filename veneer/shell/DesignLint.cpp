@@ -16,7 +16,11 @@
 #include "KUtilities.h"
 #include "PictureLoader.h"
 #include "StateRequest.h"
+#include "TBButton.h"
+#include "TBEdit.h"
+#include "TBLabel.h"
 #include "TBMainDialog.h"
+#include "TBMainWeb.h"
 #include "TBPanel.h"
 #include "TDesignHost.h"
 #include "UKelFrame.h"
@@ -35,8 +39,9 @@ struct TLint {
   void Warn(int line, const QString& text) const { warnings.append({line, text}); }
 };
 
-bool IsKind(const TLintRecord& record, const char* word) {
-  return QByteArrayView(record.kind->word) == QByteArrayView(word);
+template <class T>
+bool IsKind(const TLintRecord& record) {
+  return record.kind->objectClass == &T::staticMetaObject;
 }
 
 void CheckFiles(const TLint& lint) {
@@ -105,7 +110,7 @@ void CheckActions(const TLint& lint) {
 QList<TLintKey> StateKeys(const TLint& lint) {
   QList<TLintKey> keys;
   for (const TLintRecord& record : lint.walk.records)
-    if (IsKind(record, "MainDialog"))
+    if (IsKind<TBMainDialog>(record))
       for (const TLintKey& key : record.keys)
         if (key.key == QLatin1String("NormalState") || key.key == QLatin1String("PoppedState"))
           keys << key;
@@ -145,7 +150,7 @@ void CheckReachable(const TLint& lint) {
 // The main dialog and the main web view have their names before anything
 // is read; every other kind's records name the objects they make.
 bool MakesNamedObjects(const TLintRecord& record) {
-  return record.kind->objectClass && !IsKind(record, "MainDialog") && !IsKind(record, "Web");
+  return record.kind->objectClass && !IsKind<TBMainDialog>(record) && !IsKind<TBMainWeb>(record);
 }
 
 void CheckNames(const TLint& lint) {
@@ -178,7 +183,7 @@ void CheckEditKeysBeforeStyle(const TLint& lint) {
       QStringLiteral("Alignment"), QStringLiteral("ThreeD"),     QStringLiteral("Fontname"),
       QStringLiteral("Fontcolor"), QStringLiteral("Fontheight"), QStringLiteral("Fontstyle")};
   for (const TLintRecord& record : lint.walk.records) {
-    if (record.inState || !IsKind(record, "Edit")) continue;
+    if (record.inState || !IsKind<TBEdit>(record)) continue;
     for (const TLintKey& key : record.keys) {
       if (key.key == QLatin1String("Style")) break;
       if (control.contains(key.key))
@@ -221,8 +226,8 @@ int ExtentOf(const TLintRecord& record, const char* name) {
 // Buttons take their normal image's size; labels their designed one.
 void CheckPlacement(const TLint& lint) {
   for (const TLintRecord& record : lint.walk.records) {
-    const bool button = IsKind(record, "Button");
-    if (record.inState || (!button && !IsKind(record, "Label"))) continue;
+    const bool button = IsKind<TBButton>(record);
+    if (record.inState || (!button && !IsKind<TBLabel>(record))) continue;
     const std::optional<QSize> skin = SkinOf(lint, KeyValue(record, "Parent"));
     if (!skin || skin->isEmpty()) continue;
     QSize size;

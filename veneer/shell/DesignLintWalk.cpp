@@ -2,100 +2,71 @@
 
 #include <utility>
 
-#include "DesignKinds.h"
+#include "DesignKeys.h"
+#include "RecordWalk.h"
+#include "TBAction.h"
 #include "TDesignLines.h"
 
 namespace {
 
-const QLatin1String kEnd("end");
-
-class TWalk {
+// Keeps the lines of the kinds' own records, and of the actions nested in
+// them (a button's, a hook's) the three that say what they do.
+class TLintWalk : public TRecordVisitor {
  public:
-  TWalk(const TDesignHost& design, const TDesignLines& lines) : design_(design), lines_(lines) {}
+  explicit TLintWalk(const TDesignLines& lines) : lines_(lines) {}
 
-  TLintDesign Run() {
-    for (int cursor = 2; cursor < lines_.Count(); ++cursor) {
-      const TDesignKind* kind = KindOfLine(lines_.Line(cursor));
-      if (!kind) continue;
-      if (QByteArrayView(kind->word) == QByteArrayView("State"))
-        ReadState(cursor);
-      else
-        ReadRecord(kind, cursor, false);
-    }
-    return std::move(result_);
+  void State(int nameLine) override {
+    result.states.append({nameLine + 1, ValueOf(lines_.Line(nameLine))});
   }
+
+  void Record(const TWalkedRecord& record) override {
+    if (!record.nested)
+      result.records.append({&record.kind, record.opening + 1, record.inState, {}, {}});
+    else if (IsAction(record))
+      action_ = {record.opening + 1, {}, {}, {}};
+  }
+
+  void Line(const TWalkedRecord& record, int index) override {
+    const QString line = lines_.Line(index);
+    if (!record.nested)
+      // The image list's lines are values without keys.
+      result.records.last().keys.append(
+          {index + 1, record.keys ? KeyOf(line) : QString(), ValueOf(line)});
+    else if (IsAction(record))
+      ReadActionLine(index, line);
+  }
+
+  void RecordEnd(const TWalkedRecord& record) override {
+    if (record.nested && IsAction(record)) result.records.last().actions.append(action_);
+  }
+
+  TLintDesign result;
 
  private:
-  bool More(int cursor, QLatin1String closing) const {
-    return cursor < lines_.Count() && lines_.Line(cursor) != closing;
+  static bool IsAction(const TWalkedRecord& record) {
+    return record.keys->Includes(TBAction::kKeys);
   }
 
-  // As the state application reads it: a record whose object exists is read
-  // whole; any other line is passed over by itself.
-  void ReadState(int& cursor) {
-    ++cursor;
-    result_.states.append({cursor + 1, ValueOf(lines_.Line(cursor))});
-    for (++cursor; More(cursor, QLatin1String("endState")); ++cursor) {
-      const TDesignKind* kind = KindOfLine(lines_.Line(cursor));
-      if (kind && kind->stateObject && kind->stateObject(design_, lines_, cursor))
-        ReadRecord(kind, cursor, true);
+  void ReadActionLine(int index, const QString& line) {
+    const QString key = KeyOf(line);
+    if (key == QLatin1String("Target")) {
+      action_.target = ValueOf(line);
+      action_.line = index + 1;
+    } else if (key == QLatin1String("Command")) {
+      action_.command = ValueOf(line);
+    } else if (key == QLatin1String("Parameter")) {
+      action_.parameter = ValueOf(line);
     }
   }
 
-  // The cursor stands on the opening line and ends on the closing one.
-  void ReadRecord(const TDesignKind* kind, int& cursor, bool inState) {
-    const QByteArrayView word(kind->word);
-    // Which sub-record the kind's reader hands on.
-    const bool hooks = word == QByteArrayView("Web") || word == QByteArrayView("Toolweb");
-    const bool action = word == QByteArrayView("Button");
-    const bool list = word == QByteArrayView("Bitmaps");
-    TLintRecord record{kind, cursor + 1, inState, {}, {}};
-    for (++cursor; More(cursor, kEnd); ++cursor) {
-      const QString line = lines_.Line(cursor);
-      if (hooks && line == QLatin1String("Object=Hooks"))
-        ReadHooks(cursor, record);
-      else if (action && line == QLatin1String("Object=Action"))
-        record.actions.append(ReadAction(cursor));
-      else if (list)
-        record.keys.append({cursor + 1, QString(), ValueOf(line)});
-      else
-        record.keys.append({cursor + 1, KeyOf(line), ValueOf(line)});
-    }
-    result_.records.append(std::move(record));
-  }
-
-  void ReadHooks(int& cursor, TLintRecord& record) {
-    for (++cursor; More(cursor, kEnd); ++cursor) {
-      if (KeyOf(lines_.Line(cursor)) != QLatin1String("Hook")) continue;
-      ++cursor;  // the line after a "Hook" line is not read
-      record.actions.append(ReadAction(cursor));
-    }
-  }
-
-  TLintAction ReadAction(int& cursor) {
-    TLintAction action{cursor + 1, {}, {}, {}};
-    for (++cursor; More(cursor, kEnd); ++cursor) {
-      const QString line = lines_.Line(cursor);
-      const QString key = KeyOf(line);
-      if (key == QLatin1String("Target")) {
-        action.target = ValueOf(line);
-        action.line = cursor + 1;
-      } else if (key == QLatin1String("Command")) {
-        action.command = ValueOf(line);
-      } else if (key == QLatin1String("Parameter")) {
-        action.parameter = ValueOf(line);
-      }
-    }
-    return action;
-  }
-
-  const TDesignHost& design_;
   const TDesignLines& lines_;
-  TLintDesign result_;
+  TLintAction action_;
 };
 
 }  // namespace
 
 TLintDesign WalkDesign(const TDesignHost& design, const TDesignLines& lines) {
-  return TWalk(design, lines).Run();
+  TLintWalk walk(lines);
+  WalkRecords(lines, walk, &design);
+  return std::move(walk.result);
 }
