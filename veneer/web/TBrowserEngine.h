@@ -5,6 +5,8 @@
 #include <QtPlugin>
 #include <memory>
 
+class QWebEnginePage;
+class QWebEngineView;
 class QWidget;
 class TEmbeddedWB;
 
@@ -14,6 +16,10 @@ class TEmbeddedWB;
 class TBrowserEngine {
  public:
   virtual ~TBrowserEngine() = default;
+
+  // The engine's view, a child of the control that fills it, and its page.
+  virtual QWebEngineView* View() const = 0;
+  virtual QWebEnginePage* Page() const = 0;
 
   virtual void Load(const QUrl& url) = 0;
   virtual void Back() = 0;

@@ -56,6 +56,16 @@ void TEmbeddedWB::OpenPages() {
   engine_->Load(std::exchange(pendingUrl_, QUrl()));
 }
 
+QWebEngineView* TEmbeddedWB::View() {
+  StartEngine();
+  return engine_ ? engine_->View() : nullptr;
+}
+
+QWebEnginePage* TEmbeddedWB::page() {
+  StartEngine();
+  return engine_ ? engine_->Page() : nullptr;
+}
+
 QUrl TEmbeddedWB::url() const {
   return engine_ ? engine_->Url() : QUrl();
 }

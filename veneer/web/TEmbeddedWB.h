@@ -29,7 +29,7 @@ class TEmbeddedWB : public QWidget {
   ~TEmbeddedWB() override;
 
   // The engine's view and page of the control; asking for either starts the
-  // engine. Only code linked with the engine has them.
+  // engine. Null without the engine module.
   QWebEngineView* View();
   QWebEnginePage* page();
 
@@ -53,6 +53,9 @@ class TEmbeddedWB : public QWidget {
   // not minimised. A page that cannot be seen is frozen (its scripts and
   // animations wait) and goes on where it was once seen again.
   bool Seen() const { return seen_; }
+  // Told by the engine's side, which follows the view on screen; SeenChanged
+  // follows once the page is frozen or woken.
+  void SetSeen(bool seen) { seen_ = seen; }
   // Asks the page whether it may close: CloseAllowed at once without an
   // engine, else when the page lets it, or CloseRefused when the user stays.
   void AskToClose();
@@ -83,6 +86,15 @@ class TEmbeddedWB : public QWidget {
   // The folders whose files local pages may read (see TLocalFileGuard);
   // taken when the engine starts.
   void SetLocalFolders(const QStringList& folders) { settings_.localFolders = folders; }
+
+  // The settings the engine takes when it starts.
+  struct TEngineSettings {
+    bool scrollBars = true;
+    QString userAgent;  // empty: the engine's own
+    qreal zoomFactor = 1.0;
+    QStringList localFolders;
+  };
+  const TEngineSettings& Settings() const { return settings_; }
 
   // The text size step nearest to the zoom factor now.
   int TextSize() const;
@@ -121,23 +133,12 @@ class TEmbeddedWB : public QWidget {
   void focusInEvent(QFocusEvent* event) override;
 
  private:
-  // What the engine's side tells.
-  friend class TEngineBrowser;
-
   // A step through the history or a reload, to url, in the trace.
   void TraceHistoryStep(const QUrl& url, const char* how) const;
   // The handler hears of a navigation that this browser is told to make.
   void HandOnCause();
   // The focus the control has goes on to the engine's view, once shown.
   void PassFocusOn();
-
-  // The settings the engine takes when it starts.
-  struct TEngineSettings {
-    bool scrollBars = true;
-    QString userAgent;  // empty: the engine's own
-    qreal zoomFactor = 1.0;
-    QStringList localFolders;
-  };
 
   QString browserName_;
   TNavigationHandler* handler_ = nullptr;

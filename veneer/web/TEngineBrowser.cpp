@@ -46,7 +46,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   webPage_ = new TWebPage(*this, *control.window(), &control);
   view->setPage(webPage_);
   ApplySettings();
-  TLocalFileGuard::Allow(*webPage_->profile(), control.settings_.localFolders);
+  TLocalFileGuard::Allow(*webPage_->profile(), control.Settings().localFolders);
   connect(webPage_, &QWebEnginePage::linkHovered, &control, &TEmbeddedWB::StatusTextChange);
   connect(webPage_, &QWebEnginePage::geometryChangeRequested, this, [this](const QRect& geometry) {
     if (!webPage_->Adopting()) emit control_.WindowSetGeometry(geometry);
@@ -73,7 +73,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   // The view shows its page again on its own (a window of the program
   // activated, say) even where nobody can see it: it stays frozen.
   connect(webPage_, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
-    if (visible && !control_.seen_)
+    if (visible && !control_.Seen())
       QMetaObject::invokeMethod(this, &TEngineBrowser::Freeze, Qt::QueuedConnection);
   });
   // Script errors are shown nowhere; designers find them in the trace.
@@ -104,10 +104,6 @@ TEngineBrowser::~TEngineBrowser() {
   delete std::exchange(webPage_, nullptr);
   delete view_;
   delete crashNote_;
-}
-
-TEngineBrowser& TEngineBrowser::Of(const TEmbeddedWB& control) {
-  return static_cast<TEngineBrowser&>(*control.engine_);
 }
 
 QWebEngineView* TEngineBrowser::View() const {
@@ -148,7 +144,7 @@ void TEngineBrowser::ApplySettings() {
   QWebEngineSettings* settings = webPage_->settings();
   // Pages may ask for full screen; the window decides what that means.
   settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
-  settings->setAttribute(QWebEngineSettings::ShowScrollBars, control_.settings_.scrollBars);
+  settings->setAttribute(QWebEngineSettings::ShowScrollBars, control_.Settings().scrollBars);
   // A page opens a window only in answer to a click or key press on it, as
   // browsers block pop-ups; a script on its own gets null from window.open.
   settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -158,9 +154,9 @@ void TEngineBrowser::ApplySettings() {
   // PDF links show in the engine's viewer.
   settings->setAttribute(QWebEngineSettings::PluginsEnabled, true);
   settings->setAttribute(QWebEngineSettings::PdfViewerEnabled, true);
-  const QString& userAgent = control_.settings_.userAgent;
+  const QString& userAgent = control_.Settings().userAgent;
   if (!userAgent.isEmpty()) webPage_->profile()->setHttpUserAgent(userAgent);
-  webPage_->setZoomFactor(control_.settings_.zoomFactor);
+  webPage_->setZoomFactor(control_.Settings().zoomFactor);
 }
 
 void TEngineBrowser::Load(const QUrl& url) {
@@ -402,8 +398,8 @@ void TEngineBrowser::FitView() {
 void TEngineBrowser::FollowSight() {
   const bool seen =
       view_->isVisible() && window_ && !(window_->windowState() & Qt::WindowMinimized);
-  if (seen == control_.seen_ || (!seen && webPage_->recentlyAudible())) return;
-  control_.seen_ = seen;
+  if (seen == control_.Seen() || (!seen && webPage_->recentlyAudible())) return;
+  control_.SetSeen(seen);
   // A page can be frozen only while it is not shown; shown again it is
   // woken first.
   if (seen) {
@@ -439,16 +435,4 @@ void TEngineBrowser::OnDownloadRequested(QWebEngineDownloadRequest* download) {
   }
   download->accept();
   TDownloadsWindow::Instance().Add(download, control_.window());
-}
-
-// The control's engine-typed parts, for code linked with the engine.
-
-QWebEngineView* TEmbeddedWB::View() {
-  StartEngine();
-  return engine_ ? TEngineBrowser::Of(*this).View() : nullptr;
-}
-
-QWebEnginePage* TEmbeddedWB::page() {
-  StartEngine();
-  return engine_ ? TEngineBrowser::Of(*this).Page() : nullptr;
 }

@@ -29,10 +29,8 @@ class TEngineBrowser : public QObject, public TBrowserEngine {
   explicit TEngineBrowser(TEmbeddedWB& control);
   ~TEngineBrowser() override;
 
-  QWebEngineView* View() const;
-  QWebEnginePage* Page() const;
-  // The engine's side of a control, which has started its engine.
-  static TEngineBrowser& Of(const TEmbeddedWB& control);
+  QWebEngineView* View() const override;
+  QWebEnginePage* Page() const override;
 
   void Load(const QUrl& url) override;
   void Back() override;
