@@ -29,7 +29,7 @@ DEMO = os.path.join(ROOT, "demo")
 def copy_program(build, folder):
     """The build's program with its modules beside it, as an installed package has them.
     A module the build has not (an older build) is left out."""
-    for part in ["veneer", "libveneersound.so", "libveneerengine.so"]:
+    for part in ["veneer", "libveneercore.so", "libveneersound.so", "libveneerengine.so"]:
         if os.path.exists(os.path.join(build, part)):
             shutil.copy(os.path.join(build, part), folder)
 

@@ -1,13 +1,14 @@
 # Lays out the delivered package in PACKAGE and packs it into ARCHIVE.
 # Run with cmake -P; PACKAGE, ARCHIVE, DEMO, ICON, BROWSER, SOUND and
-# INSTALLER given, and ENGINE where the engine is a module.
+# INSTALLER given, and ENGINE and CORE (the library the browser shares with
+# it) where the engine is a module.
 set(folder ${PACKAGE}/vrmb_browser)
 file(REMOVE_RECURSE ${PACKAGE})
 file(MAKE_DIRECTORY ${folder}/uninst)
 file(COPY ${DEMO}/ DESTINATION ${folder})
 file(COPY ${BROWSER} DESTINATION ${folder})
-# The browser looks for its modules beside itself first.
-file(COPY ${SOUND} ${ENGINE} DESTINATION ${folder})
+# The browser looks for its library and modules beside itself first.
+file(COPY ${SOUND} ${ENGINE} ${CORE} DESTINATION ${folder})
 file(COPY ${INSTALLER} DESTINATION ${PACKAGE})
 file(COPY ${INSTALLER} DESTINATION ${folder}/uninst)
 # A shortcut shows the picture named after its program.

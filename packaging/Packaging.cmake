@@ -25,6 +25,7 @@ if(NOT zipped EQUAL 0)
 endif()
 
 install(TARGETS veneer keltool RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS veneercore LIBRARY DESTINATION ${VENEER_LIBRARY_DIR})
 install(TARGETS veneersound veneerenginemodule LIBRARY DESTINATION ${VENEER_MODULE_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/demo/ DESTINATION ${VENEER_DEMO_DIR})
 install(FILES ${CMAKE_SOURCE_DIR}/install/icon.png

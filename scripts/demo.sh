@@ -14,8 +14,10 @@ rm -rf "$package"
 mkdir -p "$package"
 cp -r "$top/demo/." "$package/"
 cp "$top/build/veneer" "$package/veneer"
-# The sound and engine modules, which the program looks for beside itself.
-cp "$top/build/libveneersound.so" "$top/build/libveneerengine.so" "$package/"
+# The program's library, and the sound and engine modules, which the program
+# looks for beside itself.
+cp "$top/build/libveneercore.so" "$top/build/libveneersound.so" "$top/build/libveneerengine.so" \
+  "$package/"
 cd "$package"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   exec ./veneer "$@"

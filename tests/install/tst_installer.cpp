@@ -116,8 +116,9 @@ class TestInstaller : public QObject {
 
     QCOMPARE(Snapshot(Installed()), Snapshot(kDelivery + "/vrmb_browser"));
     QVERIFY(QFileInfo(Installed() + "/veneer").isExecutable());
-    // The installed browser shows pages and plays sounds: its modules came with it.
-    for (const char* module : {"/libveneerengine.so", "/libveneersound.so"})
+    // The installed browser shows pages and plays sounds: its library and
+    // modules came with it.
+    for (const char* module : {"/libveneercore.so", "/libveneerengine.so", "/libveneersound.so"})
       QVERIFY2(QFileInfo::exists(Installed() + QLatin1String(module)), module);
     const TDesktopEntry uninstaller(Programs() + "/Vrumble/Uninstallation.desktop");
     QCOMPARE(uninstaller.Command(), QStringList{Installed() + "/uninst/Install"});

@@ -352,8 +352,11 @@ class TestProgram : public QObject {
     // Button images are found in the program's folder.
     WriteBmp(folder.Path(QStringLiteral("go.bmp")), 20, 20, 24, {},
              QVector<uint>(20 * 20, qRgb(200, 0, 0)));
+    // The program with its library, without the engine's module.
     const QString program = folder.Path(QStringLiteral("veneer"));
     QVERIFY(QFile::copy(kVeneer, program));
+    const QString core = QStringLiteral("libveneercore.so");
+    QVERIFY(QFile::copy(QFileInfo(kVeneer).dir().filePath(core), folder.Path(core)));
     QProcessEnvironment env;
     env.insert(QStringLiteral("QT_PLUGIN_PATH"), folder.Path());
     TProgramRun run(program, folder.Path(), {}, env);

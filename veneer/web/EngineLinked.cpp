@@ -1,10 +1,5 @@
-// The engine's parts linked into the program itself, for a program that
+// The engine's plugin linked into the program itself, for a program that
 // starts pages without loading a module.
-#include "TEngineParts.h"
+#include <QtPlugin>
 
-namespace {
-
-TEngineParts parts;
-[[maybe_unused]] const bool linked = (LinkEngineModule(&parts), true);
-
-}  // namespace
+Q_IMPORT_PLUGIN(TEnginePlugin)

@@ -1,4 +1,5 @@
 #include <QObject>
+#include <QPluginLoader>
 #include <cstdio>
 
 #include "ProgramModules.h"
@@ -7,10 +8,10 @@
 
 namespace {
 
-TEngineModule* linkedModule = nullptr;
-
 TEngineModule* LoadEngineModule() {
-  if (linkedModule) return linkedModule;
+  // A plugin linked into the program comes first.
+  for (QObject* linked : QPluginLoader::staticInstances())
+    if (auto* module = qobject_cast<TEngineModule*>(linked)) return module;
   QString reason;
   auto* module = LoadProgramModule<TEngineModule>("veneerengine", reason);
   if (!module) {
@@ -27,8 +28,4 @@ TEngineModule* LoadEngineModule() {
 TEngineModule* EngineModule() {
   static TEngineModule* const module = LoadEngineModule();
   return module;
-}
-
-void LinkEngineModule(TEngineModule* module) {
-  linkedModule = module;
 }

@@ -70,10 +70,9 @@ class TEngineModule {
 #define TEngineModule_iid "org.veneer.EngineModule/1"
 Q_DECLARE_INTERFACE(TEngineModule, TEngineModule_iid)
 
-// The engine module: the one linked into the program, if any, else the one
-// in Qt's library paths (QT_PLUGIN_PATH, the program's folder) or where the
-// installation puts it, loaded the first time it is asked for. Null when it
-// cannot be loaded, which is reported once; the program then shows no pages.
+// The engine module: the plugin linked into the program, if any, else the
+// one in Qt's library paths (QT_PLUGIN_PATH, the program's folder) or where
+// the installation puts it, loaded the first time it is asked for. Null when
+// it cannot be loaded, which is reported once; the program then shows no
+// pages.
 TEngineModule* EngineModule();
-// Makes module the engine module, for programs that link the engine in.
-void LinkEngineModule(TEngineModule* module);
