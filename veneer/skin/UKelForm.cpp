@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "SizingHeap.h"
 #include "ValueForms.h"
 
 namespace {
@@ -33,6 +34,8 @@ void TKelForm::FitToScreens() {
 }
 
 void TKelForm::Resize() {
+  // The sizes a window takes before it shows (its design's) are no sizing.
+  if (isVisible()) KeepFreedBuffersWhileSizing();
   ResizeSkin();
   TZForm::Resize();
 }
