@@ -11,7 +11,9 @@ For each drag, from another connection to the X server:
   counts once its pixels were drawn at that size (a Damage event whose
   drawable has that size and whose area reaches its right or bottom edge)
   and, for the skinned window, its shape was set after the size came;
-- the UI thread's processor time (its /proc schedstat), per size on screen.
+- the UI thread's processor time (its /proc schedstat), per size on screen;
+- the program's memory (PSS, the program alone) a second after the drag,
+  against before it: what the drag leaves held.
 Prints medians per build, the rate in sizes a second and the ratios
 against the plain window, with the load average.
 
@@ -37,6 +39,7 @@ except ImportError:  # a Python of its own (pyenv, venv) does not see Debian's p
     from Xlib.ext import damage, shape, xtest
 
 from firstframe import lay_out, loaded_lines, start_traced, tool_views, wait_for
+from startup import pss_kib
 
 RATE = 191.0  # pointer steps (pixels) a second
 STEPS = 191  # one way: a second out, a second back
@@ -176,6 +179,7 @@ def run_one(command, cwd, views, shaped):
         grip = (left + g.width - GRIP_FROM_CORNER[0], top + g.height - GRIP_FROM_CORNER[1])
         watcher = Watcher(window.id)
         watcher.start()
+        memory = pss_kib([process.pid])
         before = ui_thread_ns(process.pid)
         start, end = drag(d, grip, STEPS, LAPS)
         # The work the drag queued ends when no new size comes any more.
@@ -187,11 +191,14 @@ def run_one(command, cwd, views, shaped):
         ui_ms = (ui_thread_ns(process.pid) - before) / 1e6
         watcher.stop = True
         watcher.join()
+        time.sleep(1.0)
+        held = (pss_kib([process.pid]) - memory) / 1024
         events = [e for e in watcher.events if e[0] <= end + QUIET]
         shown = sizes_on_screen(events, shaped)
         configured = size_changes(events)
         return {"rate": shown / (end - start), "shown": shown, "configured": configured,
-                "ui per size": ui_ms / max(shown, 1), "ui": ui_ms, "seconds": end - start}
+                "ui per size": ui_ms / max(shown, 1), "ui": ui_ms, "seconds": end - start,
+                "held": held}
     finally:
         process.kill()
         process.wait()
@@ -216,10 +223,11 @@ def report(name, runs, floor):
     ui = statistics.median(r["ui per size"] for r in runs)
     shown = statistics.median(r["shown"] for r in runs)
     configured = statistics.median(r["configured"] for r in runs)
+    held = statistics.median(r["held"] for r in runs)
     line = (f"{name}: {rate:.1f} sizes a second on screen (target >= 60), "
             f"{ui:.2f} ms UI thread per size (target <= 12); "
             f"{shown:.0f} sizes shown of {configured:.0f} configured, "
-            f"{2 * LAPS * STEPS} pointer steps")
+            f"{2 * LAPS * STEPS} pointer steps; memory after the drag {held:+.1f} MiB")
     if floor:
         f_rate = statistics.median(r["rate"] for r in floor)
         f_ui = statistics.median(r["ui per size"] for r in floor)
