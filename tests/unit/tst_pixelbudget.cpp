@@ -14,6 +14,7 @@
 #include "PictureLoader.h"
 #include "PixelBudget.h"
 #include "UKelFrame.h"
+#include "WindowSizing.h"
 
 namespace {
 
@@ -235,34 +236,45 @@ class TestPixelBudget : public QObject {
     QCOMPARE(PixelBudget.Used(), before);
   }
 
-  // A bitmap sized step by step (a window's skin while its grip is dragged)
-  // keeps its block while the new size fits in it, and makes a new one when
-  // it does not fit, would waste more than half of it, or an image made over
-  // it earlier is still held: that image keeps its pixels. The account has
+  // While a window is being sized, a bitmap sized step by step (the
+  // window's skin) keeps its block while the new size fits in it, and makes
+  // a new one when it does not fit, would waste more than half of it, or an
+  // image made over it earlier is still held: that image keeps its pixels.
+  // Outside a sizing a bitmap takes the size asked for. The account has
   // every byte back at the end.
   void keepsABitmapsBlockWhileTheSizeFits_data() {
+    QTest::addColumn<bool>("sizing");
     QTest::addColumn<QSize>("next");
     QTest::addColumn<bool>("held");  // the image of the size before, held elsewhere
     QTest::addColumn<bool>("kept");
-    QTest::newRow("a pixel larger") << QSize(202, 102) << false << true;
-    QTest::newRow("a pixel smaller") << QSize(200, 100) << false << true;
-    QTest::newRow("less than half") << QSize(100, 50) << false << false;
-    QTest::newRow("past its room") << QSize(260, 130) << false << false;
-    QTest::newRow("a pixel larger, the image before held") << QSize(202, 102) << true << false;
+    QTest::newRow("no window being sized") << false << QSize(202, 102) << false << false;
+    QTest::newRow("a pixel larger") << true << QSize(202, 102) << false << true;
+    QTest::newRow("a pixel smaller") << true << QSize(200, 100) << false << true;
+    QTest::newRow("less than half") << true << QSize(100, 50) << false << false;
+    QTest::newRow("past its room") << true << QSize(260, 130) << false << false;
+    QTest::newRow("a pixel larger, the image before held")
+        << true << QSize(202, 102) << true << false;
   }
   void keepsABitmapsBlockWhileTheSizeFits() {
+    QFETCH(bool, sizing);
     QFETCH(QSize, next);
     QFETCH(bool, held);
     QFETCH(bool, kept);
+    QWidget window;
+    if (sizing) {
+      window.show();
+      NoteSizeChange(window);
+      NoteSizeChange(window);  // a second step, close behind the first
+    }
+    QCOMPARE(WindowBeingSized(), sizing);
     const qint64 before = PixelBudget.Used();
     {
       TBitmap32 bitmap;
       bitmap.SetSize(200, 100);
-      bitmap.SetSize(201, 101);  // sized again: a block with room for the steps to come
+      bitmap.SetSize(201, 101);
       bitmap.Clear(qRgb(1, 2, 3));
       const QImage earlier = held ? bitmap.Image() : QImage();
       const qint64 used = PixelBudget.Used();
-      QVERIFY(used - before > TPixelBudget::BytesOf({201, 101}));
       bitmap.SetSize(next.width(), next.height());
       QCOMPARE(PixelBudget.Used() == used, kept);
       QCOMPARE(bitmap.Size(), next);

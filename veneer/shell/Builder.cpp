@@ -13,8 +13,8 @@
 #include "GlShareContext.h"
 #include "PageOpenings.h"
 #include "ProgramStart.h"
-#include "SizingHeap.h"
 #include "TKVBuilder.h"
+#include "WindowSizing.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "Trace.h"
+#include "WindowSizing.h"
 
 TPixelBudget PixelBudget;
 
@@ -119,12 +120,12 @@ QImage TPixelBlock::Image(QSize size, const char* what) {
   const bool fits =
       block_ && block_->holders.load() == 1 && bytes <= block_->bytes && bytes > block_->bytes / 2;
   if (!fits) {
-    // A block that held another size before is being sized step by step:
-    // the new one has room for the steps to come. The old one goes first,
-    // so that a large block is never held twice.
-    const bool resized = block_ != nullptr;
+    // A block that held another size before, while a window is being
+    // sized: the new one has room for the steps to come. The old one goes
+    // first, so that a large block is never held twice.
+    const bool stepping = block_ != nullptr && WindowBeingSized();
     Release();
-    block_ = PixelBudget.NewBlock(bytes, resized ? bytes + bytes / 4 : bytes, size, what);
+    block_ = PixelBudget.NewBlock(bytes, stepping ? bytes + bytes / 4 : bytes, size, what);
     if (!block_) return QImage();
   }
   return TPixelBudget::ImageOver(block_, size, QImage::Format_ARGB32);

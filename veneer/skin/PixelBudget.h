@@ -65,11 +65,12 @@ class TPixelBudget {
 extern TPixelBudget PixelBudget;
 
 // Pixel memory that outlives the images made over it: a bitmap whose size
-// changes step by step (a window being sized by its grip) keeps one block,
-// with room to grow, instead of a new one faulted in at every step. The
-// block is made anew only when it is too small or far too large for the
-// size asked for, or when an image made over it before is still alive
-// somewhere.
+// changes step by step (a window's skin while the window is being sized,
+// WindowSizing.h) keeps one block, made with room to grow, instead of a new
+// one faulted in at every step. The block is made anew only when it is too
+// small or far too large for the size asked for, or when an image made over
+// it before is still alive somewhere; outside a sizing, at the size asked
+// for.
 class TPixelBlock {
  public:
   TPixelBlock() = default;

@@ -4,10 +4,12 @@
 #include <QGuiApplication>
 #include <QWidget>
 
+#include "WindowSizing.h"
+
 void KeepSurfaceRoom(QWidget& window, qint64& room) {
   static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");
   QBackingStore* surface = window.backingStore();
-  if (!x11 || !surface || !window.isVisible()) return;
+  if (!x11 || !surface || !WindowBeingSized()) return;
   const QSize size = window.size();
   const qint64 pixels = qint64(size.width()) * size.height();
   if (pixels <= room && 2 * pixels > room) return;  // the surface is kept as it is

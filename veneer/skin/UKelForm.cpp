@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "SizingHeap.h"
 #include "ValueForms.h"
+#include "WindowSizing.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ void TKelForm::FitToScreens() {
 }
 
 void TKelForm::Resize() {
-  // The sizes a window takes before it shows (its design's) are no sizing.
-  if (isVisible()) KeepFreedBuffersWhileSizing();
+  NoteSizeChange(*this);
   ResizeSkin();
   TZForm::Resize();
 }
