@@ -31,7 +31,7 @@ constexpr int kSizingTrimBytes = 256 * 1024 * 1024;
 struct TSizing {
   QPointer<const QWidget> last;  // the window that changed size last
   QElapsedTimer since;           // its last change
-  QTimer* settle = nullptr;      // running while a window is being sized
+  QPointer<QTimer> settle;       // running while a window is being sized
 };
 
 TSizing& Sizing() {
