@@ -135,6 +135,9 @@ void ResizeStep(benchmark::State& state) {
   const QString file = dir.filePath(QStringLiteral("skin.png"));
   skin.save(file);
   TKelForm form;
+  // The offscreen screen is smaller than the frame measured, and a window
+  // is held to its screens: this one may take the frame's size.
+  form.setMaximumSize(kWidth, kHeight);
   form.resize(kWidth, kHeight);
   form.Graphic->SetSliced(true);
   form.Graphic->SliceRect = TRect{60, 60, 340, 240};

@@ -14,6 +14,7 @@
 #include "PictureLoader.h"
 #include "PixelBudget.h"
 #include "UKelFrame.h"
+#include "WindowSizing.h"
 
 namespace {
 
@@ -232,6 +233,55 @@ class TestPixelBudget : public QObject {
     QFETCH(QSize, size);
     const qint64 before = PixelBudget.Used();
     QVERIFY(PixelBudget.Allocate(size, "test").isNull());
+    QCOMPARE(PixelBudget.Used(), before);
+  }
+
+  // While a window is being sized, a bitmap sized step by step (the
+  // window's skin) keeps its block while the new size fits in it, and makes
+  // a new one when it does not fit, would waste more than half of it, or an
+  // image made over it earlier is still held: that image keeps its pixels.
+  // Outside a sizing a bitmap takes the size asked for. The account has
+  // every byte back at the end.
+  void keepsABitmapsBlockWhileTheSizeFits_data() {
+    QTest::addColumn<bool>("sizing");
+    QTest::addColumn<QSize>("next");
+    QTest::addColumn<bool>("held");  // the image of the size before, held elsewhere
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("no window being sized") << false << QSize(202, 102) << false << false;
+    QTest::newRow("a pixel larger") << true << QSize(202, 102) << false << true;
+    QTest::newRow("a pixel smaller") << true << QSize(200, 100) << false << true;
+    QTest::newRow("less than half") << true << QSize(100, 50) << false << false;
+    QTest::newRow("past its room") << true << QSize(260, 130) << false << false;
+    QTest::newRow("a pixel larger, the image before held")
+        << true << QSize(202, 102) << true << false;
+  }
+  void keepsABitmapsBlockWhileTheSizeFits() {
+    QFETCH(bool, sizing);
+    QFETCH(QSize, next);
+    QFETCH(bool, held);
+    QFETCH(bool, kept);
+    QWidget window;
+    if (sizing) {
+      window.show();
+      NoteSizeChange(window);
+      NoteSizeChange(window);  // a second step, close behind the first
+    }
+    QCOMPARE(WindowBeingSized(), sizing);
+    const qint64 before = PixelBudget.Used();
+    {
+      TBitmap32 bitmap;
+      bitmap.SetSize(200, 100);
+      bitmap.SetSize(201, 101);
+      bitmap.Clear(qRgb(1, 2, 3));
+      const QImage earlier = held ? bitmap.Image() : QImage();
+      const qint64 used = PixelBudget.Used();
+      bitmap.SetSize(next.width(), next.height());
+      QCOMPARE(PixelBudget.Used() == used, kept);
+      QCOMPARE(bitmap.Size(), next);
+      QCOMPARE(bitmap.Pixel(next.width() - 1, next.height() - 1), QRgb(0));  // cleared
+      bitmap.Clear(qRgb(7, 8, 9));
+      if (held) QCOMPARE(earlier.pixel(200, 100), qRgb(1, 2, 3));
+    }
     QCOMPARE(PixelBudget.Used(), before);
   }
 

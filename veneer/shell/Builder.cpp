@@ -6,10 +6,6 @@
 #include <cstdio>
 #include <memory>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include "CommandLine.h"
 #include "DesignErrors.h"
 #include "DesignFolders.h"
@@ -18,6 +14,7 @@
 #include "PageOpenings.h"
 #include "ProgramStart.h"
 #include "TKVBuilder.h"
+#include "WindowSizing.h"
 
 namespace {
 
@@ -30,11 +27,7 @@ QStringList RawArguments(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-#ifdef __GLIBC__
-  // Skins are rebuilt at every size the window takes; their buffers go
-  // straight back to the system when freed instead of staying in the heap.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
+  ReturnFreedBuffers();
   const QString version = QStringLiteral(VENEER_VERSION);
   // --help and --version need no display and no engine: answered before
   // the application object opens the one or anything starts the other.

@@ -3,24 +3,29 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "Trace.h"
+#include "WindowSizing.h"
 
 TPixelBudget PixelBudget;
 
-namespace {
-
 // What the cleanup of an image's pixels needs: the budget to give its bytes
-// back to and the bytes. It sits in front of the pixels, in one allocation.
-struct TBlockHeader {
+// back to, the bytes and how many hold them (the images made over the
+// pixels and a TPixelBlock). It sits in front of the pixels, in one
+// allocation.
+struct TPixelBlockHeader {
   TPixelBudget* budget;
   qint64 bytes;
+  std::atomic<int> holders;
   // Keeps the pixels after the header aligned for any access.
   alignas(16) unsigned char pixels[1];
 };
 
-constexpr qint64 kHeaderBytes = qint64(offsetof(TBlockHeader, pixels));
+namespace {
+
+constexpr qint64 kHeaderBytes = qint64(offsetof(TPixelBlockHeader, pixels));
 // The largest side an image may have: at most a few screens wide, and far
 // from the integer limits in the byte count below.
 constexpr int kMaxSide = 1 << 16;
@@ -31,8 +36,10 @@ constexpr int kBandRows = 64;
 }  // namespace
 
 void TPixelBudget::Release(void* info) {
-  auto* block = static_cast<TBlockHeader*>(info);
+  auto* block = static_cast<TPixelBlockHeader*>(info);
+  if (block->holders.fetch_sub(1) != 1) return;
   block->budget->used_.fetch_sub(block->bytes);
+  block->~TPixelBlockHeader();
   std::free(block);
 }
 
@@ -53,24 +60,39 @@ void TPixelBudget::Refuse(QSize size, const char* what) const {
                            .arg(Limit() / (1024 * 1024)));
 }
 
+TPixelBlockHeader* TPixelBudget::NewBlock(qint64 bytes, qint64 roomy, QSize size,
+                                          const char* what) {
+  // The room is a wish: without it the block takes what was asked for.
+  for (const qint64 want : {roomy, bytes}) {
+    if (want < bytes || !Take(want)) continue;
+    if (void* memory = std::malloc(size_t(kHeaderBytes + want))) {
+      auto* block = static_cast<TPixelBlockHeader*>(memory);
+      block->budget = this;
+      block->bytes = want;
+      new (&block->holders) std::atomic<int>(1);
+      return block;
+    }
+    used_.fetch_sub(want);
+  }
+  Refuse(size, what);
+  return nullptr;
+}
+
+QImage TPixelBudget::ImageOver(TPixelBlockHeader* block, QSize size, QImage::Format format) {
+  block->holders.fetch_add(1);
+  return QImage(block->pixels, size.width(), size.height(), qsizetype(size.width()) * 4, format,
+                &TPixelBudget::Release, block);
+}
+
 QImage TPixelBudget::Allocate(QSize size, const char* what, QImage::Format format) {
   Q_ASSERT(format == QImage::Format_ARGB32 || format == QImage::Format_RGB32);
   if (size.width() <= 0 || size.height() <= 0) return QImage();
   const qint64 bytes = BytesOf(size);
-  void* memory = nullptr;
-  if (Take(bytes)) {
-    memory = std::malloc(size_t(kHeaderBytes + bytes));
-    if (memory == nullptr) used_.fetch_sub(bytes);
-  }
-  if (memory == nullptr) {
-    Refuse(size, what);
-    return QImage();
-  }
-  auto* block = static_cast<TBlockHeader*>(memory);
-  block->budget = this;
-  block->bytes = bytes;
-  return QImage(block->pixels, size.width(), size.height(), qsizetype(size.width()) * 4, format,
-                &TPixelBudget::Release, block);
+  TPixelBlockHeader* block = NewBlock(bytes, bytes, size, what);
+  if (!block) return QImage();
+  QImage image = ImageOver(block, size, format);
+  Release(block);  // the image alone holds it
+  return image;
 }
 
 qint64 TPixelBudget::BytesOf(QSize size) {
@@ -90,6 +112,27 @@ bool TSurfaceReservation::Hold(QSize size, const char* what) {
   if (bytes < bytes_) PixelBudget.Return(bytes_ - bytes);
   bytes_ = bytes;
   return true;
+}
+
+QImage TPixelBlock::Image(QSize size, const char* what) {
+  if (size.width() <= 0 || size.height() <= 0) return QImage();
+  const qint64 bytes = TPixelBudget::BytesOf(size);
+  const bool fits =
+      block_ && block_->holders.load() == 1 && bytes <= block_->bytes && bytes > block_->bytes / 2;
+  if (!fits) {
+    // A block that held another size before, while a window is being
+    // sized: the new one has room for the steps to come. The old one goes
+    // first, so that a large block is never held twice.
+    const bool stepping = block_ != nullptr && WindowBeingSized();
+    Release();
+    block_ = PixelBudget.NewBlock(bytes, stepping ? bytes + bytes / 4 : bytes, size, what);
+    if (!block_) return QImage();
+  }
+  return TPixelBudget::ImageOver(block_, size, QImage::Format_ARGB32);
+}
+
+void TPixelBlock::Release() {
+  if (block_) TPixelBudget::Release(std::exchange(block_, nullptr));
 }
 
 void TSurfaceReservation::Release() {

@@ -4,6 +4,8 @@
 #include <QSize>
 #include <atomic>
 
+struct TPixelBlockHeader;
+
 // One account of the memory that the pixels made from design images take:
 // decoded images, their keyed copies, nine-slice and stretched skins and the
 // back buffers. Every such buffer is made here, and its bytes stay counted
@@ -46,6 +48,12 @@ class TPixelBudget {
   void SetLimit(qint64 bytes) { limit_.store(bytes); }
 
  private:
+  friend class TPixelBlock;
+  // A block of at least bytes, with room up to roomy bytes where the
+  // account has it; null, with the trace line, when even bytes do not fit.
+  TPixelBlockHeader* NewBlock(qint64 bytes, qint64 roomy, QSize size, const char* what);
+  // An image of this size over the block's first bytes, holding the block.
+  static QImage ImageOver(TPixelBlockHeader* block, QSize size, QImage::Format format);
   static void Release(void* info);
   void Refuse(QSize size, const char* what) const;
   bool Take(qint64 bytes);
@@ -55,6 +63,29 @@ class TPixelBudget {
 };
 
 extern TPixelBudget PixelBudget;
+
+// Pixel memory that outlives the images made over it: a bitmap whose size
+// changes step by step (a window's skin while the window is being sized,
+// WindowSizing.h) keeps one block, made with room to grow, instead of a new
+// one faulted in at every step. The block is made anew only when it is too
+// small or far too large for the size asked for, or when an image made over
+// it before is still alive somewhere; outside a sizing, at the size asked
+// for.
+class TPixelBlock {
+ public:
+  TPixelBlock() = default;
+  TPixelBlock(const TPixelBlock&) = delete;
+  TPixelBlock& operator=(const TPixelBlock&) = delete;
+  ~TPixelBlock() { Release(); }
+
+  // An ARGB32 image of this size over the block (pixels as they come); null
+  // when the size is empty or does not fit in the account.
+  QImage Image(QSize size, const char* what);
+  void Release();
+
+ private:
+  TPixelBlockHeader* block_ = nullptr;
+};
 
 // The bytes of one window's surface, ARGB32 at the window's size, held in
 // the program's account while the window is shown.

@@ -3,17 +3,17 @@
 #include <QVector>
 #include <cstring>
 
-#include "PixelBudget.h"
-
 void TBitmap32::SetSize(int width, int height, bool clear) {
   const QSize before = Size();
   if (width <= 0 || height <= 0) {
     image_ = QImage();
+    block_.Release();
   } else {
     if (before != QSize(width, height) || !image_.isDetached()) {
-      // The old pixels go first, so that a large buffer is never held twice.
+      // The old image goes first: its block is then free for the new size,
+      // and a large buffer is never held twice.
       image_ = QImage();
-      image_ = PixelBudget.Allocate(QSize(width, height), "bitmap");
+      image_ = block_.Image(QSize(width, height), "bitmap");
     }
     if (clear && !image_.isNull()) image_.fill(0);
   }
@@ -24,6 +24,7 @@ void TBitmap32::SetSize(int width, int height, bool clear) {
 void TBitmap32::Assign(const TBitmap32& other) {
   const bool resized = other.Size() != Size();
   image_ = other.image_;
+  block_.Release();
   DrawMode = other.DrawMode;
   StretchFilter = other.StretchFilter;
   if (resized && OnResize) OnResize();
@@ -33,6 +34,7 @@ void TBitmap32::Assign(const TBitmap32& other) {
 void TBitmap32::Assign(const QImage& image) {
   const bool resized = image.size() != Size();
   image_ = image.isNull() ? QImage() : image.convertToFormat(QImage::Format_ARGB32);
+  block_.Release();
   if (resized && OnResize) OnResize();
   Changed();
 }

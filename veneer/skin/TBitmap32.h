@@ -4,6 +4,8 @@
 #include <QRect>
 #include <functional>
 
+#include "PixelBudget.h"
+
 // A rectangle by its edges, right and bottom excluded.
 struct TRect {
   int Left = 0;
@@ -38,8 +40,10 @@ class TBitmap32 {
 
   // New size, all pixels 0 (or, without clear, left as they come: the
   // caller writes every one); announces the resize and the change. The
-  // memory is kept when the size stays. The pixels count against the pixel
-  // budget: past it the bitmap is left empty.
+  // memory is kept when the size stays, and across size changes while it
+  // is large enough and not far too large (a skin rebuilt at every step of
+  // a window's sizing). The pixels count against the pixel budget: past it
+  // the bitmap is left empty.
   void SetSize(int width, int height, bool clear = true);
   // Size, pixels and settings of another bitmap.
   void Assign(const TBitmap32& other);
@@ -72,6 +76,7 @@ class TBitmap32 {
 
  private:
   QImage image_;
+  TPixelBlock block_;  // what image_ lies in, when SetSize made it
   int updateCount_ = 0;
 };
 

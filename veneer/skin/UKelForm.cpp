@@ -4,6 +4,7 @@
 #include <QScreen>
 
 #include "ValueForms.h"
+#include "WindowSizing.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void TKelForm::FitToScreens() {
 }
 
 void TKelForm::Resize() {
+  NoteSizeChange(*this);
   ResizeSkin();
   TZForm::Resize();
 }

@@ -9,4 +9,9 @@ class TZForm : public TZSurface {
 
  public:
   explicit TZForm(QWidget* owner = nullptr);
+
+  void Resize() override;
+
+ private:
+  qint64 surfaceRoom_ = 0;  // see KeepSurfaceRoom
 };
