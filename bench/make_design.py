@@ -47,7 +47,14 @@ def without_tool_webs(lines):
     return kept
 
 
+def placed_at(i):
+    """Where the normal state places generated button i: rows of 40 on the
+    skin, 20 rows, then round again over the first."""
+    return 20 + (i % 40) * 20, 40 + (i // 40) % 20 * 20
+
+
 def button(i, out):
+    left, top = placed_at(i)
     out += [
         "Object=Button",
         f"Name=B{i}",
@@ -58,8 +65,8 @@ def button(i, out):
         "Disabled=Graphics\\btn-home-disabled.bmp",
         "Alignment=left,top",
         "InvisibleColor=16711935",
-        f"Left={20 + (i % 40) * 20}",
-        f"Top={40 + (i // 40) % 20 * 20}",
+        f"Left={left}",
+        f"Top={top}",
         "Sound=<NoSound>",
         "Object=Action",
         "Target=Main Web",
@@ -74,8 +81,8 @@ def placed(buttons):
     """Records of the normal state that place every generated button."""
     out = []
     for i in range(buttons):
-        out += ["Object=Button", f"Name=B{i}", f"Left={20 + (i % 40) * 20}",
-                f"Top={40 + (i // 40) % 20 * 20}", "Visible=1", "end"]
+        left, top = placed_at(i)
+        out += ["Object=Button", f"Name=B{i}", f"Left={left}", f"Top={top}", "Visible=1", "end"]
     return out
 
 
