@@ -16,6 +16,12 @@ void TKelFrame::Resize() {
 }
 
 TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
+  // The shape (the widget's mask) keeps clipping what the button paints and
+  // where it takes the mouse, but the button does not claim to cover its
+  // parent: Qt then paints the parent under it and leaves the masks out of
+  // the regions it works out for its siblings, which with many shaped
+  // buttons grew with the square of their number.
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
   MakeButtonsAccessible();
   // The button shows its own images first; whoever listens to the press
   // after it sees the pressed image already shown.
