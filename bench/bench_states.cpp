@@ -1,14 +1,18 @@
 // Applying a state on the real main window of a generated design (1,000
-// buttons, 50 states of 100 button records each) against applying a state
-// that holds no records, in the same run. Needs an X server and a design
-// folder made by make_design.py:
+// buttons, 50 states of 100 button records each, two states of a record of
+// every button) against applying a state that holds no records, in the same
+// run; and switching between the two states that move every button until
+// the window shows the switch, against the same for the empty state. Needs an
+// X server and a design folder made by make_design.py:
 //
 //   python3 bench/make_design.py /tmp/scale --buttons 1000 --states 50 --records 100
+//       --wide-states 2
 //   xvfb-run -a build/bench/bench_states /tmp/scale
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -31,6 +35,30 @@ void ApplyHundredButtonState(benchmark::State& state) {
 }
 BENCHMARK(ApplyHundredButtonState)->Unit(benchmark::kMicrosecond);
 
+void ApplyEveryButtonState(benchmark::State& state) {
+  int n = 0;
+  for (auto _ : state) g_window->SetState(QStringLiteral("W%1").arg(n++ % 2));
+  QCoreApplication::processEvents();
+}
+BENCHMARK(ApplyEveryButtonState)->Unit(benchmark::kMicrosecond);
+
+// The state, then the paint and the copy to the screen that it calls for.
+void Switch(const QString& state) {
+  g_window->SetState(state);
+  QCoreApplication::processEvents();
+}
+
+void ShowEmptyState(benchmark::State& state) {
+  for (auto _ : state) Switch(QStringLiteral("Empty"));
+}
+BENCHMARK(ShowEmptyState)->Unit(benchmark::kMicrosecond);
+
+void ShowEveryButtonState(benchmark::State& state) {
+  int n = 0;
+  for (auto _ : state) Switch(QStringLiteral("W%1").arg(n++ % 2));
+}
+BENCHMARK(ShowEveryButtonState)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -45,11 +73,16 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   TKVBuilder window(TDesignFolders(QDir(folder).filePath(QStringLiteral("Config.KEL")), false));
   window.show();
-  QCoreApplication::processEvents();
+  // Until the window is on screen and its first paint is done.
+  QElapsedTimer shown;
+  shown.start();
+  while (shown.elapsed() < 500) QCoreApplication::processEvents();
   g_window = &window;
   benchmark::Initialize(&argc, argv);
   RatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-      {"ApplyHundredButtonState", "ApplyEmptyState"}});
+      {"ApplyHundredButtonState", "ApplyEmptyState"},
+      {"ApplyEveryButtonState", "ApplyEmptyState"},
+      {"ShowEveryButtonState", "ShowEmptyState"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -4,15 +4,16 @@
 scale benchmarks, the soak run and the reproducers of hostile designs.
 
     python3 bench/make_design.py FOLDER [--buttons N] [--states S]
-        [--records R] [--bitmaps B] [--bitmap-folder NAME] [--unplaced]
+        [--records R] [--wide-states W] [--bitmaps B] [--bitmap-folder NAME] [--unplaced]
         [--no-tool-webs]
 
 Buttons sit in rows on the demo's skin and show the demo's button images:
 the demo's normal state places them (holds a record of each), as a design
 tool writes it; with --unplaced no state does, so they keep the size of a
 control that has no image yet.
-State i (named "S<i>") holds R button records that move buttons; the normal
-state is the demo's, and a state "Empty" holds no records. The bitmap block names B files that do not exist, in a
+State i (named "S<i>") holds R button records that move buttons, and wide
+state i (named "W<i>") a record of every button; the normal state is the
+demo's, and a state "Empty" holds no records. The bitmap block names B files that do not exist, in a
 folder NAME that does (created empty) or not (when NAME is "missing").
 With --no-tool-webs the demo's tool web views are left out, at load and in
 its states, so that the design loads one page as the demo less its tool web
@@ -86,8 +87,8 @@ def placed(buttons):
     return out
 
 
-def state(s, records, buttons, out):
-    out += ["Object=State", f"Name=S{s}"]
+def state(s, records, buttons, out, prefix="S"):
+    out += ["Object=State", f"Name={prefix}{s}"]
     for r in range(records):
         b = (s * records + r) % max(buttons, 1)
         out += ["Object=Button", f"Name=B{b}", f"Left={20 + (r + s) % 40 * 20}",
@@ -101,6 +102,7 @@ def main():
     parser.add_argument("--buttons", type=int, default=0)
     parser.add_argument("--states", type=int, default=0)
     parser.add_argument("--records", type=int, default=0)
+    parser.add_argument("--wide-states", type=int, default=0)
     parser.add_argument("--bitmaps", type=int, default=0)
     parser.add_argument("--bitmap-folder", default="missing")
     parser.add_argument("--unplaced", action="store_true")
@@ -128,6 +130,8 @@ def main():
         button(i, out)
     for s in range(args.states):
         state(s, args.records, args.buttons, out)
+    for s in range(args.wide_states):
+        state(s, args.buttons, args.buttons, out, "W")
     out += ["Object=State", "Name=Empty", "endState"]
     if not args.unplaced:
         normal = demo.index("Name=Normal") + 1
