@@ -160,7 +160,9 @@ void TBButton::StateRecordRead() {
     Button->SetShape(skAlpha);
     Button->SetEnabled(true);
   }
-  Button->update();
+  // A new image and a move ask for the repaint they need; one asked for here
+  // besides, for every record of a state, made Qt sort out each button
+  // against all the others before it painted.
   PlaceButton();
 }
 
