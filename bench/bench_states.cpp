@@ -35,10 +35,16 @@ void ApplyHundredButtonState(benchmark::State& state) {
 }
 BENCHMARK(ApplyHundredButtonState)->Unit(benchmark::kMicrosecond);
 
+// The state alone; what it left to paint is painted outside the timing, so
+// that each switch starts from a window with nothing left to paint.
 void ApplyEveryButtonState(benchmark::State& state) {
   int n = 0;
-  for (auto _ : state) g_window->SetState(QStringLiteral("W%1").arg(n++ % 2));
-  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    g_window->SetState(QStringLiteral("W%1").arg(n++ % 2));
+    state.PauseTiming();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
 }
 BENCHMARK(ApplyEveryButtonState)->Unit(benchmark::kMicrosecond);
 
@@ -72,6 +78,16 @@ int main(int argc, char** argv) {
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
   TKVBuilder window(TDesignFolders(QDir(folder).filePath(QStringLiteral("Config.KEL")), false));
+  // A missing state is applied as nothing: the figures would say nothing.
+  for (const char* name : {"S49", "W1", "Empty"}) {
+    if (!window.States.Find(QLatin1String(name))) {
+      std::fprintf(stderr,
+                   "bench_states: the design has no state %s (make_design.py "
+                   "--states 50 --records 100 --wide-states 2)\n",
+                   name);
+      return 2;
+    }
+  }
   window.show();
   // Until the window is on screen and its first paint is done.
   QElapsedTimer shown;
