@@ -57,7 +57,9 @@ void TBButton::Wire() {
                 : command == QLatin1String("Forward") ? THistoryStep::Forward
                                                       : THistoryStep::None;
   Button->ShowsPressed = !onPress_;
-  Button->setAccessibleName(SpokenName());
+  // Qt tells assistive technology of every name set, even the same one.
+  const QString spoken = SpokenName();
+  if (spoken != Button->accessibleName()) Button->setAccessibleName(spoken);
 }
 
 QString TBButton::SpokenName() const {
