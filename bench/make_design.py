@@ -4,15 +4,16 @@
 scale benchmarks, the soak run and the reproducers of hostile designs.
 
     python3 bench/make_design.py FOLDER [--buttons N] [--states S]
-        [--records R] [--bitmaps B] [--bitmap-folder NAME] [--unplaced]
+        [--records R] [--wide-states W] [--bitmaps B] [--bitmap-folder NAME] [--unplaced]
         [--no-tool-webs]
 
 Buttons sit in rows on the demo's skin and show the demo's button images:
 the demo's normal state places them (holds a record of each), as a design
 tool writes it; with --unplaced no state does, so they keep the size of a
 control that has no image yet.
-State i (named "S<i>") holds R button records that move buttons; the normal
-state is the demo's, and a state "Empty" holds no records. The bitmap block names B files that do not exist, in a
+State i (named "S<i>") holds R button records that move buttons, and wide
+state i (named "W<i>") a record of every button; the normal state is the
+demo's, and a state "Empty" holds no records. The bitmap block names B files that do not exist, in a
 folder NAME that does (created empty) or not (when NAME is "missing").
 With --no-tool-webs the demo's tool web views are left out, at load and in
 its states, so that the design loads one page as the demo less its tool web
@@ -47,7 +48,14 @@ def without_tool_webs(lines):
     return kept
 
 
+def placed_at(i):
+    """Where the normal state places generated button i: rows of 40 on the
+    skin, 20 rows, then round again over the first."""
+    return 20 + (i % 40) * 20, 40 + (i // 40) % 20 * 20
+
+
 def button(i, out):
+    left, top = placed_at(i)
     out += [
         "Object=Button",
         f"Name=B{i}",
@@ -58,8 +66,8 @@ def button(i, out):
         "Disabled=Graphics\\btn-home-disabled.bmp",
         "Alignment=left,top",
         "InvisibleColor=16711935",
-        f"Left={20 + (i % 40) * 20}",
-        f"Top={40 + (i // 40) % 20 * 20}",
+        f"Left={left}",
+        f"Top={top}",
         "Sound=<NoSound>",
         "Object=Action",
         "Target=Main Web",
@@ -74,13 +82,13 @@ def placed(buttons):
     """Records of the normal state that place every generated button."""
     out = []
     for i in range(buttons):
-        out += ["Object=Button", f"Name=B{i}", f"Left={20 + (i % 40) * 20}",
-                f"Top={40 + (i // 40) % 20 * 20}", "Visible=1", "end"]
+        left, top = placed_at(i)
+        out += ["Object=Button", f"Name=B{i}", f"Left={left}", f"Top={top}", "Visible=1", "end"]
     return out
 
 
-def state(s, records, buttons, out):
-    out += ["Object=State", f"Name=S{s}"]
+def state(s, records, buttons, out, prefix="S"):
+    out += ["Object=State", f"Name={prefix}{s}"]
     for r in range(records):
         b = (s * records + r) % max(buttons, 1)
         out += ["Object=Button", f"Name=B{b}", f"Left={20 + (r + s) % 40 * 20}",
@@ -94,6 +102,7 @@ def main():
     parser.add_argument("--buttons", type=int, default=0)
     parser.add_argument("--states", type=int, default=0)
     parser.add_argument("--records", type=int, default=0)
+    parser.add_argument("--wide-states", type=int, default=0)
     parser.add_argument("--bitmaps", type=int, default=0)
     parser.add_argument("--bitmap-folder", default="missing")
     parser.add_argument("--unplaced", action="store_true")
@@ -121,6 +130,8 @@ def main():
         button(i, out)
     for s in range(args.states):
         state(s, args.records, args.buttons, out)
+    for s in range(args.wide_states):
+        state(s, args.buttons, args.buttons, out, "W")
     out += ["Object=State", "Name=Empty", "endState"]
     if not args.unplaced:
         normal = demo.index("Name=Normal") + 1

@@ -13,6 +13,7 @@
 #include "FineImages.h"
 #include "KUtilities.h"
 #include "PictureLoader.h"
+#include "Regions.h"
 #include "ScopedEnvironment.h"
 #include "TextFiles.h"
 #include "UserFolders.h"
@@ -393,6 +394,23 @@ class TestKUtilities : public QObject {
             qRgba(1, 2, 3, y % 3 == 0 ? (x % 2) * 255 : int(random.bounded(256)));
     QCOMPARE(RegionFromAlpha(bitmap, 100), NaiveRegion(bitmap, 100));
     QVERIFY(RegionFromAlpha(bitmap, 100).rectCount() > 16 * bitmap.Height());
+  }
+
+  // Rows alike make one band: the shape of a window of a few hundred rows is
+  // a few bands, not a rect a row. A band ends at a row that differs, and an
+  // empty row parts two alike.
+  void joinsAlikeRowsIntoBands() {
+    TBitmap32 bitmap;
+    bitmap.SetSize(70, 9);  // wider than a block of 64
+    for (int y = 0; y < bitmap.Height(); ++y)
+      for (int x = 0; x < bitmap.Width(); ++x) {
+        const bool notched = y < 3 || y == 8;
+        const bool inside = notched ? x != 5 : y < 7 && x > 2 && x < 66;
+        bitmap.ScanLine(y)[x] = qRgba(1, 2, 3, inside ? 255 : 0);
+      }
+    const QRegion region = RegionFromAlpha(bitmap, 100);
+    QVERIFY(SameArea(region, NaiveRegion(bitmap, 100)));
+    QCOMPARE(region.rectCount(), 2 + 1 + 2);
   }
 
   void namesComponentsInSequence() {

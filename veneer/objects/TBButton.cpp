@@ -58,7 +58,9 @@ void TBButton::Wire() {
                 : command == QLatin1String("Forward") ? THistoryStep::Forward
                                                       : THistoryStep::None;
   Button->ShowsPressed = !onPress_;
-  Button->setAccessibleName(SpokenName());
+  // Qt tells assistive technology of every name set, even the same one.
+  const QString spoken = SpokenName();
+  if (spoken != Button->accessibleName()) Button->setAccessibleName(spoken);
 }
 
 QString TBButton::SpokenName() const {
@@ -165,7 +167,9 @@ void TBButton::StateRecordRead() {
     Button->SetShape(skAlpha);
     Button->SetEnabled(true);
   }
-  Button->update();
+  // A new image and a move ask for the repaint they need; one asked for here
+  // besides, for every record of a state, made Qt sort out each button
+  // against all the others before it painted.
   PlaceButton();
 }
 

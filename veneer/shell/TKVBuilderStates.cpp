@@ -1,5 +1,7 @@
 // The state switching of the main window: a state's records re-read on the
 // objects they name, then the window's size from the state name.
+#include <QWindow>
+
 #include "DesignLoader.h"
 #include "StateRequest.h"
 #include "TBState.h"
@@ -35,4 +37,10 @@ void TKVBuilder::ApplyState(const TBState& state) {
   Orderer.Clear();
   ApplyStateRecords(*this, state);
   Orderer.Apply();
+  // Each moved control left a piece of the window to paint again: after a
+  // state of many records Qt held hundreds of them, and cut each control
+  // against all of them as it painted. The whole window is one rectangle.
+  // A window not on screen yet is painted whole when it comes.
+  const QWindow* shown = windowHandle();
+  if (state.Lines().Count() > 0 && shown && shown->isExposed()) update();
 }

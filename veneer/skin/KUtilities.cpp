@@ -1,5 +1,7 @@
 #include "KUtilities.h"
 
+#include <algorithm>
+
 #include "BitScan.h"
 #include "FineImages.h"
 #include "PictureLoader.h"
@@ -161,6 +163,29 @@ inline bool AllAtLeast64(const QRgb* p, __m128i at) {
 
 }  // namespace
 
+namespace {
+
+// A row whose runs are those of the band above makes the band one row
+// taller instead of a band of its own. Qt keeps a region as bands, and every
+// operation on it walks them all: a window's shape is met at every move and
+// paint of its controls, and most of its rows are alike.
+void ExtendBand(std::vector<QRect>& runs, size_t& bandStart, size_t rowStart) {
+  const size_t rowLength = runs.size() - rowStart;
+  const auto sameRun = [](const QRect& a, const QRect& b) {
+    return a.left() == b.left() && a.width() == b.width();
+  };
+  if (rowLength == 0 || rowLength != rowStart - bandStart ||
+      !std::equal(runs.begin() + qsizetype(rowStart), runs.end(),
+                  runs.begin() + qsizetype(bandStart), sameRun)) {
+    bandStart = rowStart;
+    return;
+  }
+  for (size_t i = bandStart; i < rowStart; ++i) runs[i].setHeight(runs[i].height() + 1);
+  runs.resize(rowStart);
+}
+
+}  // namespace
+
 QRegion RegionFromAlpha(const TBitmap32& bitmap, int threshold) {
   const int t = threshold & 0xFF;
   const int width = bitmap.Width();
@@ -171,7 +196,10 @@ QRegion RegionFromAlpha(const TBitmap32& bitmap, int threshold) {
   const __m128i insideAt = _mm_set1_epi8(char(std::min(t + 1, 255)));
   const __m128i threshold32 = _mm_set1_epi32(t);
 #endif
+  // Where the band of rows above (rows with the same runs) starts in runs.
+  size_t bandStart = 0;
   for (int y = 0; y < bitmap.Height(); ++y) {
+    const size_t rowStart = runs.size();
     const QRgb* row = bitmap.ScanLine(y);
     bool inRun = false;
     int start = 0;
@@ -217,6 +245,7 @@ QRegion RegionFromAlpha(const TBitmap32& bitmap, int threshold) {
 #endif
     walk(x, width);
     if (inRun) runs.emplace_back(start, y, width - start, 1);
+    ExtendBand(runs, bandStart, rowStart);
   }
   QRegion region;
   region.setRects(runs.data(), int(runs.size()));

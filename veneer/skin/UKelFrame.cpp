@@ -16,6 +16,12 @@ void TKelFrame::Resize() {
 }
 
 TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
+  // The shape (the widget's mask) keeps clipping what the button paints and
+  // where it takes the mouse, but the button does not claim to cover its
+  // parent: Qt then paints the parent under it and leaves the masks out of
+  // the regions it works out for its siblings, which with many shaped
+  // buttons grew with the square of their number.
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
   MakeButtonsAccessible();
   // The button shows its own images first; whoever listens to the press
   // after it sees the pressed image already shown.
@@ -44,12 +50,17 @@ void TKelButton::ShowImage(TButtonImage kind) {
   const QString* names[] = {&ImageNormal, &ImageOver, &ImagePressed, &ImageDisabled};
   const QString& name = *names[kind];
   if (name.isEmpty() || name == Graphic->FileName()) return;
+  // The image it shows already: its path is not looked for again (a state
+  // record shows the normal image of each of its buttons).
+  if (name == shownName_ && Graphic->FileName() == shownPath_) return;
   // The button takes the image's size before it shows the image, so that the
   // skin is built once, at that size, and not first at the frame's old size.
   const QString path = ImagePath(name, Graphic->Folders);
   const TBitmap32* image = GetMedia(MediaList, path, Graphic->Folders);
   SetBounds(x(), y(), image->Width(), image->Height());
   Graphic->SetFileName(path);
+  shownName_ = name;
+  shownPath_ = path;
 }
 
 void TKelButton::SetEnabled(bool value) {

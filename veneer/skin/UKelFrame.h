@@ -74,4 +74,7 @@ class TKelButton : public TKelFrame {
   bool leftDown_ = false;
   bool doubleClick_ = false;  // the left button went down as a double-click
   bool pointerInside_ = false;
+  // The name of the image last shown and the path it was read from.
+  QString shownName_;
+  QString shownPath_;
 };

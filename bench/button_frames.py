@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""First pixels on screen of designs with many buttons, as the user sees
+them: designs of 10, 1,000 and 5,000 buttons in rows on the demo's skin
+(bench/make_design.py, without the demo's tool web views), each started as a
+whole process, alternating, until the screen, read back from the X server,
+shows the skin's corners, the first button and the last one in their own
+colours. Prints the medians and each design's ratio against the 10-button
+design of the same build, with the load average.
+
+    xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/button_frames.py build [rounds] [before]
+
+A second build (a change's before, say) is run in the same rounds.
+
+Needs python3-xlib (Debian's, in /usr/lib/python3/dist-packages).
+"""
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+from firstframe import SKIN_POINTS, WINDOW_AT, Screen, bmp_pixel
+from make_design import ROOT, copy_program, placed_at
+
+COUNTS = (10, 1000, 5000)
+TIMEOUT = 60.0
+# Points of the button image, inside its shape, in two of its colours.
+BUTTON_POINTS = [(12, 12), (4, 12)]
+BUTTON_IMAGE = os.path.join("Graphics", "btn-home-normal.bmp")
+
+
+def watched_buttons(count):
+    """The first button made and the last one made off the first row: the
+    demo's own toolbar buttons, made after them, lie over the first row, and
+    every later row lies over the web view, which lies below the buttons."""
+    last = count - 1
+    first_row_top = placed_at(0)[1]
+    return [0] + ([last] if placed_at(last)[1] > first_row_top else [])
+
+
+def points_for(folder, count):
+    """Screen points and the colours they show once the design's first frame
+    is on screen: the skin's corners that no button covers, and the watched
+    buttons."""
+    skin = os.path.join(folder, "Graphics", "skin-normal.bmp")
+    image = os.path.join(folder, BUTTON_IMAGE)
+    width, height = 26, 26  # the button image's size
+
+    def covered(x, y):
+        return any(left <= x < left + width and top <= y < top + height
+                   for left, top in (placed_at(i) for i in range(min(count, 800))))
+
+    points = [((WINDOW_AT[0] + wx, WINDOW_AT[1] + wy), bmp_pixel(skin, sx, sy))
+              for (sx, sy), (wx, wy) in SKIN_POINTS if not covered(wx, wy)]
+    for left, top in (placed_at(i) for i in watched_buttons(count)):
+        points += [((WINDOW_AT[0] + left + bx, WINDOW_AT[1] + top + by),
+                    bmp_pixel(image, bx, by)) for bx, by in BUTTON_POINTS]
+    return points
+
+
+def first_pixels(folder, screen, points):
+    start = time.monotonic()
+    process = subprocess.Popen([os.path.join(folder, "veneer")], cwd=folder,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        while not screen.shows(points):
+            if time.monotonic() - start > TIMEOUT:
+                raise RuntimeError(f"{folder}: the design never showed")
+        return time.monotonic() - start
+    finally:
+        process.kill()
+        process.wait()
+        # The screen must show none of it before the next run looks.
+        while screen.shows(points):
+            time.sleep(0.01)
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build"))
+    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 10
+    builds = [build] + [os.path.abspath(other) for other in sys.argv[3:]]
+    work = tempfile.mkdtemp(prefix="veneer-buttons-")
+    try:
+        runs = []  # (build, count, folder, points, times)
+        for b, program in enumerate(builds):
+            for count in COUNTS:
+                folder = os.path.join(work, f"b{b}-{count}")
+                subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_design.py"),
+                                folder, "--buttons", str(count), "--no-tool-webs"], check=True)
+                copy_program(program, folder)
+                runs.append((program, count, folder, points_for(folder, count), []))
+        screen = Screen()
+        loads = [os.getloadavg()[0]]
+        for _, _, folder, points, _ in runs:  # the file cache warm for all
+            first_pixels(folder, screen, points)
+        for _ in range(rounds):
+            for _, _, folder, points, times in runs:
+                times.append(first_pixels(folder, screen, points))
+            loads.append(os.getloadavg()[0])
+    finally:
+        shutil.rmtree(work, ignore_errors=True)
+    print(f"rounds: {rounds}, load average (1 min) {min(loads):.1f} to {max(loads):.1f}")
+    for program in builds:
+        medians = {count: statistics.median(times)
+                   for p, count, _, _, times in runs if p == program}
+        floor = medians[COUNTS[0]]
+        print(f"{program}:")
+        for count, seconds in medians.items():
+            print(f"  {count} buttons: first pixels {seconds * 1000:.0f} ms = "
+                  f"{seconds / floor:.3f} x the {COUNTS[0]}-button design's")
+
+
+if __name__ == "__main__":
+    main()
