@@ -19,6 +19,7 @@
 #include "TBLabel.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
+#include "TextFiles.h"
 #include "WindowTestMain.h"
 
 namespace {
@@ -299,7 +300,9 @@ class TestLabels : public QObject {
       QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "30", "kept"});
       QCOMPARE(first.WaitForLine(QStringLiteral("veneer: edit name=Search text=kept how=typed")),
                QStringLiteral("veneer: edit name=Search text=kept how=typed"));
-      QTest::qWait(1000);
+      // Written to the store within a second of the typing.
+      QTRY_VERIFY_WITH_TIMEOUT(
+          ReadText(config.filePath(QStringLiteral("Quorix/veneer.conf"))).contains("kept"), 1000);
     }  // killed (SIGKILL) with no chance to close
     TProgramRun second(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
     QCOMPARE(second.WaitForLine(QStringLiteral("veneer: edit name=Search")),
