@@ -191,8 +191,12 @@ class TestLabels : public QObject {
     xdo({"mousedown", "1"});
     xdo({"mousemove", QString::number(at.x() + 40), QString::number(at.y() + 30)});
     xdo({"mouseup", "1"});
-    QTest::qWait(300);
-    QCOMPARE(window.pos(), moves ? QPoint(140, 130) : QPoint(100, 100));
+    if (moves) {
+      QTRY_COMPARE(window.pos(), QPoint(140, 130));
+    } else {
+      QTest::qWait(300);  // a window that moved would have followed the pointer by now
+      QCOMPARE(window.pos(), QPoint(100, 100));
+    }
   }
 
   // Height -20 is a character 20 pixels high: capitals with accents and
