@@ -459,7 +459,9 @@ class TestRouting : public QObject {
     TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path());
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
     const QString asked = QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new");
-    QVERIFY2(run.WaitForLine(asked, 1500).isEmpty(), qPrintable(run.Lines().join('\n')));
+    // The page's script waits for the answer to its window.open, so a
+    // window it got would have been asked for before its page had loaded.
+    QVERIFY2(run.WaitForLine(asked, 300).isEmpty(), qPrintable(run.Lines().join('\n')));
     // The clicks come within a few milliseconds: a program started anew
     // shows its window where this one is, within about 0.15 s, and would
     // take the later ones.
