@@ -3,6 +3,7 @@
 // before any request, frames, new windows by policy, and the trace of
 // script errors.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QWindow>
@@ -518,9 +519,13 @@ class TestRouting : public QObject {
     QVERIFY(loaded.wait(30000));
   }
 
+  // Every click of this kind may open a window, and pages get at most three
+  // a second: four clicks in a row span more than a second.
   void ClickElement(const char* id) {
+    if (lastClick_.isValid()) QTest::qWait(int(qMax<qint64>(0, 400 - lastClick_.elapsed())));
     PointerToElement(id);
     QProcess::execute(QStringLiteral("xdotool"), {"click", "1"});
+    lastClick_.start();
   }
 
   void PointerToElement(const char* id) {
@@ -530,6 +535,7 @@ class TestRouting : public QObject {
   }
 
   TLocalServer server_;
+  QElapsedTimer lastClick_;
   QString policy_ = QStringLiteral("Cancel");
   std::unique_ptr<TDesignFolder> folder_;
   std::unique_ptr<TKVBuilder> window_;
