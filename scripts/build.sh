@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds everything into build/. VENEER_WERROR=ON (as CI
-# sets it) turns warnings into errors.
+# Configures and builds everything into build/ (the "default" preset of
+# CMakePresets.json) with every core the machine has. VENEER_WERROR=ON (as
+# CI sets it) turns warnings into errors, as the "werror" preset does.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-cmake -S "$top" -B "$top/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DVENEER_WERROR="${VENEER_WERROR:-OFF}" >/dev/null
-cmake --build "$top/build" -j"$(nproc)"
+cd "$top"
+cmake --preset default -DVENEER_WERROR="${VENEER_WERROR:-OFF}" >/dev/null
+cmake --build --preset default -j"$(nproc)"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs each fuzz target over its whole committed corpus, then for a fixed
 # time on new inputs. A crash, a sanitizer report, a slow input or running
-# out of memory fails. Needs the build of scripts/sanitize.sh.
+# out of memory fails. Needs the tree that scripts/sanitize.sh configures
+# (the "sanitize" preset); the targets are brought up to date first.
 #
 # FUZZ_SECONDS (60 by default) is the time of each of the reader, image and
 # installer targets; the hooks and placement targets, narrower, get a third
@@ -10,6 +11,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-sanitize"
 seconds=${FUZZ_SECONDS:-60}
+(cd "$top" && cmake --build --preset fuzz -j"$(nproc)")
 export ASAN_OPTIONS=detect_leaks=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Inputs that fail are kept here; new inputs go to a scratch corpus.

@@ -148,8 +148,8 @@ class TestDownloads : public QObject {
     auto* info = row->findChild<QLabel*>(QStringLiteral("Info"));
     QTRY_COMPARE_WITH_TIMEOUT(info->text(), QStringLiteral("Cancelled"), 10000);
     QVERIFY(!row->findChild<QPushButton*>(QStringLiteral("Open"))->isVisible());
-    QTest::qWait(300);
-    QCOMPARE(QDir(Fetched()).entryList(QDir::Files), QStringList());
+    QTRY_VERIFY(trace.Count(QStringLiteral(" state=cancelled")) > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(QDir(Fetched()).entryList(QDir::Files), QStringList(), 10000);
     QVERIFY(trace.Lines().last().endsWith(" state=cancelled"));
   }
 

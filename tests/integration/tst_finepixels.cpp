@@ -163,10 +163,10 @@ class TestFinePixels : public QObject {
     QVERIFY(!button.mask().contains(QPoint(3, 3)) && button.mask().contains(QPoint(4, 0)));
 
     // Two device pixels of one design pixel, in the skin and in the button.
-    QTest::qWait(300);  // let the server draw
     const std::pair<QRgb, QRgb> checker(kFineEven & 0xFFFFFFu, kFineOdd & 0xFFFFFFu);
     const bool fine = sibling == TSibling::Fine;
-    QCOMPARE(DevicePixels(window, QPoint(10, 60)), fine ? checker : Plain(kSkinColour));
+    // As soon as the server has drawn the window.
+    QTRY_COMPARE(DevicePixels(window, QPoint(10, 60)), fine ? checker : Plain(kSkinColour));
     // The image's shape shows the image where the sibling is transparent.
     QCOMPARE(DevicePixels(window, QPoint(8, 8)),
              fine ? std::pair(kSkinColour & 0xFFFFFFu, checker.second) : Plain(kSkinColour));

@@ -116,7 +116,9 @@ class TestHostilePages : public QObject {
     loaded.clear();
     window_->Web->Navigate(server_.Url(QStringLiteral("/closer")));
     QVERIFY(loaded.wait(30000));
-    QTest::qWait(1500);
+    // The engine need not pass the request on for a window no page opened:
+    // nothing to wait for but the page's half second, and a margin.
+    QTest::qWait(1000);
     QVERIFY(window_->isVisible());
   }
 

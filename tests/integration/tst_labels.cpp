@@ -19,6 +19,7 @@
 #include "TBLabel.h"
 #include "TEmbeddedWB.h"
 #include "TKVBuilder.h"
+#include "TextFiles.h"
 #include "WindowTestMain.h"
 
 namespace {
@@ -190,8 +191,12 @@ class TestLabels : public QObject {
     xdo({"mousedown", "1"});
     xdo({"mousemove", QString::number(at.x() + 40), QString::number(at.y() + 30)});
     xdo({"mouseup", "1"});
-    QTest::qWait(300);
-    QCOMPARE(window.pos(), moves ? QPoint(140, 130) : QPoint(100, 100));
+    if (moves) {
+      QTRY_COMPARE(window.pos(), QPoint(140, 130));
+    } else {
+      QTest::qWait(300);  // a window that moved would have followed the pointer by now
+      QCOMPARE(window.pos(), QPoint(100, 100));
+    }
   }
 
   // Height -20 is a character 20 pixels high: capitals with accents and
@@ -299,7 +304,9 @@ class TestLabels : public QObject {
       QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "30", "kept"});
       QCOMPARE(first.WaitForLine(QStringLiteral("veneer: edit name=Search text=kept how=typed")),
                QStringLiteral("veneer: edit name=Search text=kept how=typed"));
-      QTest::qWait(1000);
+      // Written to the store within a second of the typing.
+      QTRY_VERIFY_WITH_TIMEOUT(
+          ReadText(config.filePath(QStringLiteral("Quorix/veneer.conf"))).contains("kept"), 1000);
     }  // killed (SIGKILL) with no chance to close
     TProgramRun second(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
     QCOMPARE(second.WaitForLine(QStringLiteral("veneer: edit name=Search")),

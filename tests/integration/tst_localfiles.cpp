@@ -187,9 +187,11 @@ class TestLocalFiles : public QObject {
       }
     });
     user.start(100);
+    QSignalSpy asked(window_->Web->page()->profile(), &QWebEngineProfile::downloadRequested);
     window_->Web->Navigate(server_.Url(QStringLiteral("/many")));
     QTRY_COMPARE_WITH_TIMEOUT(questions, 1, 30000);
-    QTest::qWait(2000);
+    // Every download the page started has been answered.
+    QTRY_COMPARE_WITH_TIMEOUT(int(asked.size()), 5, 30000);
     QCOMPARE(saves, 1);
     QCOMPARE(questions, 1);
   }

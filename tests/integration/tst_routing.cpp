@@ -3,6 +3,7 @@
 // before any request, frames, new windows by policy, and the trace of
 // script errors.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QWindow>
@@ -13,6 +14,7 @@
 #include "NavigationSpy.h"
 #include "PageElements.h"
 #include "ProgramRun.h"
+#include "StderrCapture.h"
 #include "TAddressBox.h"
 #include "TBEdit.h"
 #include "TBHooks.h"
@@ -115,6 +117,7 @@ class TestRouting : public QObject {
 
  private slots:
   void initTestCase() {
+    qputenv("VENEER_TRACE", "1");  // the bounds on hook chains say when they stop one
     server_.Page("/a",
                  "<title>A page</title><a id=l href='/b' style='font-size:40px'>to b</a>"
                  "<a id=q href='/quiet' style='font-size:40px'>quiet</a>");
@@ -194,8 +197,9 @@ class TestRouting : public QObject {
     bool sawFrame = false;
     for (const TNavigationRequest& call : before.Requests)
       if (call.url.path() == QLatin1String("/inner")) sawFrame = !call.mainFrame;
+    // The boxes follow a navigation as its request is decided, which the
+    // spy saw, and the page's load, waited for, ends after its frames'.
     QVERIFY(sawFrame);
-    QTest::qWait(300);
     QCOMPARE(Address(*window_), server_.Url(QStringLiteral("/framed")));
   }
 
@@ -204,9 +208,8 @@ class TestRouting : public QObject {
     TNavigationSpy before(*window_->Web);
     Load(server_.Url(QStringLiteral("/retry")));
     QTRY_COMPARE_WITH_TIMEOUT(window_->Web->title(), QStringLiteral("tried"), 30000);
-    QTest::qWait(500);
-    QVERIFY2(Asked(before, QStringLiteral("/blocked")) > TBHooks::kMaxChainSteps,
-             qPrintable(QString::number(Asked(before, QStringLiteral("/blocked")))));
+    QTRY_VERIFY2(Asked(before, QStringLiteral("/blocked")) > TBHooks::kMaxChainSteps,
+                 qPrintable(QString::number(Asked(before, QStringLiteral("/blocked")))));
     QVERIFY(!server_.Requests().contains(QStringLiteral("/blocked")));
   }
 
@@ -214,27 +217,34 @@ class TestRouting : public QObject {
   // its address still never loads.
   void aHookGoingRoundInACircleEnds() {
     TNavigationSpy before(*window_->Web);
+    TStderrCapture trace;
     window_->Web->Navigate(server_.Url(QStringLiteral("/circle")));
     QTRY_VERIFY_WITH_TIMEOUT(Asked(before, QStringLiteral("/circle")) > 1, 30000);
-    QTest::qWait(2000);
+    // The bound runs no action, so the chain has ended once it says so.
+    QTRY_VERIFY_WITH_TIMEOUT(trace.Count(QStringLiteral("url hook \\\"circle\\\"")) > 0, 30000);
     const int asked = Asked(before, QStringLiteral("/circle"));
     QVERIFY2(asked <= TBHooks::kMaxChainSteps + 1, qPrintable(QString::number(asked)));
-    QTest::qWait(1000);
-    QCOMPARE(Asked(before, QStringLiteral("/circle")), asked);
     QVERIFY(!server_.Requests().contains(QStringLiteral("/circle")));
+    // A page loaded after it takes longer than a step of the chain would.
     Load(server_.Url(QStringLiteral("/b")));
+    QCOMPARE(Asked(before, QStringLiteral("/circle")), asked);
     QCOMPARE(window_->Web->title(), QStringLiteral("B page"));
   }
 
   // A title hook that reloads a page whose title changes with every load
   // comes to rest too.
   void aHookReloadingItsChangingPageEnds() {
+    TStderrCapture trace;
     Load(server_.Url(QStringLiteral("/spin")));
     const auto spins = [this] { return int(server_.Requests().count(QStringLiteral("/spin"))); };
     QTRY_VERIFY_WITH_TIMEOUT(spins() > 2, 30000);
-    QTest::qWait(3000);
+    QTRY_VERIFY_WITH_TIMEOUT(trace.Count(QStringLiteral("title hook \\\"Spinning\\\"")) > 0, 30000);
+    // Both of a page's titles ask for a reload, so the one the bound stopped
+    // may still have one under way; it comes within a page's round trip.
+    QTest::qWait(500);
     const int rested = spins();
-    QTest::qWait(2000);
+    // Nothing follows: a chain's step is a page's round trip on 127.0.0.1.
+    QTest::qWait(500);
     QCOMPARE(spins(), rested);
     QVERIFY2(rested <= 2 * (TBHooks::kMaxChainSteps + 1), qPrintable(QString::number(rested)));
   }
@@ -284,10 +294,13 @@ class TestRouting : public QObject {
     const QList<QWidget*> before = ShownWindows();
     const QString child = server_.Url(QStringLiteral("/child"));
     const int requests = int(server_.Requests().count(QStringLiteral("/child")));
+    TNavigationSpy asked(*window_->Web);
     // A page opens windows only in answer to the user: a real click.
     ClickElement(how.toLatin1());
     if (windows == 0) {
-      QTest::qWait(1500);
+      // The design answers the request as it comes: a window it opens is
+      // shown before the answer returns.
+      QTRY_COMPARE_WITH_TIMEOUT(asked.Windows, 1, 10000);
       QCOMPARE(ShownWindows().size(), before.size());
       QCOMPARE(int(server_.Requests().count(QStringLiteral("/child"))), requests);
       return;
@@ -324,7 +337,6 @@ class TestRouting : public QObject {
     TNavigationSpy asked(*window_->Web);  // the page did ask: the design could not answer
     ClickElement("script");
     QTRY_COMPARE_WITH_TIMEOUT(asked.Windows, 1, 10000);
-    QTest::qWait(1500);
     QCOMPARE(int(ShownWindows().size()), shown);
     Load(server_.Url(QStringLiteral("/b")));
     QCOMPARE(window_->Web->title(), QStringLiteral("B page"));
@@ -448,7 +460,9 @@ class TestRouting : public QObject {
     TProgramRun run(QStringLiteral(VENEER_BINARY), folder.Path());
     QVERIFY(!run.WaitForLine(QStringLiteral("veneer: loaded ")).isEmpty());
     const QString asked = QStringLiteral("veneer: window-request browser=\"Main Web\" kind=new");
-    QVERIFY2(run.WaitForLine(asked, 1500).isEmpty(), qPrintable(run.Lines().join('\n')));
+    // The page's script waits for the answer to its window.open, so a
+    // window it got would have been asked for before its page had loaded.
+    QVERIFY2(run.WaitForLine(asked, 300).isEmpty(), qPrintable(run.Lines().join('\n')));
     // The clicks come within a few milliseconds: a program started anew
     // shows its window where this one is, within about 0.15 s, and would
     // take the later ones.
@@ -505,9 +519,13 @@ class TestRouting : public QObject {
     QVERIFY(loaded.wait(30000));
   }
 
+  // Every click of this kind may open a window, and pages get at most three
+  // a second: four clicks in a row span more than a second.
   void ClickElement(const char* id) {
+    if (lastClick_.isValid()) QTest::qWait(int(qMax<qint64>(0, 400 - lastClick_.elapsed())));
     PointerToElement(id);
     QProcess::execute(QStringLiteral("xdotool"), {"click", "1"});
+    lastClick_.start();
   }
 
   void PointerToElement(const char* id) {
@@ -517,6 +535,7 @@ class TestRouting : public QObject {
   }
 
   TLocalServer server_;
+  QElapsedTimer lastClick_;
   QString policy_ = QStringLiteral("Cancel");
   std::unique_ptr<TDesignFolder> folder_;
   std::unique_ptr<TKVBuilder> window_;

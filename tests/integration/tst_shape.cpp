@@ -120,12 +120,12 @@ class TestShape : public QObject {
     form.Graphic->SetFileName(dir_.filePath("skin.bmp"));
     form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QTest::qWait(300);  // let the server draw
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const auto screen = [] { return QGuiApplication::primaryScreen()->grabWindow(0).toImage(); };
     const QPoint corner = form.geometry().topLeft() + QPoint(2, 2);
     const QPoint centre = form.geometry().center();
-    QVERIFY(screen.pixel(corner) != (kKey | 0xFF000000u));
-    QCOMPARE(screen.pixel(centre) & 0xFFFFFFu, kBody & 0xFFFFFFu);
+    // As soon as the server has drawn the window.
+    QTRY_COMPARE(screen().pixel(centre) & 0xFFFFFFu, kBody & 0xFFFFFFu);
+    QVERIFY(screen().pixel(corner) != (kKey | 0xFF000000u));
   }
 
  private:

@@ -63,10 +63,11 @@ class TestSight : public QObject {
     TStderrCapture trace;
     window_->showMinimized();
     QTRY_VERIFY_WITH_TIMEOUT(!web.Seen(), 10000);
-    QTest::qWait(300);
+    QTest::qWait(300);  // titles already on their way from the page land
     const int counted = web.title().toInt();
     const qsizetype reloads = Reloads();
-    QTest::qWait(2500);
+    // Nothing changes: the counter steps every 0.1 s, the reload every second.
+    QTest::qWait(1500);
     QCOMPARE(web.title().toInt(), counted);  // frozen: the counter waits
     QCOMPARE(Reloads(), reloads);            // and so does the ticker's reload
     window_->showNormal();
@@ -91,9 +92,9 @@ class TestSight : public QObject {
     side->RunCommand(QStringLiteral("Hide"), QString());
     QTRY_VERIFY_WITH_TIMEOUT(!onSide->Seen(), 10000);
     QVERIFY(window_->Web->Seen());  // the main page is still in view
-    QTest::qWait(300);
+    QTest::qWait(300);              // titles already on their way from the page land
     const int counted = onSide->title().toInt();
-    QTest::qWait(2000);
+    QTest::qWait(500);  // five of the counter's steps
     QCOMPARE(onSide->title().toInt(), counted);
     side->RunCommand(QStringLiteral("Show"), QString());
     QTRY_VERIFY_WITH_TIMEOUT(onSide->title().toInt() > counted, 10000);

@@ -322,7 +322,7 @@ class TestSiteQuestions : public QObject {
     Load(QStringLiteral("/prints"));
     const QString pdf = home_.filePath(QStringLiteral("Documents/Prints.pdf"));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 30000);
-    QTest::qWait(200);
+    QTRY_VERIFY(trace.Count(QStringLiteral("veneer: print ")) > 0);
     QCOMPARE(trace.Lines().filter(QStringLiteral("veneer: print ")),
              QStringList{"veneer: print file=" + pdf + " ok=1"});
   }

@@ -12,8 +12,10 @@
 #include "DesignFixture.h"
 #include "ExecuteAction.h"
 #include "LocalServer.h"
+#include "NavigationSpy.h"
 #include "PageElements.h"
 #include "ProgramRun.h"
+#include "StderrCapture.h"
 #include "TAddressBox.h"
 #include "TBAction.h"
 #include "TBButton.h"
@@ -99,6 +101,7 @@ class TestToolWeb : public QObject {
     // Printed pages and remembered texts go to a home of the test's own.
     qputenv("HOME", home_.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", home_.filePath("config").toUtf8());
+    qputenv("VENEER_TRACE", "1");  // a reload says so as it is asked for
     server_.Page("/main", "<title>Main</title>");
     server_.Page("/side",
                  "<title>Side</title>"
@@ -158,9 +161,12 @@ class TestToolWeb : public QObject {
       QTRY_COMPARE_WITH_TIMEOUT(window_->Web->url().path(), "/" + QString::fromLatin1(link), 30000);
       QCOMPARE(side->Browser->url().path(), QStringLiteral("/side"));
     }
+    TNavigationSpy mainAsked(*window_->Web);
     Click(side, "inframe");
     QTRY_VERIFY_WITH_TIMEOUT(server_.Requests().contains(QStringLiteral("/frame2")), 30000);
-    QTest::qWait(300);
+    // Forwarded, the page would have been asked of the main view before
+    // its request reached the server.
+    QVERIFY(!AskedFor(mainAsked, "/frame2"));
     QCOMPARE(window_->Web->url().path(), QStringLiteral("/second"));
     QCOMPARE(side->Browser->url().path(), QStringLiteral("/side"));
     // A reload shows the same page again, in the view.
@@ -181,10 +187,13 @@ class TestToolWeb : public QObject {
     folder_ = Folder({"Object=Web", "end", "Object=Toolweb", "Name=Side", "Parent=Main Dialog",
                       "Forward=1", "Startpage=" + server_.Url("/side-folder"), "end"});
     window_ = std::make_unique<TKVBuilder>(folder_->Folders());
+    TNavigationSpy mainAsked(*window_->Web);
     window_->show();
     TBToolWeb* side = View("Side");
     QTRY_COMPARE_WITH_TIMEOUT(side->Browser->title(), QStringLiteral("Side"), 30000);
-    QTest::qWait(500);
+    // Forwarded at the redirect, the page would have been asked of the main
+    // view before its view's page had loaded.
+    QVERIFY(!AskedFor(mainAsked, "/side"));
     QVERIFY(!window_->Web->url().path().startsWith(QLatin1String("/side")));
   }
 
@@ -193,8 +202,14 @@ class TestToolWeb : public QObject {
   void aCancellingHookComesBeforeForwarding() {
     TBToolWeb* side = View("Side");
     side->SkipForward = true;
-    Click(side, "stop");
-    QTest::qWait(500);
+    {
+      TNavigationSpy sideAsked(*side->Browser);
+      Click(side, "stop");
+      QTRY_VERIFY_WITH_TIMEOUT(AskedFor(sideAsked, "/stop-here"), 30000);
+    }
+    // Decided as it was asked; a request let through would reach the server
+    // within a round trip on 127.0.0.1.
+    QTest::qWait(200);
     QVERIFY(!server_.Requests().contains(QStringLiteral("/stop-here")));
     QCOMPARE(window_->Web->url().path(), QStringLiteral("/main"));
     QVERIFY(side->SkipForward);
@@ -210,15 +225,19 @@ class TestToolWeb : public QObject {
     const auto tickers = [this] {
       return int(server_.Requests().count(QStringLiteral("/ticker")));
     };
-    QTest::qWait(1500);
+    // The start page was asked for as the view's title came (init).
     const int still = tickers();
+    TStderrCapture trace;
     window_->ChangeState(QStringLiteral("Fast"));
-    QTest::qWait(3500);
-    QVERIFY2(tickers() - still >= 2, qPrintable(QString::number(tickers() - still)));
+    QTRY_VERIFY2_WITH_TIMEOUT(tickers() - still >= 2,
+                              qPrintable(QString::number(tickers() - still)), 10000);
     window_->ChangeState(QStringLiteral("Still"));
-    QTest::qWait(1200);  // a reload already under way ends
+    // Every reload asked for so far has reached the server.
+    const int reloads = trace.Count(QStringLiteral("veneer: navigate browser=Ticker "));
+    QTRY_COMPARE_WITH_TIMEOUT(tickers() - still, reloads, 10000);
     const int stopped = tickers();
-    QTest::qWait(2500);
+    // Longer than the timer's period of a second: a reload would come.
+    QTest::qWait(1500);
     QCOMPARE(tickers(), stopped);
   }
 
@@ -236,8 +255,10 @@ class TestToolWeb : public QObject {
                                   });
     QTRY_VERIFY(done);
     QCOMPARE(opened.toString(), QStringLiteral("null"));
+    TNavigationSpy asked(*ticker);
     Click(View("Ticker"), "blank");
-    QTest::qWait(1000);
+    // The view answers the request as it comes, with nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(asked.Windows, 1, 10000);
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windows);
     QVERIFY(!server_.Requests().contains(QStringLiteral("/child")));
   }
@@ -405,6 +426,13 @@ class TestToolWeb : public QObject {
     QTest::mouseClick(input, Qt::LeftButton, {}, at);
   }
   void Click(TBToolWeb* view, const char* id) { Click(view->Browser, id); }
+
+  // Whether a browser was asked to navigate to path.
+  static bool AskedFor(const TNavigationSpy& asked, const char* path) {
+    for (const TNavigationRequest& request : asked.Requests)
+      if (request.url.path() == QLatin1String(path)) return true;
+    return false;
+  }
 
   // The skinned window shown since the windows in before, if any.
   static TKVBuilder* NewWindow(const QList<QWidget*>& before) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QFile>
 #include <QStringList>
 #include <QTemporaryFile>
 #include <cstdio>
@@ -18,6 +19,14 @@ class TStderrCapture {
   ~TStderrCapture() { Restore(); }
   TStderrCapture(const TStderrCapture&) = delete;
   TStderrCapture& operator=(const TStderrCapture&) = delete;
+
+  // How often what was written so far holds text; the capture goes on.
+  int Count(const QString& text) const {
+    std::fflush(stderr);
+    QFile written(file_.fileName());
+    if (!written.open(QIODevice::ReadOnly)) return 0;
+    return int(QString::fromLocal8Bit(written.readAll()).count(text));
+  }
 
   QStringList Lines() {
     Restore();
