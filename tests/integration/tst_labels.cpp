@@ -423,8 +423,10 @@ class TestLabels : public QObject {
     QCOMPARE(old + moved, kEdits);
     QVERIFY(old == 0 || moved == 0);
     {
+      // Killed before it wrote its process into the lock, the first start
+      // leaves a lock that Qt's store takes as stale only after 30 s.
       TProgramRun second(QStringLiteral(VENEER_BINARY), folder.Path(), {}, env);
-      QTRY_COMPARE_WITH_TIMEOUT(count(), std::make_pair(0, kEdits), 30000);
+      QTRY_COMPARE_WITH_TIMEOUT(count(), std::make_pair(0, kEdits), 60000);
     }
   }
 };
