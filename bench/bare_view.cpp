@@ -4,7 +4,7 @@
 #include <QWebEngineView>
 #include <cstdio>
 
-#include "ProgramStart.h"
+#include "shell/ProgramStart.h"
 
 int main(int argc, char* argv[]) {
   PrepareProgramStart();  // the same sandbox and platform settings as the browser

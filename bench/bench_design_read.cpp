@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "DesignFile.h"
-#include "DesignModulus.h"
-#include "DesignScrambling.h"
 #include "RatioReporter.h"
+#include "base/DesignScrambling.h"
+#include "design/DesignFile.h"
+#include "design/DesignModulus.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <QTemporaryDir>
 
 #include "RatioReporter.h"
-#include "RememberedTexts.h"
-#include "TBEdit.h"
-#include "TDesignModel.h"
+#include "design/TDesignModel.h"
+#include "objects/RememberedTexts.h"
+#include "objects/TBEdit.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-#include "KUtilities.h"
-#include "NineSlice.h"
 #include "RatioReporter.h"
-#include "UKelForm.h"
+#include "skin/KUtilities.h"
+#include "skin/NineSlice.h"
+#include "skin/UKelForm.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>

@@ -16,9 +16,9 @@
 #include <QFileInfo>
 #include <cstdio>
 
-#include "ProgramStart.h"
 #include "RatioReporter.h"
-#include "TKVBuilder.h"
+#include "shell/ProgramStart.h"
+#include "shell/TKVBuilder.h"
 
 namespace {
 

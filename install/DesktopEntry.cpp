@@ -1,6 +1,6 @@
 #include "DesktopEntry.h"
 
-#include "DesktopExec.h"
+#include "base/DesktopExec.h"
 
 QString EscapeEntryValue(const QString& value) {
   QString escaped;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ShellFolders.h"
-#include "Trace.h"
+#include "base/Trace.h"
 
 using namespace InstallNames;
 

@@ -10,7 +10,7 @@
 #include "FolderCopy.h"
 #include "ShellFolders.h"
 #include "ShellPaths.h"
-#include "XdgFolders.h"
+#include "base/XdgFolders.h"
 
 namespace {
 

@@ -15,22 +15,22 @@
 #include <cstdio>
 #include <optional>
 
-#include "DesignErrors.h"
-#include "DesignFile.h"
-#include "DesignFolders.h"
-#include "DesignKeys.h"
-#include "DesignKinds.h"
-#include "DesignLint.h"
-#include "DesignLoader.h"
-#include "DesignModulus.h"
-#include "DesignRender.h"
-#include "DesignSchema.h"
-#include "DesignScrambling.h"
-#include "StateRequest.h"
-#include "TBMainDialog.h"
-#include "TBState.h"
-#include "TDesignModel.h"
-#include "ValueForms.h"
+#include "base/DesignErrors.h"
+#include "base/DesignFolders.h"
+#include "base/DesignScrambling.h"
+#include "base/ValueForms.h"
+#include "design/DesignFile.h"
+#include "design/DesignLint.h"
+#include "design/DesignLoader.h"
+#include "design/DesignModulus.h"
+#include "design/DesignRender.h"
+#include "design/DesignSchema.h"
+#include "design/StateRequest.h"
+#include "design/TDesignModel.h"
+#include "objects/DesignKeys.h"
+#include "objects/DesignKinds.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TBState.h"
 
 namespace {
 

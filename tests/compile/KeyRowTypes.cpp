@@ -1,7 +1,7 @@
 // A key row whose handler takes a value of another type than its key's
 // must not compile: built with VENEER_KEY_MISMATCH, a text key bound to a
 // setter of a flag, which would otherwise read every value as false.
-#include "TBLabel.h"
+#include "objects/TBLabel.h"
 
 #ifdef VENEER_KEY_MISMATCH
 using TShown = KeyType::Text;

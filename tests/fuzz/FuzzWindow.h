@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
-#include "DesignLoader.h"
-#include "StateRequest.h"
-#include "TBMainDialog.h"
-#include "TBState.h"
-#include "TDesignHost.h"
-#include "UKelForm.h"
+#include "design/DesignLoader.h"
+#include "design/StateRequest.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TBState.h"
+#include "objects/TDesignHost.h"
+#include "skin/UKelForm.h"
 
 // A main window without a browser engine, for fuzzing what a design does to
 // the window: its records placed against a real (offscreen) window, and

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "DesignErrors.h"
 #include "FuzzStart.h"
-#include "TBMainWeb.h"
-#include "TBState.h"
-#include "TDesignModel.h"
+#include "base/DesignErrors.h"
+#include "design/TDesignModel.h"
+#include "objects/TBMainWeb.h"
+#include "objects/TBState.h"
 
 namespace {
 

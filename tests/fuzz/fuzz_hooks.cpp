@@ -15,13 +15,13 @@
 #include <cstdlib>
 #include <optional>
 
-#include "DesignErrors.h"
 #include "FuzzStart.h"
-#include "TBHookAction.h"
-#include "TBHooks.h"
-#include "TBMainWeb.h"
-#include "TDesignModel.h"
-#include "TNavigationCause.h"
+#include "base/DesignErrors.h"
+#include "design/TDesignModel.h"
+#include "objects/TBHookAction.h"
+#include "objects/TBHooks.h"
+#include "objects/TBMainWeb.h"
+#include "web/TNavigationCause.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // are the file.
 #include <QGuiApplication>
 
-#include "KUtilities.h"
-#include "NineSlice.h"
-#include "PictureLoader.h"
+#include "skin/KUtilities.h"
+#include "skin/NineSlice.h"
+#include "skin/PictureLoader.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

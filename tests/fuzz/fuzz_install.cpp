@@ -16,7 +16,7 @@
 #include "ShellFolders.h"
 #include "ShellPaths.h"
 #include "TreeSnapshot.h"
-#include "XdgFolders.h"
+#include "base/XdgFolders.h"
 
 namespace {
 

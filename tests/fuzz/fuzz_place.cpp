@@ -9,10 +9,10 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "DesignErrors.h"
 #include "FuzzStart.h"
 #include "FuzzWindow.h"
-#include "TBPanel.h"
+#include "base/DesignErrors.h"
+#include "objects/TBPanel.h"
 
 namespace {
 

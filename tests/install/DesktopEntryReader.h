@@ -4,7 +4,7 @@
 #include <QMap>
 #include <QStringList>
 
-#include "DesktopExec.h"
+#include "base/DesktopExec.h"
 
 // Reads a Desktop Entry file back as a desktop would: the keys of its
 // [Desktop Entry] group with their string escapes undone, and the Exec line

@@ -18,7 +18,7 @@
 #include "ShellFolders.h"
 #include "TextFiles.h"
 #include "TreeSnapshot.h"
-#include "XdgFolders.h"
+#include "base/XdgFolders.h"
 
 namespace {
 

@@ -15,15 +15,15 @@
 #include <QtTest>
 
 #include "DesignFixture.h"
-#include "ExecuteAction.h"
 #include "StderrCapture.h"
-#include "TBAction.h"
-#include "TBMainWeb.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
-#include "TWebPanel.h"
-#include "WebAddresses.h"
 #include "WindowTestMain.h"
+#include "objects/ExecuteAction.h"
+#include "objects/TBAction.h"
+#include "objects/TBMainWeb.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
+#include "web/TWebPanel.h"
+#include "web/WebAddresses.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-#include "DesignErrors.h"
 #include "DesignFixture.h"
-#include "TBMainWeb.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "WindowTestMain.h"
+#include "base/DesignErrors.h"
+#include "objects/TBMainWeb.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
 
 class TestBuilder : public QObject {
   Q_OBJECT

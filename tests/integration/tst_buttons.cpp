@@ -8,12 +8,12 @@
 #include "BmpWriter.h"
 #include "DesignFixture.h"
 #include "Regions.h"
-#include "TBButton.h"
-#include "TBMainDialog.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
-#include "UKelFrame.h"
 #include "WindowTestMain.h"
+#include "objects/TBButton.h"
+#include "objects/TBMainDialog.h"
+#include "shell/TKVBuilder.h"
+#include "skin/UKelFrame.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

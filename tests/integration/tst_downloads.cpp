@@ -18,12 +18,12 @@
 #include "LocalServer.h"
 #include "PageElements.h"
 #include "StderrCapture.h"
-#include "TAddressBox.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "TextFiles.h"
 #include "WindowTestMain.h"
 #include "XFocus.h"
+#include "shell/TKVBuilder.h"
+#include "web/TAddressBox.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include "DesignFixture.h"
 #include "Regions.h"
 #include "StderrCapture.h"
-#include "TBButton.h"
-#include "TKVBuilder.h"
-#include "UKelFrame.h"
 #include "WindowTestMain.h"
 #include "XShape.h"
+#include "objects/TBButton.h"
+#include "shell/TKVBuilder.h"
+#include "skin/UKelFrame.h"
 
 namespace {
 

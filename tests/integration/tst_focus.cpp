@@ -17,13 +17,13 @@
 #include "DesignFixture.h"
 #include "LocalServer.h"
 #include "PageElements.h"
-#include "TAddressBox.h"
-#include "TBButton.h"
-#include "TBitmap32.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
-#include "UKelFrame.h"
 #include "WindowTestMain.h"
+#include "objects/TBButton.h"
+#include "shell/TKVBuilder.h"
+#include "skin/TBitmap32.h"
+#include "skin/UKelFrame.h"
+#include "web/TAddressBox.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "LocalServer.h"
 #include "PageElements.h"
 #include "StderrCapture.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "WindowTestMain.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

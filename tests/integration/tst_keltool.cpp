@@ -2,10 +2,10 @@
 #include <QtTest>
 
 #include "BmpWriter.h"
-#include "DesignFile.h"
 #include "DesignFixture.h"
 #include "ProgramRun.h"
 #include "TextFiles.h"
+#include "design/DesignFile.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "DesignFixture.h"
 #include "LocalServer.h"
 #include "PageElements.h"
-#include "TAddressBox.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "WindowTestMain.h"
+#include "shell/TKVBuilder.h"
+#include "web/TAddressBox.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -14,13 +14,13 @@
 #include "DesignFixture.h"
 #include "LocalServer.h"
 #include "ProgramRun.h"
-#include "TAddressBox.h"
-#include "TBEdit.h"
-#include "TBLabel.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "TextFiles.h"
 #include "WindowTestMain.h"
+#include "objects/TBEdit.h"
+#include "objects/TBLabel.h"
+#include "shell/TKVBuilder.h"
+#include "web/TAddressBox.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "DesignFixture.h"
 #include "LocalServer.h"
 #include "ProgramRun.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "TextFiles.h"
 #include "TreeSnapshot.h"
 #include "WindowTestMain.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -15,13 +15,13 @@
 #include "DesignFixture.h"
 #include "LocalServer.h"
 #include "PageElements.h"
-#include "TBEdit.h"
-#include "TBLabel.h"
-#include "TBToolWeb.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "TextFiles.h"
 #include "WindowTestMain.h"
+#include "objects/TBEdit.h"
+#include "objects/TBLabel.h"
+#include "objects/TBToolWeb.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

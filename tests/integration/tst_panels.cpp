@@ -10,15 +10,15 @@
 
 #include "BmpWriter.h"
 #include "DesignFixture.h"
-#include "ExecuteAction.h"
-#include "PixelBudget.h"
 #include "StderrCapture.h"
-#include "TBAction.h"
-#include "TBPanel.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
-#include "UKelForm.h"
 #include "WindowTestMain.h"
+#include "objects/ExecuteAction.h"
+#include "objects/TBAction.h"
+#include "objects/TBPanel.h"
+#include "shell/TKVBuilder.h"
+#include "skin/PixelBudget.h"
+#include "skin/UKelForm.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <QtTest>
 
 #include "BmpWriter.h"
-#include "DesignFile.h"
 #include "DesignFixture.h"
-#include "DesignModulus.h"
-#include "DesignScrambling.h"
 #include "LocalServer.h"
 #include "ProgramRun.h"
+#include "base/DesignScrambling.h"
+#include "design/DesignFile.h"
+#include "design/DesignModulus.h"
 
 namespace {
 

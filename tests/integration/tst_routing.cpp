@@ -15,14 +15,14 @@
 #include "PageElements.h"
 #include "ProgramRun.h"
 #include "StderrCapture.h"
-#include "TAddressBox.h"
-#include "TBEdit.h"
-#include "TBHooks.h"
-#include "TBLabel.h"
-#include "TBMainWeb.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "WindowTestMain.h"
+#include "objects/TBEdit.h"
+#include "objects/TBHooks.h"
+#include "objects/TBLabel.h"
+#include "objects/TBMainWeb.h"
+#include "shell/TKVBuilder.h"
+#include "web/TAddressBox.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "BmpWriter.h"
 #include "Regions.h"
-#include "UKelForm.h"
 #include "XShape.h"
+#include "skin/UKelForm.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include "DesignFixture.h"
 #include "LocalServer.h"
 #include "StderrCapture.h"
-#include "TBKel.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "WindowTestMain.h"
+#include "objects/TBKel.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
 
 class TestSight : public QObject {
   Q_OBJECT

@@ -20,12 +20,12 @@
 #include "LocalServer.h"
 #include "PageElements.h"
 #include "ProgramRun.h"
-#include "SiteQuestions.h"
 #include "StderrCapture.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "WindowTestMain.h"
 #include "XFocus.h"
+#include "engine/SiteQuestions.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -5,18 +5,18 @@
 #include <QtTest>
 
 #include "BmpWriter.h"
-#include "DesignErrors.h"
 #include "DesignFixture.h"
 #include "Regions.h"
-#include "TBMainDialog.h"
-#include "TBMainWeb.h"
-#include "TBState.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
-#include "TWebPanel.h"
-#include "ValueForms.h"
 #include "WindowTestMain.h"
 #include "XShape.h"
+#include "base/DesignErrors.h"
+#include "base/ValueForms.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TBMainWeb.h"
+#include "objects/TBState.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
+#include "web/TWebPanel.h"
 
 namespace {
 

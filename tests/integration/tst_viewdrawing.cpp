@@ -13,9 +13,9 @@
 #include <QtTest>
 
 #include "DesignFixture.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
 #include "WindowTestMain.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "BmpWriter.h"
-#include "DesignFolders.h"
-#include "TDesignLines.h"
+#include "base/DesignFolders.h"
+#include "base/TDesignLines.h"
 
 // Design text from lines, joined with CR LF as the design tool writes them.
 inline QByteArray DesignBytes(const QStringList& lines) {

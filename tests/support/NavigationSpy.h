@@ -3,8 +3,8 @@
 #include <QList>
 #include <QPointer>
 
-#include "TEmbeddedWB.h"
-#include "TNavigationHandler.h"
+#include "web/TEmbeddedWB.h"
+#include "web/TNavigationHandler.h"
 
 // Stands between a browser and the handler that answers it, and keeps what
 // the browser asked: every navigation, and how many new windows. The answers

@@ -5,8 +5,8 @@
 #include <QtTest>
 #include <cstdio>
 
-#include "GlShareContext.h"
-#include "ProgramStart.h"
+#include "shell/ProgramStart.h"
+#include "web/GlShareContext.h"
 
 // Shows a window at the screen's top left, active, and waits until it is
 // on screen.

@@ -1,7 +1,7 @@
 // Children kept at their distances to the edges of a parent that changes size.
 #include <QtTest>
 
-#include "TAnchoring.h"
+#include "skin/TAnchoring.h"
 
 namespace {
 

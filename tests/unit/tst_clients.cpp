@@ -2,12 +2,12 @@
 // clients, found through the desktop's mime lists.
 #include <QtTest>
 
-#include "DefaultClients.h"
-#include "DesktopExec.h"
 #include "ScopedEnvironment.h"
-#include "TBMainDialog.h"
-#include "TDesignModel.h"
 #include "TextFiles.h"
+#include "base/DesktopExec.h"
+#include "design/TDesignModel.h"
+#include "objects/TBMainDialog.h"
+#include "web/DefaultClients.h"
 
 namespace {
 

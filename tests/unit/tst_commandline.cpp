@@ -1,7 +1,7 @@
 // The browser's command line: what is run, what is answered, what is wrong.
 #include <QtTest>
 
-#include "CommandLine.h"
+#include "shell/CommandLine.h"
 
 class TestCommandLine : public QObject {
   Q_OBJECT

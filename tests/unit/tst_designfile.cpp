@@ -5,12 +5,12 @@
 #include <sys/stat.h>
 #endif
 
-#include "DesignErrors.h"
-#include "DesignFile.h"
 #include "DesignFixture.h"
-#include "DesignModulus.h"
-#include "DesignScrambling.h"
-#include "Windows1252.h"
+#include "base/DesignErrors.h"
+#include "base/DesignScrambling.h"
+#include "base/Windows1252.h"
+#include "design/DesignFile.h"
+#include "design/DesignModulus.h"
 
 namespace {
 

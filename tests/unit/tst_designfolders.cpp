@@ -3,7 +3,7 @@
 #include <QtTest>
 
 #include "DesignFixture.h"
-#include "DesignFolders.h"
+#include "base/DesignFolders.h"
 
 namespace {
 

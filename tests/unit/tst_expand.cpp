@@ -2,8 +2,8 @@
 #include <QDir>
 #include <QtTest>
 
-#include "TBMainWeb.h"
-#include "TDesignModel.h"
+#include "design/TDesignModel.h"
+#include "objects/TBMainWeb.h"
 
 namespace {
 

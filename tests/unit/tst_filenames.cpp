@@ -1,8 +1,8 @@
 // File names made from page titles: favourites' .url files and PDF prints.
 #include <QtTest>
 
-#include "FileNames.h"
-#include "TFavorites.h"
+#include "base/FileNames.h"
+#include "web/TFavorites.h"
 
 namespace {
 

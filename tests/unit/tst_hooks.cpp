@@ -3,10 +3,10 @@
 #include <QtTest>
 
 #include "DesignFixture.h"
-#include "TBEdit.h"
-#include "TBHooks.h"
-#include "TBMainWeb.h"
-#include "TDesignModel.h"
+#include "design/TDesignModel.h"
+#include "objects/TBEdit.h"
+#include "objects/TBHooks.h"
+#include "objects/TBMainWeb.h"
 
 namespace {
 

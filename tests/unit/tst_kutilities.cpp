@@ -9,14 +9,14 @@
 #endif
 
 #include "BmpWriter.h"
-#include "DesignPaths.h"
-#include "FineImages.h"
-#include "KUtilities.h"
-#include "PictureLoader.h"
 #include "Regions.h"
 #include "ScopedEnvironment.h"
 #include "TextFiles.h"
-#include "UserFolders.h"
+#include "base/DesignPaths.h"
+#include "base/UserFolders.h"
+#include "skin/FineImages.h"
+#include "skin/KUtilities.h"
+#include "skin/PictureLoader.h"
 
 namespace {
 

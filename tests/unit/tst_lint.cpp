@@ -5,11 +5,11 @@
 #include <cstring>
 
 #include "BmpWriter.h"
-#include "DesignFile.h"
 #include "DesignFixture.h"
-#include "DesignFolders.h"
-#include "DesignLint.h"
-#include "TDesignModel.h"
+#include "base/DesignFolders.h"
+#include "design/DesignFile.h"
+#include "design/DesignLint.h"
+#include "design/TDesignModel.h"
 
 namespace {
 

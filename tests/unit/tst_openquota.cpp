@@ -1,7 +1,7 @@
 // The bound on what pages open: a few a second, a fixed number at once.
 #include <QtTest>
 
-#include "TOpenQuota.h"
+#include "base/TOpenQuota.h"
 
 class TestOpenQuota : public QObject {
   Q_OBJECT

@@ -7,14 +7,14 @@
 #include <set>
 
 #include "BmpWriter.h"
-#include "DesignFolders.h"
-#include "KUtilities.h"
-#include "KeyedImages.h"
-#include "NineSlice.h"
-#include "PictureLoader.h"
-#include "PixelBudget.h"
-#include "UKelFrame.h"
-#include "WindowSizing.h"
+#include "base/DesignFolders.h"
+#include "skin/KUtilities.h"
+#include "skin/KeyedImages.h"
+#include "skin/NineSlice.h"
+#include "skin/PictureLoader.h"
+#include "skin/PixelBudget.h"
+#include "skin/UKelFrame.h"
+#include "skin/WindowSizing.h"
 
 namespace {
 

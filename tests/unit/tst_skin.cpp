@@ -3,11 +3,11 @@
 #include <QtTest>
 
 #include "BmpWriter.h"
-#include "NineSlice.h"
 #include "Regions.h"
-#include "UKelForm.h"
-#include "UKelFrame.h"
-#include "ValueForms.h"
+#include "base/ValueForms.h"
+#include "skin/NineSlice.h"
+#include "skin/UKelForm.h"
+#include "skin/UKelFrame.h"
 
 Q_DECLARE_METATYPE(TRect)
 

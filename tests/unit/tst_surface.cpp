@@ -2,8 +2,8 @@
 // the validity flags and the mouse events.
 #include <QtTest>
 
-#include "UZForm.h"
-#include "UZFrame.h"
+#include "skin/UZForm.h"
+#include "skin/UZFrame.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <QtTest>
 
 #include "DesignFixture.h"
-#include "ExecuteAction.h"
-#include "RememberedTexts.h"
-#include "TAddressBox.h"
-#include "TBAction.h"
-#include "TBEdit.h"
-#include "TBLabel.h"
-#include "TBMainWeb.h"
-#include "TDesignModel.h"
-#include "WebAddresses.h"
+#include "design/TDesignModel.h"
+#include "objects/ExecuteAction.h"
+#include "objects/RememberedTexts.h"
+#include "objects/TBAction.h"
+#include "objects/TBEdit.h"
+#include "objects/TBLabel.h"
+#include "objects/TBMainWeb.h"
+#include "web/TAddressBox.h"
+#include "web/WebAddresses.h"
 
 namespace {
 

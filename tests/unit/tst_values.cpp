@@ -3,8 +3,8 @@
 #include <QPalette>
 #include <QtTest>
 
-#include "DesignErrors.h"
-#include "ValueForms.h"
+#include "base/DesignErrors.h"
+#include "base/ValueForms.h"
 
 class TestValues : public QObject {
   Q_OBJECT

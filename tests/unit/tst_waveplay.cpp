@@ -8,9 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ProgramModules.h"
-#include "SoundOutput.h"
-#include "WavePlay.h"
+#include "base/ProgramModules.h"
+#include "skin/SoundOutput.h"
+#include "skin/WavePlay.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Stacking by "ZOrder" numbers.
 #include <QtTest>
 
-#include "BrowserClasses.h"
+#include "objects/BrowserClasses.h"
 
 class TestZOrder : public QObject {
   Q_OBJECT

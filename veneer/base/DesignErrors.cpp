@@ -1,4 +1,4 @@
-#include "DesignErrors.h"
+#include "base/DesignErrors.h"
 
 EDesignError::EDesignError(QString file, int line, QString reason)
     : std::runtime_error(reason.toStdString()),

@@ -1,10 +1,10 @@
-#include "DesignFolders.h"
+#include "base/DesignFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
-#include "DesignPaths.h"
+#include "base/DesignPaths.h"
 
 TDesignFolders::TDesignFolders(const QString& designFile, bool named)
     : name_(designFile),

@@ -1,4 +1,4 @@
-#include "DesignPaths.h"
+#include "base/DesignPaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "DesignScrambling.h"
+#include "base/DesignScrambling.h"
 
 #include <algorithm>
 
-#include "Sse2.h"
+#include "base/Sse2.h"
 
 namespace {
 

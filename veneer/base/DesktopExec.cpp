@@ -1,4 +1,4 @@
-#include "DesktopExec.h"
+#include "base/DesktopExec.h"
 
 namespace {
 

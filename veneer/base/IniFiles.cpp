@@ -1,4 +1,4 @@
-#include "IniFiles.h"
+#include "base/IniFiles.h"
 
 #include <QFile>
 #include <QTextStream>

@@ -1,4 +1,4 @@
-#include "ProgramModules.h"
+#include "base/ProgramModules.h"
 
 #include <QCoreApplication>
 #include <QDir>

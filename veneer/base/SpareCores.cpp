@@ -1,4 +1,4 @@
-#include "SpareCores.h"
+#include "base/SpareCores.h"
 
 #include <QThread>
 

@@ -1,12 +1,12 @@
-#include "TDesignLines.h"
+#include "base/TDesignLines.h"
 
 #include <cstdint>
 
-#include "BitScan.h"
-#include "DesignErrors.h"
-#include "DesignScrambling.h"
-#include "Sse2.h"
-#include "Windows1252.h"
+#include "base/BitScan.h"
+#include "base/DesignErrors.h"
+#include "base/DesignScrambling.h"
+#include "base/Sse2.h"
+#include "base/Windows1252.h"
 
 namespace {
 

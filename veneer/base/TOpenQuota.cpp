@@ -1,4 +1,4 @@
-#include "TOpenQuota.h"
+#include "base/TOpenQuota.h"
 
 TOpenQuota::TOpenQuota(int perSecond, int open) : perSecond_(perSecond), maxOpen_(open) {}
 

@@ -1,4 +1,4 @@
-#include "Trace.h"
+#include "base/Trace.h"
 
 #include <cstdio>
 

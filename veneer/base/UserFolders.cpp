@@ -1,4 +1,4 @@
-#include "UserFolders.h"
+#include "base/UserFolders.h"
 
 #include <iterator>
 
@@ -24,7 +24,7 @@ QString ReadShellFolder(unsigned index) {
   return key.value(QLatin1String(kNames[index])).toString();
 }
 #else
-#include "XdgFolders.h"
+#include "base/XdgFolders.h"
 
 QString GetProgramFilesDir() {
   const QString folder = XdgFolder(xfProgramFiles, XdgEnvironment::FromProcess());

@@ -1,11 +1,11 @@
-#include "ValueForms.h"
+#include "base/ValueForms.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <algorithm>
 #include <limits>
 
-#include "DesignErrors.h"
+#include "base/DesignErrors.h"
 
 int StrToInt(const QString& value) {
   const auto fail = [&] {

@@ -1,4 +1,4 @@
-#include "ViewRenderer.h"
+#include "base/ViewRenderer.h"
 
 QByteArray ViewRendererAskedFor() {
   const QByteArray older = qgetenv("QMLSCENE_DEVICE");

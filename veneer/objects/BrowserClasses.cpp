@@ -1,8 +1,8 @@
-#include "BrowserClasses.h"
+#include "objects/BrowserClasses.h"
 
 #include <algorithm>
 
-#include "KUtilities.h"
+#include "skin/KUtilities.h"
 
 TKVBitmaps::TKVBitmaps(QObject* owner, const TDesignFolders& folders)
     : QObject(owner), folders_(folders) {}

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "DesignFolders.h"
+#include "base/DesignFolders.h"
 
 // The bitmaps that the design's bitmap block names, each once whatever its
 // letter case.

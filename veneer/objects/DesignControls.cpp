@@ -1,4 +1,4 @@
-#include "DesignControls.h"
+#include "objects/DesignControls.h"
 
 #include <QFontMetrics>
 #include <QWidget>
@@ -6,12 +6,12 @@
 #include <cfenv>
 #include <cmath>
 
-#include "KUtilities.h"
-#include "TBMainDialog.h"
-#include "TBPanel.h"
-#include "TBitmap32.h"
-#include "TDesignHost.h"
-#include "UKelForm.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TBPanel.h"
+#include "objects/TDesignHost.h"
+#include "skin/KUtilities.h"
+#include "skin/TBitmap32.h"
+#include "skin/UKelForm.h"
 
 namespace {
 

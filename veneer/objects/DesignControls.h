@@ -4,8 +4,8 @@
 #include <QRect>
 #include <QString>
 
-#include "DesignKeys.h"
-#include "ValueForms.h"
+#include "base/ValueForms.h"
+#include "objects/DesignKeys.h"
 
 class QWidget;
 class TDesignHost;

@@ -1,12 +1,12 @@
-#include "DesignKeys.h"
+#include "objects/DesignKeys.h"
 
 #include <cstring>
 
-#include "DesignErrors.h"
-#include "RecordWalk.h"
-#include "TBKel.h"
-#include "TDesignHost.h"
-#include "TDesignLines.h"
+#include "base/DesignErrors.h"
+#include "base/TDesignLines.h"
+#include "objects/RecordWalk.h"
+#include "objects/TBKel.h"
+#include "objects/TDesignHost.h"
 
 const char* ValueTypeName(TValueType type) {
   switch (type) {

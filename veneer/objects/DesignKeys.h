@@ -6,7 +6,7 @@
 #include <iterator>
 #include <type_traits>
 
-#include "ValueForms.h"
+#include "base/ValueForms.h"
 
 class TBKel;
 class TDesignLines;

@@ -1,18 +1,18 @@
-#include "DesignKinds.h"
+#include "objects/DesignKinds.h"
 
 #include <iterator>
 
-#include "BrowserClasses.h"
-#include "TBButton.h"
-#include "TBEdit.h"
-#include "TBLabel.h"
-#include "TBMainDialog.h"
-#include "TBMainWeb.h"
-#include "TBPanel.h"
-#include "TBState.h"
-#include "TBToolWeb.h"
-#include "TDesignHost.h"
-#include "TDesignLines.h"
+#include "base/TDesignLines.h"
+#include "objects/BrowserClasses.h"
+#include "objects/TBButton.h"
+#include "objects/TBEdit.h"
+#include "objects/TBLabel.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TBMainWeb.h"
+#include "objects/TBPanel.h"
+#include "objects/TBState.h"
+#include "objects/TBToolWeb.h"
+#include "objects/TDesignHost.h"
 
 namespace {
 

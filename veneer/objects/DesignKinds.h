@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "TBKel.h"
+#include "objects/TBKel.h"
 
 struct QMetaObject;
 

@@ -1,11 +1,11 @@
-#include "ExecuteAction.h"
+#include "objects/ExecuteAction.h"
 
-#include "DesignErrors.h"
-#include "TBAction.h"
-#include "TBMainDialog.h"
-#include "TBMainWeb.h"
-#include "TDesignHost.h"
-#include "Trace.h"
+#include "base/DesignErrors.h"
+#include "base/Trace.h"
+#include "objects/TBAction.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TBMainWeb.h"
+#include "objects/TDesignHost.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesignKeys.h"
+#include "objects/DesignKeys.h"
 
 // The place and size keys that the kinds share, written once and bound to
 // each kind's own fields or setters. A place or size is in pixels, on the

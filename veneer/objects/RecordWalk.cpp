@@ -1,8 +1,8 @@
-#include "RecordWalk.h"
+#include "objects/RecordWalk.h"
 
-#include "DesignKeys.h"
-#include "DesignKinds.h"
-#include "TDesignLines.h"
+#include "base/TDesignLines.h"
+#include "objects/DesignKeys.h"
+#include "objects/DesignKinds.h"
 
 namespace {
 

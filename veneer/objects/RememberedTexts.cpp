@@ -1,11 +1,11 @@
-#include "RememberedTexts.h"
+#include "objects/RememberedTexts.h"
 
 #include <QCoreApplication>
 #include <QUrl>
 #include <utility>
 
-#include "TAddressBox.h"
-#include "WebAddresses.h"
+#include "web/TAddressBox.h"
+#include "web/WebAddresses.h"
 
 const QString TRememberedTexts::kGroup = QStringLiteral("Remembered Texts");
 

@@ -1,4 +1,4 @@
-#include "TBAction.h"
+#include "objects/TBAction.h"
 
 TBAction::TBAction(TDesignHost& owner) : TBKel(owner) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBKel.h"
+#include "objects/TBKel.h"
 
 // A target, a command and a parameter: what a button or hook does.
 class TBAction : public TBKel {

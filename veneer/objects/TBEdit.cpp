@@ -1,18 +1,18 @@
-#include "TBEdit.h"
+#include "objects/TBEdit.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <functional>
 
-#include "DesignControls.h"
-#include "PlaceKeys.h"
-#include "RememberedTexts.h"
-#include "TAddressBox.h"
-#include "TAnchoring.h"
-#include "TDesignHost.h"
-#include "TDesignLines.h"
-#include "Trace.h"
-#include "UKelForm.h"
+#include "base/TDesignLines.h"
+#include "base/Trace.h"
+#include "objects/DesignControls.h"
+#include "objects/PlaceKeys.h"
+#include "objects/RememberedTexts.h"
+#include "objects/TDesignHost.h"
+#include "skin/TAnchoring.h"
+#include "skin/UKelForm.h"
+#include "web/TAddressBox.h"
 
 namespace {
 

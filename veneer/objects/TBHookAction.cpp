@@ -1,4 +1,4 @@
-#include "TBHookAction.h"
+#include "objects/TBHookAction.h"
 
 TBHookAction::TBHookAction(TDesignHost& owner) : TBAction(owner) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBAction.h"
+#include "objects/TBAction.h"
 
 // A hook's action with the hook's settings: which event it listens to, whether
 // it matches a part of the text, and what it sets a navigation's cancel flag to.

@@ -1,10 +1,10 @@
-#include "TBHooks.h"
+#include "objects/TBHooks.h"
 
-#include "ExecuteAction.h"
-#include "TBHookAction.h"
-#include "TDesignLines.h"
-#include "TNavigationCause.h"
-#include "Trace.h"
+#include "base/TDesignLines.h"
+#include "base/Trace.h"
+#include "objects/ExecuteAction.h"
+#include "objects/TBHookAction.h"
+#include "web/TNavigationCause.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "TBKel.h"
+#include "objects/TBKel.h"
 
 class TBHookAction;
 

@@ -1,11 +1,11 @@
-#include "TBKel.h"
+#include "objects/TBKel.h"
 
 #include <QDir>
 #include <algorithm>
 
-#include "TDesignHost.h"
-#include "TDesignLines.h"
-#include "Trace.h"
+#include "base/TDesignLines.h"
+#include "base/Trace.h"
+#include "objects/TDesignHost.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QString>
 
-#include "DesignKeys.h"
+#include "objects/DesignKeys.h"
 
 class TDesignHost;
 class TDesignLines;

@@ -1,14 +1,14 @@
-#include "TBLabel.h"
+#include "objects/TBLabel.h"
 
 #include <QLabel>
 
-#include "DesignControls.h"
-#include "PlaceKeys.h"
-#include "TAnchoring.h"
-#include "TDesignHost.h"
-#include "TDesignLines.h"
-#include "Trace.h"
-#include "UKelForm.h"
+#include "base/TDesignLines.h"
+#include "base/Trace.h"
+#include "objects/DesignControls.h"
+#include "objects/PlaceKeys.h"
+#include "objects/TDesignHost.h"
+#include "skin/TAnchoring.h"
+#include "skin/UKelForm.h"
 
 TBLabel::TBLabel(TDesignHost& owner) : TBKel(owner), Label(new QLabel(owner.ControlHolder())) {
   // The label keeps its designed size whatever its text.

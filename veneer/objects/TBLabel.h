@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TBKel.h"
-#include "ValueForms.h"
+#include "base/ValueForms.h"
+#include "objects/TBKel.h"
 
 class QLabel;
 

@@ -1,4 +1,4 @@
-#include "TBMainDialog.h"
+#include "objects/TBMainDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,17 +12,17 @@
 #include <QWindow>
 #include <functional>
 
-#include "DefaultClients.h"
-#include "DesignErrors.h"
-#include "KUtilities.h"
-#include "PlaceKeys.h"
-#include "TBitmap32.h"
-#include "TDesignHost.h"
-#include "TDesignLines.h"
-#include "Trace.h"
-#include "UKelForm.h"
-#include "ValueForms.h"
-#include "WindowMoving.h"
+#include "base/DesignErrors.h"
+#include "base/TDesignLines.h"
+#include "base/Trace.h"
+#include "base/ValueForms.h"
+#include "objects/PlaceKeys.h"
+#include "objects/TDesignHost.h"
+#include "skin/KUtilities.h"
+#include "skin/TBitmap32.h"
+#include "skin/UKelForm.h"
+#include "skin/WindowMoving.h"
+#include "web/DefaultClients.h"
 
 TBMainDialog::TBMainDialog(TDesignHost& owner) : TBKel(owner) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBKel.h"
+#include "objects/TBKel.h"
 
 class TKelForm;
 

@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-#include "TBWebView.h"
+#include "objects/TBWebView.h"
 
 class TWebPanel;
 

@@ -1,19 +1,19 @@
-#include "TBPanel.h"
+#include "objects/TBPanel.h"
 
 #include <QCursor>
 #include <QEvent>
 #include <QTimer>
 #include <algorithm>
 
-#include "KUtilities.h"
-#include "PlaceKeys.h"
-#include "TBMainDialog.h"
-#include "TBitmap32.h"
-#include "TDesignHost.h"
-#include "TDesignLines.h"
-#include "Trace.h"
-#include "UKelForm.h"
-#include "WindowMoving.h"
+#include "base/TDesignLines.h"
+#include "base/Trace.h"
+#include "objects/PlaceKeys.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TDesignHost.h"
+#include "skin/KUtilities.h"
+#include "skin/TBitmap32.h"
+#include "skin/UKelForm.h"
+#include "skin/WindowMoving.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <QPoint>
 #include <optional>
 
-#include "PixelBudget.h"
-#include "TBKel.h"
-#include "ValueForms.h"
+#include "base/ValueForms.h"
+#include "objects/TBKel.h"
+#include "skin/PixelBudget.h"
 
 class QTimer;
 class TKelForm;

@@ -1,4 +1,4 @@
-#include "TBState.h"
+#include "objects/TBState.h"
 
 TBState::TBState(TDesignHost& owner) : TBKel(owner) {}
 

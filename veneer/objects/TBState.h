@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TBKel.h"
-#include "TDesignLines.h"
+#include "base/TDesignLines.h"
+#include "objects/TBKel.h"
 
 // A named, stored copy of object records; applying it is the window's work.
 class TBState : public TBKel {

@@ -1,22 +1,22 @@
-#include "TBToolWeb.h"
+#include "objects/TBToolWeb.h"
 
 #include <QTimer>
 #include <algorithm>
 #include <climits>
 #include <utility>
 
-#include "BrowserCommands.h"
-#include "DesignControls.h"
-#include "PlaceKeys.h"
-#include "TAnchoring.h"
-#include "TBHooks.h"
-#include "TBMainWeb.h"
-#include "TBrowserEngine.h"
-#include "TDesignHost.h"
-#include "TDesignLines.h"
-#include "TEmbeddedWB.h"
-#include "Trace.h"
-#include "UKelForm.h"
+#include "base/TDesignLines.h"
+#include "base/Trace.h"
+#include "objects/DesignControls.h"
+#include "objects/PlaceKeys.h"
+#include "objects/TBHooks.h"
+#include "objects/TBMainWeb.h"
+#include "objects/TDesignHost.h"
+#include "skin/TAnchoring.h"
+#include "skin/UKelForm.h"
+#include "web/BrowserCommands.h"
+#include "web/TBrowserEngine.h"
+#include "web/TEmbeddedWB.h"
 
 TBToolWeb::TBToolWeb(TDesignHost& owner, TEmbeddedWB* browser)
     : TBWebView(owner, browser), ReloadTimer(new QTimer(this)) {

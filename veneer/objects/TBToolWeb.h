@@ -2,8 +2,8 @@
 
 #include <QRect>
 
-#include "TBWebView.h"
-#include "ValueForms.h"
+#include "base/ValueForms.h"
+#include "objects/TBWebView.h"
 
 class QTimer;
 

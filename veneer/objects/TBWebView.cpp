@@ -1,18 +1,18 @@
-#include "TBWebView.h"
+#include "objects/TBWebView.h"
 
 #include <QUrl>
 
-#include "CommandStates.h"
-#include "TBAction.h"
-#include "TBButton.h"
-#include "TBEdit.h"
-#include "TBHooks.h"
-#include "TBLabel.h"
-#include "TDesignHost.h"
-#include "TEmbeddedWB.h"
-#include "TNavigationCause.h"
-#include "Trace.h"
-#include "UKelFrame.h"
+#include "base/Trace.h"
+#include "objects/TBAction.h"
+#include "objects/TBButton.h"
+#include "objects/TBEdit.h"
+#include "objects/TBHooks.h"
+#include "objects/TBLabel.h"
+#include "objects/TDesignHost.h"
+#include "skin/UKelFrame.h"
+#include "web/CommandStates.h"
+#include "web/TEmbeddedWB.h"
+#include "web/TNavigationCause.h"
 
 TBWebView::TBWebView(TDesignHost& owner, TEmbeddedWB* browser)
     : TBKel(owner), Hooks(new TBHooks(owner)), Browser(browser), browserAlive_(browser) {

@@ -4,8 +4,8 @@
 #include <QPointer>
 #include <QString>
 
-#include "TBKel.h"
-#include "TNavigationHandler.h"
+#include "objects/TBKel.h"
+#include "web/TNavigationHandler.h"
 
 class QUrl;
 class TBHooks;

@@ -1,7 +1,7 @@
-#include "TDesignHost.h"
+#include "objects/TDesignHost.h"
 
-#include "TBKel.h"
-#include "TNavigationHandler.h"
+#include "objects/TBKel.h"
+#include "web/TNavigationHandler.h"
 
 QWidget* TDesignHost::FindControl(const QString& name) const {
   const TBKel* object = FindObject(name);

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-#include "BrowserClasses.h"
-#include "DesignFolders.h"
-#include "TNamedList.h"
+#include "base/DesignFolders.h"
+#include "base/TNamedList.h"
+#include "objects/BrowserClasses.h"
 
 class QObject;
 class QRect;

@@ -6,15 +6,15 @@
 #include <cstdio>
 #include <memory>
 
-#include "CommandLine.h"
-#include "DesignErrors.h"
-#include "DesignFolders.h"
-#include "DesignWatcher.h"
-#include "GlShareContext.h"
-#include "PageOpenings.h"
-#include "ProgramStart.h"
-#include "TKVBuilder.h"
-#include "WindowSizing.h"
+#include "base/DesignErrors.h"
+#include "base/DesignFolders.h"
+#include "shell/CommandLine.h"
+#include "shell/DesignWatcher.h"
+#include "shell/PageOpenings.h"
+#include "shell/ProgramStart.h"
+#include "shell/TKVBuilder.h"
+#include "skin/WindowSizing.h"
+#include "web/GlShareContext.h"
 
 namespace {
 

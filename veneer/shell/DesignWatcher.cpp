@@ -1,15 +1,15 @@
-#include "DesignWatcher.h"
+#include "shell/DesignWatcher.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSet>
 
-#include "DesignErrors.h"
-#include "DesignFile.h"
-#include "DesignFiles.h"
-#include "DesignLintWalk.h"
-#include "FineImages.h"
-#include "TKVBuilder.h"
+#include "base/DesignErrors.h"
+#include "design/DesignFile.h"
+#include "design/DesignFiles.h"
+#include "design/DesignLintWalk.h"
+#include "shell/TKVBuilder.h"
+#include "skin/FineImages.h"
 
 namespace {
 

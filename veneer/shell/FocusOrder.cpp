@@ -1,12 +1,12 @@
-#include "FocusOrder.h"
+#include "shell/FocusOrder.h"
 
 #include <QApplication>
 #include <QWidget>
 
-#include "TBButton.h"
-#include "TBEdit.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
+#include "objects/TBButton.h"
+#include "objects/TBEdit.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
-#include "KeyboardShortcuts.h"
+#include "shell/KeyboardShortcuts.h"
 
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QShortcut>
 #include <functional>
 
-#include "TAddressBox.h"
-#include "TBEdit.h"
-#include "TBMainWeb.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
+#include "objects/TBEdit.h"
+#include "objects/TBMainWeb.h"
+#include "shell/TKVBuilder.h"
+#include "web/TAddressBox.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

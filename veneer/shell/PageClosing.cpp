@@ -1,6 +1,6 @@
-#include "PageClosing.h"
+#include "shell/PageClosing.h"
 
-#include "TEmbeddedWB.h"
+#include "web/TEmbeddedWB.h"
 
 bool TPageClosing::NoneToAsk(const QList<TEmbeddedWB*>& browsers) {
   for (const TEmbeddedWB* browser : browsers)

@@ -1,11 +1,11 @@
-#include "PageOpenings.h"
+#include "shell/PageOpenings.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QProcess>
 #include <QWidget>
 
-#include "TOpenQuota.h"
+#include "base/TOpenQuota.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ProgramStart.h"
+#include "shell/ProgramStart.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <cstdio>
 
-#include "DesignErrors.h"
+#include "base/DesignErrors.h"
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>

@@ -3,9 +3,9 @@
 #include <QPointer>
 #include <QSet>
 
-#include "TDesignHost.h"
-#include "TWebPanel.h"
-#include "UKelForm.h"
+#include "objects/TDesignHost.h"
+#include "skin/UKelForm.h"
+#include "web/TWebPanel.h"
 
 class TBState;
 class TEmbeddedWB;

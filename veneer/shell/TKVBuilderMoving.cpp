@@ -4,9 +4,9 @@
 #include <QEvent>
 #include <QWindowStateChangeEvent>
 
-#include "TBPanel.h"
-#include "TKVBuilder.h"
-#include "WindowMoving.h"
+#include "objects/TBPanel.h"
+#include "shell/TKVBuilder.h"
+#include "skin/WindowMoving.h"
 
 void TKVBuilder::StartMoveItemLayer(Qt::MouseButton button) {
   // Only the bare skin gets here: buttons, labels, edits and the browsing

@@ -5,22 +5,22 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "DesignErrors.h"
-#include "DesignFile.h"
-#include "DesignLoader.h"
-#include "KUtilities.h"
-#include "StateRequest.h"
-#include "TBEdit.h"
-#include "TBMainDialog.h"
-#include "TBMainWeb.h"
-#include "TBPanel.h"
-#include "TBState.h"
-#include "TBToolWeb.h"
-#include "TBWebView.h"
-#include "TDesignModel.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
-#include "Trace.h"
+#include "base/DesignErrors.h"
+#include "base/Trace.h"
+#include "design/DesignFile.h"
+#include "design/DesignLoader.h"
+#include "design/StateRequest.h"
+#include "design/TDesignModel.h"
+#include "objects/TBEdit.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TBMainWeb.h"
+#include "objects/TBPanel.h"
+#include "objects/TBState.h"
+#include "objects/TBToolWeb.h"
+#include "objects/TBWebView.h"
+#include "shell/TKVBuilder.h"
+#include "skin/KUtilities.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

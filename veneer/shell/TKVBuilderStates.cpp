@@ -2,11 +2,11 @@
 // objects they name, then the window's size from the state name.
 #include <QWindow>
 
-#include "DesignLoader.h"
-#include "StateRequest.h"
-#include "TBState.h"
-#include "TKVBuilder.h"
-#include "Trace.h"
+#include "base/Trace.h"
+#include "design/DesignLoader.h"
+#include "design/StateRequest.h"
+#include "objects/TBState.h"
+#include "shell/TKVBuilder.h"
 
 void TKVBuilder::SetState(const QString& text) {
   EnterState(text, true);

@@ -5,15 +5,15 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include "CommandLine.h"
-#include "DesignErrors.h"
-#include "PageOpenings.h"
-#include "TBMainDialog.h"
-#include "TBMainWeb.h"
-#include "TEmbeddedWB.h"
-#include "TKVBuilder.h"
-#include "TNavigationHandler.h"
-#include "Trace.h"
+#include "base/DesignErrors.h"
+#include "base/Trace.h"
+#include "objects/TBMainDialog.h"
+#include "objects/TBMainWeb.h"
+#include "shell/CommandLine.h"
+#include "shell/PageOpenings.h"
+#include "shell/TKVBuilder.h"
+#include "web/TEmbeddedWB.h"
+#include "web/TNavigationHandler.h"
 
 namespace {
 

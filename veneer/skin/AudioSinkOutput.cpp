@@ -7,7 +7,7 @@
 #include <QMediaDevices>
 #include <QObject>
 
-#include "SoundOutput.h"
+#include "skin/SoundOutput.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "ButtonAccessibility.h"
+#include "skin/ButtonAccessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 
-#include "UKelFrame.h"
+#include "skin/UKelFrame.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "FineImages.h"
+#include "skin/FineImages.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <algorithm>
 #include <memory>
 
-#include "KUtilities.h"
-#include "PictureLoader.h"
-#include "PixelBudget.h"
-#include "Trace.h"
+#include "base/Trace.h"
+#include "skin/KUtilities.h"
+#include "skin/PictureLoader.h"
+#include "skin/PixelBudget.h"
 
 QString FineSiblingName(const QString& name) {
   const qsizetype component =

@@ -4,7 +4,7 @@
 #include <QSize>
 #include <QString>
 
-#include "DesignFolders.h"
+#include "base/DesignFolders.h"
 
 class KMediaList;
 class TBitmap32;

@@ -1,4 +1,4 @@
-#include "JpegDecoder.h"
+#include "skin/JpegDecoder.h"
 
 #include <jpeglib.h>
 
@@ -8,8 +8,8 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include "PictureLoader.h"
-#include "PixelBudget.h"
+#include "skin/PictureLoader.h"
+#include "skin/PixelBudget.h"
 
 namespace {
 

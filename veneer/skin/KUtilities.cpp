@@ -1,11 +1,11 @@
-#include "KUtilities.h"
+#include "skin/KUtilities.h"
 
 #include <algorithm>
 
-#include "BitScan.h"
-#include "FineImages.h"
-#include "PictureLoader.h"
-#include "ValueForms.h"
+#include "base/BitScan.h"
+#include "base/ValueForms.h"
+#include "skin/FineImages.h"
+#include "skin/PictureLoader.h"
 
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>

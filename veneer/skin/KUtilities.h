@@ -8,10 +8,10 @@
 #include <optional>
 #include <vector>
 
-#include "DesignFolders.h"
-#include "KeyedImages.h"
-#include "TBitmap32.h"
-#include "TNamedList.h"
+#include "base/DesignFolders.h"
+#include "base/TNamedList.h"
+#include "skin/KeyedImages.h"
+#include "skin/TBitmap32.h"
 
 // Every image file loaded once per run, by name (letter case ignored, the
 // name used as given), and the keyed copies the skins show of them. A file

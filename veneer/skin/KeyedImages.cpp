@@ -1,8 +1,8 @@
-#include "KeyedImages.h"
+#include "skin/KeyedImages.h"
 
 #include <algorithm>
 
-#include "PixelBudget.h"
+#include "skin/PixelBudget.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "NineSlice.h"
+#include "skin/NineSlice.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "Sse2.h"
-#include "ValueForms.h"
+#include "base/Sse2.h"
+#include "base/ValueForms.h"
 
 namespace {
 

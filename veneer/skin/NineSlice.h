@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TBitmap32.h"
+#include "skin/TBitmap32.h"
 
 // Builds dst at width x height from src by nine-slice stretching: the
 // corners outside slice keep their size, the edges stretch along one axis

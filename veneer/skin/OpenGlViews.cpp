@@ -1,9 +1,9 @@
-#include "OpenGlViews.h"
+#include "skin/OpenGlViews.h"
 
 #include <QOpenGLWidget>
 #include <QWidget>
 
-#include "ViewRenderer.h"
+#include "base/ViewRenderer.h"
 
 void PrepareForOpenGlViews(QWidget& window) {
   if (!ViewsAskedThroughOpenGl()) return;

@@ -1,4 +1,4 @@
-#include "PictureLoader.h"
+#include "skin/PictureLoader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -6,8 +6,8 @@
 #include <QImageReader>
 #include <algorithm>
 
-#include "JpegDecoder.h"
-#include "PixelBudget.h"
+#include "skin/JpegDecoder.h"
+#include "skin/PixelBudget.h"
 
 bool ImageSizeAllowed(qint64 width, qint64 height) {
   return width > 0 && height > 0 && width <= kMaxImageSide && height <= kMaxImageSide &&

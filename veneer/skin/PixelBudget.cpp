@@ -1,4 +1,4 @@
-#include "PixelBudget.h"
+#include "skin/PixelBudget.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -6,8 +6,8 @@
 #include <new>
 #include <utility>
 
-#include "Trace.h"
-#include "WindowSizing.h"
+#include "base/Trace.h"
+#include "skin/WindowSizing.h"
 
 TPixelBudget PixelBudget;
 

@@ -1,4 +1,4 @@
-#include "ScreenCursor.h"
+#include "skin/ScreenCursor.h"
 
 #include <QGuiApplication>
 #include <QWidget>

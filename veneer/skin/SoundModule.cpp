@@ -1,8 +1,8 @@
-#include "SoundModule.h"
+#include "skin/SoundModule.h"
 
-#include "ProgramModules.h"
-#include "SoundOutput.h"
-#include "Trace.h"
+#include "base/ProgramModules.h"
+#include "base/Trace.h"
+#include "skin/SoundOutput.h"
 
 namespace {
 

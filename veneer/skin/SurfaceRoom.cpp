@@ -1,10 +1,10 @@
-#include "SurfaceRoom.h"
+#include "skin/SurfaceRoom.h"
 
 #include <QBackingStore>
 #include <QGuiApplication>
 #include <QWidget>
 
-#include "WindowSizing.h"
+#include "skin/WindowSizing.h"
 
 void KeepSurfaceRoom(QWidget& window, qint64& room) {
   static const bool x11 = QGuiApplication::platformName() == QLatin1String("xcb");

@@ -1,4 +1,4 @@
-#include "TAnchoring.h"
+#include "skin/TAnchoring.h"
 
 #include <QEvent>
 #include <QResizeEvent>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ValueForms.h"
+#include "base/ValueForms.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QRect>
 
-#include "ValueForms.h"
+#include "base/ValueForms.h"
 
 class QWidget;
 

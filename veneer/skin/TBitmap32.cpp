@@ -1,4 +1,4 @@
-#include "TBitmap32.h"
+#include "skin/TBitmap32.h"
 
 #include <QVector>
 #include <cstring>

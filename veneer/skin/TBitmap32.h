@@ -4,7 +4,7 @@
 #include <QRect>
 #include <functional>
 
-#include "PixelBudget.h"
+#include "skin/PixelBudget.h"
 
 // A rectangle by its edges, right and bottom excluded.
 struct TRect {

@@ -1,11 +1,11 @@
-#include "TKelSkinned.h"
+#include "skin/TKelSkinned.h"
 
 #include <QPainterPath>
 #include <utility>
 
-#include "NineSlice.h"
-#include "TZSurface.h"
-#include "ValueForms.h"
+#include "base/ValueForms.h"
+#include "skin/NineSlice.h"
+#include "skin/TZSurface.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QRegion>
 
-#include "KUtilities.h"
+#include "skin/KUtilities.h"
 
 class TZSurface;
 

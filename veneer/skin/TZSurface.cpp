@@ -1,11 +1,11 @@
-#include "TZSurface.h"
+#include "skin/TZSurface.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
 
-#include "ScreenCursor.h"
+#include "skin/ScreenCursor.h"
 
 namespace {
 

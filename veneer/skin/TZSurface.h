@@ -4,7 +4,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "TBitmap32.h"
+#include "skin/TBitmap32.h"
 
 enum TScaleMode { smNormal, smStretch, smScale, smResize };
 

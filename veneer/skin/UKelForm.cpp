@@ -1,10 +1,10 @@
-#include "UKelForm.h"
+#include "skin/UKelForm.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "ValueForms.h"
-#include "WindowSizing.h"
+#include "base/ValueForms.h"
+#include "skin/WindowSizing.h"
 
 namespace {
 

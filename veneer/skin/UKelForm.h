@@ -1,7 +1,7 @@
 #pragma once
 
-#include "TKelSkinned.h"
-#include "UZForm.h"
+#include "skin/TKelSkinned.h"
+#include "skin/UZForm.h"
 
 // A skinned, shaped top-level window.
 class TKelForm : public TZForm, public TKelSkinned {

@@ -1,12 +1,12 @@
-#include "UKelFrame.h"
+#include "skin/UKelFrame.h"
 
 #include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "ButtonAccessibility.h"
-#include "ScreenCursor.h"
+#include "skin/ButtonAccessibility.h"
+#include "skin/ScreenCursor.h"
 
 TKelFrame::TKelFrame(QWidget* parent) : TZFrame(parent), TKelSkinned(*this, kFrame) {}
 

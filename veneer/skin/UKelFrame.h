@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DesignFolders.h"
-#include "TKelSkinned.h"
-#include "UZFrame.h"
+#include "base/DesignFolders.h"
+#include "skin/TKelSkinned.h"
+#include "skin/UZFrame.h"
 
 // A skinned, shaped child control.
 class TKelFrame : public TZFrame, public TKelSkinned {

@@ -1,7 +1,7 @@
-#include "UZForm.h"
+#include "skin/UZForm.h"
 
-#include "OpenGlViews.h"
-#include "SurfaceRoom.h"
+#include "skin/OpenGlViews.h"
+#include "skin/SurfaceRoom.h"
 
 TZForm::TZForm(QWidget* owner) : TZSurface(owner, Qt::Window | Qt::FramelessWindowHint) {
   resize(396, 334);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TZSurface.h"
+#include "skin/TZSurface.h"
 
 // A top-level window painted from a bitmap through a back buffer; borderless
 // and hidden until shown.

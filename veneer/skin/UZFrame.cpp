@@ -1,4 +1,4 @@
-#include "UZFrame.h"
+#include "skin/UZFrame.h"
 
 #include <QEvent>
 

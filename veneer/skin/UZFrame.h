@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TZSurface.h"
+#include "skin/TZSurface.h"
 
 // A child control painted from a bitmap through a back buffer. Visible by
 // default: it shows as soon as it has a parent that shows.

@@ -1,4 +1,4 @@
-#include "WavePlay.h"
+#include "skin/WavePlay.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -6,7 +6,7 @@
 #include <QTimer>
 #include <QtEndian>
 
-#include "SoundModule.h"
+#include "skin/SoundModule.h"
 
 namespace {
 

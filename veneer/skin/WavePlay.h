@@ -3,8 +3,8 @@
 #include <QObject>
 #include <memory>
 
-#include "DesignFolders.h"
-#include "SoundOutput.h"
+#include "base/DesignFolders.h"
+#include "skin/SoundOutput.h"
 
 enum TWhereWave { wwInFile, wwInResource, wwInRAM };
 

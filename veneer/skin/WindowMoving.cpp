@@ -1,4 +1,4 @@
-#include "WindowMoving.h"
+#include "skin/WindowMoving.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,4 +1,4 @@
-#include "WindowSizing.h"
+#include "skin/WindowSizing.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

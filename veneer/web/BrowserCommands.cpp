@@ -1,4 +1,4 @@
-#include "BrowserCommands.h"
+#include "web/BrowserCommands.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -6,9 +6,9 @@
 #include <functional>
 #include <stdexcept>
 
-#include "DesignFolders.h"
-#include "FileNames.h"
-#include "TEmbeddedWB.h"
+#include "base/DesignFolders.h"
+#include "base/FileNames.h"
+#include "web/TEmbeddedWB.h"
 
 namespace {
 

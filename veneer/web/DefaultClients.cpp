@@ -1,13 +1,13 @@
-#include "DefaultClients.h"
+#include "web/DefaultClients.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTextStream>
 
-#include "DesktopExec.h"
-#include "IniFiles.h"
-#include "UserFolders.h"
+#include "base/DesktopExec.h"
+#include "base/IniFiles.h"
+#include "base/UserFolders.h"
 
 TClientCommand SplitClientCommand(const QString& command) {
   const qsizetype slash = command.indexOf(QLatin1Char('/'));

@@ -2,9 +2,9 @@
 #include <QPluginLoader>
 #include <cstdio>
 
-#include "ProgramModules.h"
-#include "TBrowserEngine.h"
-#include "Trace.h"
+#include "base/ProgramModules.h"
+#include "base/Trace.h"
+#include "web/TBrowserEngine.h"
 
 namespace {
 

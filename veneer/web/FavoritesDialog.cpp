@@ -1,4 +1,4 @@
-#include "FavoritesDialog.h"
+#include "web/FavoritesDialog.h"
 
 #include <QDialog>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "GlShareContext.h"
+#include "web/GlShareContext.h"
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
@@ -7,7 +7,7 @@
 #include <QThread>
 #include <utility>
 
-#include "ViewRenderer.h"
+#include "base/ViewRenderer.h"
 
 // Exported by the toolkit, though not in its public headers: the shared
 // context its windows and OpenGL widgets take.

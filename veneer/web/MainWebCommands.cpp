@@ -1,15 +1,15 @@
-#include "MainWebCommands.h"
+#include "web/MainWebCommands.h"
 
 #include <QHash>
 #include <functional>
 
-#include "BrowserCommands.h"
-#include "DesignErrors.h"
-#include "FavoritesDialog.h"
-#include "TEmbeddedWB.h"
-#include "TFavorites.h"
-#include "TWebPanel.h"
-#include "ValueForms.h"
+#include "base/DesignErrors.h"
+#include "base/ValueForms.h"
+#include "web/BrowserCommands.h"
+#include "web/FavoritesDialog.h"
+#include "web/TEmbeddedWB.h"
+#include "web/TFavorites.h"
+#include "web/TWebPanel.h"
 
 namespace {
 

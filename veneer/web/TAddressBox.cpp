@@ -1,4 +1,4 @@
-#include "TAddressBox.h"
+#include "web/TAddressBox.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -7,7 +7,7 @@
 #include <QSettings>
 #include <QStyledItemDelegate>
 
-#include "WebAddresses.h"
+#include "web/WebAddresses.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "TEmbeddedWB.h"
+#include "web/TEmbeddedWB.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "GlShareContext.h"
-#include "TBrowserEngine.h"
-#include "TNavigationHandler.h"
-#include "Trace.h"
-#include "WebAddresses.h"
+#include "base/Trace.h"
+#include "web/GlShareContext.h"
+#include "web/TBrowserEngine.h"
+#include "web/TNavigationHandler.h"
+#include "web/WebAddresses.h"
 
 TEmbeddedWB::TEmbeddedWB(QWidget* parent) : QWidget(parent) {
   setFocusPolicy(Qt::StrongFocus);

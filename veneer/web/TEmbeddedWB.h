@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "CommandStates.h"
+#include "web/CommandStates.h"
 
 class QWebEnginePage;
 class QWebEngineView;

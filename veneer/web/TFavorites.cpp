@@ -1,12 +1,12 @@
-#include "TFavorites.h"
+#include "web/TFavorites.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 
-#include "FileNames.h"
-#include "IniFiles.h"
-#include "UserFolders.h"
+#include "base/FileNames.h"
+#include "base/IniFiles.h"
+#include "base/UserFolders.h"
 
 namespace Favorites {
 

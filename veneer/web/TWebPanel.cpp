@@ -1,9 +1,9 @@
-#include "TWebPanel.h"
+#include "web/TWebPanel.h"
 
 #include <QListWidget>
 
-#include "TEmbeddedWB.h"
-#include "TFavorites.h"
+#include "web/TEmbeddedWB.h"
+#include "web/TFavorites.h"
 
 TWebPanel::TWebPanel(QWidget* parent) : QSplitter(Qt::Horizontal, parent) {
   setObjectName(QStringLiteral("WebPanel"));

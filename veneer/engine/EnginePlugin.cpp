@@ -1,0 +1,13 @@
+// The engine module: the engine's parts, loaded by the program after its
+// first window's first frame.
+#include <QObject>
+
+#include "engine/TEngineParts.h"
+
+class TEnginePlugin : public QObject, public TEngineParts {
+  Q_OBJECT
+  Q_PLUGIN_METADATA(IID TEngineModule_iid)
+  Q_INTERFACES(TEngineModule)
+};
+
+#include "EnginePlugin.moc"
