@@ -296,7 +296,7 @@ class TestSiteQuestions : public QObject {
       TUser user(QStringLiteral("PageDialog"), {[](QWidget& box) { Press(box, Qt::Key_Return); }});
       ClickAt(window_->mapToGlobal(QPoint(15, 15)));  // the skin's Exit
       QTRY_COMPARE_WITH_TIMEOUT(user.Met(), 1, 30000);
-      QTest::qWait(TEngineBrowserWait());
+      QTest::qWait(CloseAnswerWaitMs());
       QVERIFY(window_->isVisible());
       QCOMPARE(closed.size(), 0);
     }
@@ -339,7 +339,7 @@ class TestSiteQuestions : public QObject {
   void cleanup() { window_.reset(); }
 
  private:
-  static int TEngineBrowserWait() { return 3500; }  // past the wait for an answer
+  static int CloseAnswerWaitMs() { return 3500; }  // past the wait for an answer
 
   void MakeWindow() {
     window_.reset();

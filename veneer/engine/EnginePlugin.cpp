@@ -2,9 +2,9 @@
 // first window's first frame.
 #include <QObject>
 
-#include "engine/TEngineParts.h"
+#include "engine/TWebEngineModule.h"
 
-class TEnginePlugin : public QObject, public TEngineParts {
+class TEnginePlugin : public QObject, public TWebEngineModule {
   Q_OBJECT
   Q_PLUGIN_METADATA(IID TEngineModule_iid)
   Q_INTERFACES(TEngineModule)

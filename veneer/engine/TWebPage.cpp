@@ -4,10 +4,10 @@
 
 #include "engine/EngineProfile.h"
 #include "engine/PageDialogs.h"
-#include "engine/TEngineBrowser.h"
+#include "engine/TWebEngineSide.h"
 #include "web/TNavigationHandler.h"
 
-TWebPage::TWebPage(TEngineBrowser& browser, QWidget& window, QObject* parent)
+TWebPage::TWebPage(TWebEngineSide& browser, QWidget& window, QObject* parent)
     : QWebEnginePage(ProgramProfile(), parent),
       browser_(browser),
       dialogs_(std::make_unique<TPageDialogs>(window)) {

@@ -4,7 +4,7 @@
 #include <QWebEnginePage>
 #include <memory>
 
-class TEngineBrowser;
+class TWebEngineSide;
 class TPageDialogs;
 
 // The page of a browser control: asks the design's view of its browser
@@ -15,7 +15,7 @@ class TWebPage : public QWebEnginePage {
 
  public:
   // window: the window the page's dialogs belong to.
-  TWebPage(TEngineBrowser& browser, QWidget& window, QObject* parent);
+  TWebPage(TWebEngineSide& browser, QWidget& window, QObject* parent);
   ~TWebPage() override;
 
   // Takes over the page a new window was asked for. The place and size the
@@ -36,7 +36,7 @@ class TWebPage : public QWebEnginePage {
                         QString* result) override;
 
  private:
-  TEngineBrowser& browser_;
+  TWebEngineSide& browser_;
   std::unique_ptr<TPageDialogs> dialogs_;
   bool adopting_ = false;
 };

@@ -11,8 +11,8 @@
 #include "skin/TBitmap32.h"
 #include "skin/UKelForm.h"
 #include "web/MainWebCommands.h"
-#include "web/TBrowserEngine.h"
 #include "web/TEmbeddedWB.h"
+#include "web/TEngineSide.h"
 
 TBMainWeb::TBMainWeb(TDesignHost& owner, TEmbeddedWB* browser, TWebPanel* panel)
     : TBWebView(owner, browser), panel_(panel) {

@@ -15,8 +15,8 @@
 #include "skin/TAnchoring.h"
 #include "skin/UKelForm.h"
 #include "web/BrowserCommands.h"
-#include "web/TBrowserEngine.h"
 #include "web/TEmbeddedWB.h"
+#include "web/TEngineSide.h"
 
 TBToolWeb::TBToolWeb(TDesignHost& owner, TEmbeddedWB* browser)
     : TBWebView(owner, browser), ReloadTimer(new QTimer(this)) {

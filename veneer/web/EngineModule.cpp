@@ -4,7 +4,7 @@
 
 #include "base/ProgramModules.h"
 #include "base/Trace.h"
-#include "web/TBrowserEngine.h"
+#include "web/TEngineSide.h"
 
 namespace {
 

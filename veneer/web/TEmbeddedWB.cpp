@@ -5,7 +5,7 @@
 
 #include "base/Trace.h"
 #include "web/GlShareContext.h"
-#include "web/TBrowserEngine.h"
+#include "web/TEngineSide.h"
 #include "web/TNavigationHandler.h"
 #include "web/WebAddresses.h"
 

@@ -9,7 +9,7 @@
 
 class QWebEnginePage;
 class QWebEngineView;
-class TBrowserEngine;
+class TEngineSide;
 class TNavigationHandler;
 
 // The browser control of a main window or a tool web view, on the Chromium
@@ -19,7 +19,7 @@ class TNavigationHandler;
 // takes to show, so a control starts without it: it keeps what it is told
 // (settings, the page to open) and hands that to the engine once its window
 // asks for it with StartEngine, after the window's first frame. The engine's
-// side of the control (see TBrowserEngine) comes from the engine module; it
+// side of the control (see TEngineSide) comes from the engine module; it
 // shows the page in a view that is an ordinary child of the control.
 class TEmbeddedWB : public QWidget {
   Q_OBJECT
@@ -146,7 +146,7 @@ class TEmbeddedWB : public QWidget {
   bool engineStarted_ = false;
   // The engine's side; null before the engine starts, and when the program
   // has no engine module.
-  std::unique_ptr<TBrowserEngine> engine_;
+  std::unique_ptr<TEngineSide> engine_;
   bool pagesOpen_ = false;
   QUrl pendingUrl_;  // the page to open once pages may open; empty for none
   bool seen_ = true;

@@ -1,11 +1,11 @@
-#include "engine/TEngineParts.h"
+#include "engine/TWebEngineModule.h"
 
 #include <QQuickWindow>
 #include <utility>
 
 #include "engine/EngineCommands.h"
 #include "engine/EngineProfile.h"
-#include "engine/TEngineBrowser.h"
+#include "engine/TWebEngineSide.h"
 #include "engine/ViewDrawing.h"
 
 namespace {
@@ -69,9 +69,9 @@ class TPageAccessibility {
 
 }  // namespace
 
-std::unique_ptr<TBrowserEngine> TEngineParts::Start(TEmbeddedWB& control) {
+std::unique_ptr<TEngineSide> TWebEngineModule::Start(TEmbeddedWB& control) {
   static bool contextMade = false;
-  if (std::exchange(contextMade, true)) return std::make_unique<TEngineBrowser>(control);
+  if (std::exchange(contextMade, true)) return std::make_unique<TWebEngineSide>(control);
   // The engine's context, made with the profile, reads how the toolkit's
   // scene graph draws (taken once, with the first view) and Chromium's
   // switches.
@@ -83,13 +83,15 @@ std::unique_ptr<TBrowserEngine> TEngineParts::Start(TEmbeddedWB& control) {
 #endif
     ProgramProfile();
   }
-  return std::make_unique<TEngineBrowser>(control);
+  return std::make_unique<TWebEngineSide>(control);
 }
 
-bool TEngineParts::RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const QString& command) {
+bool TWebEngineModule::RunBrowserCommand(TEmbeddedWB& web, QWidget* window,
+                                         const QString& command) {
   return RunEngineCommand(web, window, command);
 }
 
-bool TEngineParts::RunMainWebCommand(TEmbeddedWB& web, QWidget* window, const QString& command) {
+bool TWebEngineModule::RunMainWebCommand(TEmbeddedWB& web, QWidget* window,
+                                         const QString& command) {
   return RunMainEngineCommand(web, window, command);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "web/TBrowserEngine.h"
+#include "web/TEngineSide.h"
 
 // The engine module's export (see TEngineModule), on the Chromium engine.
-class TEngineParts : public TEngineModule {
+class TWebEngineModule : public TEngineModule {
  public:
-  std::unique_ptr<TBrowserEngine> Start(TEmbeddedWB& control) override;
+  std::unique_ptr<TEngineSide> Start(TEmbeddedWB& control) override;
   bool RunBrowserCommand(TEmbeddedWB& web, QWidget* window, const QString& command) override;
   bool RunMainWebCommand(TEmbeddedWB& web, QWidget* window, const QString& command) override;
 };

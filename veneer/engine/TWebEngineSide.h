@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWebEnginePage>
 
-#include "web/TBrowserEngine.h"
+#include "web/TEngineSide.h"
 
 class QWebEngineDownloadRequest;
 class QWebEngineNewWindowRequest;
@@ -22,12 +22,12 @@ struct TNavigationRequest;
 // engine's view that shows it, a child of the control that fills it. What
 // the page and the view report reaches the control, and what the page asks
 // is answered by it.
-class TEngineBrowser : public QObject, public TBrowserEngine {
+class TWebEngineSide : public QObject, public TEngineSide {
   Q_OBJECT
 
  public:
-  explicit TEngineBrowser(TEmbeddedWB& control);
-  ~TEngineBrowser() override;
+  explicit TWebEngineSide(TEmbeddedWB& control);
+  ~TWebEngineSide() override;
 
   QWebEngineView* View() const override;
   QWebEnginePage* Page() const override;

@@ -13,9 +13,9 @@ class TEmbeddedWB;
 // The engine's side of one browser control (see TEmbeddedWB), made when the
 // control's engine starts. The control keeps everything a design sees; this
 // side only shows its page and goes where it is told.
-class TBrowserEngine {
+class TEngineSide {
  public:
-  virtual ~TBrowserEngine() = default;
+  virtual ~TEngineSide() = default;
 
   // The engine's view, a child of the control that fills it, and its page.
   virtual QWebEngineView* View() const = 0;
@@ -59,7 +59,7 @@ class TEngineModule {
 
   // The engine's side of control, which starts the engine the first time in
   // the process.
-  virtual std::unique_ptr<TBrowserEngine> Start(TEmbeddedWB& control) = 0;
+  virtual std::unique_ptr<TEngineSide> Start(TEmbeddedWB& control) = 0;
   // Runs a command that needs the engine (see EngineCommands) on a browser
   // whose engine runs, of every web view or of the main one; window owns
   // the dialogs. False when the command is not one of them.

@@ -1,4 +1,4 @@
-#include "engine/TEngineBrowser.h"
+#include "engine/TWebEngineSide.h"
 
 #include <QAuthenticator>
 #include <QEvent>
@@ -25,7 +25,7 @@
 #include "web/TEmbeddedWB.h"
 #include "web/TNavigationHandler.h"
 
-TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
+TWebEngineSide::TWebEngineSide(TEmbeddedWB& control)
     : control_(control),
       view_(new QWebEngineView(&control)),
       crashNote_(new TPageCrashNote(control)) {
@@ -39,7 +39,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   control.installEventFilter(this);
   connect(view, &QWebEngineView::titleChanged, &control, &TEmbeddedWB::titleChanged);
   connect(view, &QWebEngineView::urlChanged, &control, &TEmbeddedWB::urlChanged);
-  connect(view, &QWebEngineView::urlChanged, this, &TEngineBrowser::OnUrlChanged);
+  connect(view, &QWebEngineView::urlChanged, this, &TWebEngineSide::OnUrlChanged);
   connect(view, &QWebEngineView::loadFinished, &control, &TEmbeddedWB::loadFinished);
   view->installEventFilter(this);
 
@@ -52,7 +52,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
     if (!webPage_->Adopting()) emit control_.WindowSetGeometry(geometry);
   });
   // A window the page asks for opens where the design's view says.
-  connect(webPage_, &QWebEnginePage::newWindowRequested, this, &TEngineBrowser::OpenWindow);
+  connect(webPage_, &QWebEnginePage::newWindowRequested, this, &TWebEngineSide::OpenWindow);
   // The page lets a close it was asked about go ahead, or asks for one.
   connect(webPage_, &QWebEnginePage::windowCloseRequested, this, [this] {
     if (closeAsked_)
@@ -62,7 +62,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   });
   closeWait_.setSingleShot(true);
   closeWait_.setInterval(kCloseAnswerMs);
-  connect(&closeWait_, &QTimer::timeout, this, &TEngineBrowser::CloseGoesAhead);
+  connect(&closeWait_, &QTimer::timeout, this, &TWebEngineSide::CloseGoesAhead);
   connect(webPage_, &QWebEnginePage::fullScreenRequested, this,
           [this](QWebEngineFullScreenRequest request) {
             request.accept();
@@ -74,7 +74,7 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   // activated, say) even where nobody can see it: it stays frozen.
   connect(webPage_, &QWebEnginePage::visibleChanged, this, [this](bool visible) {
     if (visible && !control_.Seen())
-      QMetaObject::invokeMethod(this, &TEngineBrowser::Freeze, Qt::QueuedConnection);
+      QMetaObject::invokeMethod(this, &TWebEngineSide::Freeze, Qt::QueuedConnection);
   });
   // Script errors are shown nowhere; designers find them in the trace.
   connect(webPage_, &TWebPage::ScriptError, &control,
@@ -86,15 +86,15 @@ TEngineBrowser::TEngineBrowser(TEmbeddedWB& control)
   // A page whose process ends leaves a note with a Reload button, and is
   // traced; the next page starts a process anew.
   connect(webPage_, &QWebEnginePage::renderProcessTerminated, this,
-          &TEngineBrowser::OnPageProcessEnded);
+          &TWebEngineSide::OnPageProcessEnded);
   connect(crashNote_, &TPageCrashNote::ReloadAsked, &control, &TEmbeddedWB::Refresh);
   connect(webPage_, &QWebEnginePage::loadStarted, crashNote_, &QWidget::hide);
   // The profile is shared by every browser; each takes the downloads of its own page.
   connect(webPage_->profile(), &QWebEngineProfile::downloadRequested, this,
-          &TEngineBrowser::OnDownloadRequested);
+          &TWebEngineSide::OnDownloadRequested);
 }
 
-TEngineBrowser::~TEngineBrowser() {
+TWebEngineSide::~TWebEngineSide() {
   // The page goes first, while the view that shows it is still there.
   control_.removeEventFilter(this);
   if (window_) window_->removeEventFilter(this);
@@ -106,15 +106,15 @@ TEngineBrowser::~TEngineBrowser() {
   delete crashNote_;
 }
 
-QWebEngineView* TEngineBrowser::View() const {
+QWebEngineView* TWebEngineSide::View() const {
   return view_;
 }
 
-QWebEnginePage* TEngineBrowser::Page() const {
+QWebEnginePage* TWebEngineSide::Page() const {
   return webPage_;
 }
 
-void TEngineBrowser::AnswerSiteQuestions() {
+void TWebEngineSide::AnswerSiteQuestions() {
   QWidget* window = control_.window();
   connect(webPage_, &QWebEnginePage::authenticationRequired, this,
           [window](const QUrl& url, QAuthenticator* authenticator) {
@@ -140,7 +140,7 @@ void TEngineBrowser::AnswerSiteQuestions() {
           [this, window] { TPagePrinter::Of(window, &control_).PrintForPage(); });
 }
 
-void TEngineBrowser::ApplySettings() {
+void TWebEngineSide::ApplySettings() {
   QWebEngineSettings* settings = webPage_->settings();
   // Pages may ask for full screen; the window decides what that means.
   settings->setAttribute(QWebEngineSettings::FullScreenSupportEnabled, true);
@@ -159,104 +159,104 @@ void TEngineBrowser::ApplySettings() {
   webPage_->setZoomFactor(control_.Settings().zoomFactor);
 }
 
-void TEngineBrowser::Load(const QUrl& url) {
+void TWebEngineSide::Load(const QUrl& url) {
   loadedByProgram_ = url;
   View()->load(url);
 }
 
-void TEngineBrowser::Back() {
+void TWebEngineSide::Back() {
   View()->back();
 }
 
-void TEngineBrowser::Forward() {
+void TWebEngineSide::Forward() {
   View()->forward();
 }
 
-void TEngineBrowser::Stop() {
+void TWebEngineSide::Stop() {
   View()->stop();
 }
 
-void TEngineBrowser::Reload() {
+void TWebEngineSide::Reload() {
   View()->reload();
 }
 
-QUrl TEngineBrowser::Url() const {
+QUrl TWebEngineSide::Url() const {
   return View()->url();
 }
 
-QString TEngineBrowser::Title() const {
+QString TWebEngineSide::Title() const {
   return View()->title();
 }
 
-bool TEngineBrowser::CanGoBack() const {
+bool TWebEngineSide::CanGoBack() const {
   return View()->history()->canGoBack();
 }
 
-bool TEngineBrowser::CanGoForward() const {
+bool TWebEngineSide::CanGoForward() const {
   return View()->history()->canGoForward();
 }
 
-QUrl TEngineBrowser::HistoryUrl(int step) const {
+QUrl TWebEngineSide::HistoryUrl(int step) const {
   const QWebEngineHistory* history = View()->history();
   if (step < 0) return history->canGoBack() ? history->backItem().url() : QUrl();
   return history->canGoForward() ? history->forwardItem().url() : QUrl();
 }
 
-void TEngineBrowser::SetScrollBars(bool on) {
+void TWebEngineSide::SetScrollBars(bool on) {
   webPage_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, on);
 }
 
-void TEngineBrowser::SetUserAgent(const QString& userAgent) {
+void TWebEngineSide::SetUserAgent(const QString& userAgent) {
   webPage_->profile()->setHttpUserAgent(userAgent);
 }
 
-void TEngineBrowser::SetZoomFactor(qreal factor) {
+void TWebEngineSide::SetZoomFactor(qreal factor) {
   webPage_->setZoomFactor(factor);
 }
 
-void TEngineBrowser::Show() {
+void TWebEngineSide::Show() {
   view_->show();
 }
 
-bool TEngineBrowser::Shown() const {
+bool TWebEngineSide::Shown() const {
   return view_->isVisible();
 }
 
-void TEngineBrowser::Focus() {
+void TWebEngineSide::Focus() {
   view_->setFocus();
 }
 
-void TEngineBrowser::AskToClose() {
+void TWebEngineSide::AskToClose() {
   if (std::exchange(closeAsked_, true)) return;  // asked already
   closeWait_.start();
   webPage_->triggerAction(QWebEnginePage::RequestClose);
 }
 
-void TEngineBrowser::LeaveAsked() {
+void TWebEngineSide::LeaveAsked() {
   // The user takes the time they take.
   closeWait_.stop();
 }
 
-void TEngineBrowser::LeaveAnswered(bool leave) {
+void TWebEngineSide::LeaveAnswered(bool leave) {
   // Leaving, the page's close request follows.
   if (leave || !std::exchange(closeAsked_, false)) return;
   emit control_.CloseRefused();
 }
 
-void TEngineBrowser::CloseGoesAhead() {
+void TWebEngineSide::CloseGoesAhead() {
   closeWait_.stop();
   if (std::exchange(closeAsked_, false)) emit control_.CloseAllowed();
 }
 
-TNavigationHandler* TEngineBrowser::Handler() const {
+TNavigationHandler* TWebEngineSide::Handler() const {
   return control_.NavigationHandler();
 }
 
-bool TEngineBrowser::UserActedLately() const {
+bool TWebEngineSide::UserActedLately() const {
   return sinceUserAction_.isValid() && sinceUserAction_.elapsed() <= kUserActionMs;
 }
 
-bool TEngineBrowser::TakeUserAction(QWebEnginePage::NavigationType type) {
+bool TWebEngineSide::TakeUserAction(QWebEnginePage::NavigationType type) {
   // A script's "location.href = ..." is reported as a link too.
   const bool byUser = (type == QWebEnginePage::NavigationTypeLinkClicked ||
                        type == QWebEnginePage::NavigationTypeFormSubmitted) &&
@@ -265,17 +265,17 @@ bool TEngineBrowser::TakeUserAction(QWebEnginePage::NavigationType type) {
   return byUser;
 }
 
-void TEngineBrowser::Accepted(const TNavigationRequest& request) {
+void TWebEngineSide::Accepted(const TNavigationRequest& request) {
   if (!request.mainFrame || request.kind == TNavigationRequest::TKind::Reload) return;
   committedUrl_ = request.url;
   if (request.byUser) userNavigation_ = request.url;
 }
 
-void TEngineBrowser::Redirected(const QUrl& url, bool isMainFrame) {
+void TWebEngineSide::Redirected(const QUrl& url, bool isMainFrame) {
   if (isMainFrame) committedUrl_ = url;
 }
 
-void TEngineBrowser::OnUrlChanged(const QUrl& url) {
+void TWebEngineSide::OnUrlChanged(const QUrl& url) {
   // Only a move within the page that was last accepted; a new page's address
   // was reported when it was asked for.
   if (committedUrl_.isEmpty() || url == committedUrl_ ||
@@ -287,7 +287,7 @@ void TEngineBrowser::OnUrlChanged(const QUrl& url) {
   emit control_.SameDocumentNavigation(url);
 }
 
-void TEngineBrowser::OpenWindow(QWebEngineNewWindowRequest& request) {
+void TWebEngineSide::OpenWindow(QWebEngineNewWindowRequest& request) {
   using TKind = TWindowOpening::TKind;
   if (!Handler()) return;
   const TWindowRequest asked{request.requestedUrl(), request.requestedGeometry(),
@@ -316,10 +316,10 @@ void TEngineBrowser::OpenWindow(QWebEngineNewWindowRequest& request) {
   }
 }
 
-bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
+bool TWebEngineSide::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::Show || type == QEvent::Hide || type == QEvent::WindowStateChange)
-    QMetaObject::invokeMethod(this, &TEngineBrowser::FollowSight, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TWebEngineSide::FollowSight, Qt::QueuedConnection);
   if (watched == &control_ || watched == window_) {
     if (type == QEvent::Resize || type == QEvent::ParentChange) FitView();
     return QObject::eventFilter(watched, event);
@@ -346,11 +346,11 @@ bool TEngineBrowser::eventFilter(QObject* watched, QEvent* event) {
       break;
   }
   if (watched == View() && event->type() == QEvent::ChildAdded)
-    QMetaObject::invokeMethod(this, &TEngineBrowser::WatchPageWidget, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, &TWebEngineSide::WatchPageWidget, Qt::QueuedConnection);
   return QObject::eventFilter(watched, event);
 }
 
-bool TEngineBrowser::MayDownload(const QUrl& url) {
+bool TWebEngineSide::MayDownload(const QUrl& url) {
   // What the user starts with a click or key press on the page goes ahead.
   if (UserActedLately()) return true;
   // So do the address the user opened, however long its server takes to
@@ -372,7 +372,7 @@ bool TEngineBrowser::MayDownload(const QUrl& url) {
   return asked.allowed;
 }
 
-void TEngineBrowser::OnPageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status,
+void TWebEngineSide::OnPageProcessEnded(QWebEnginePage::RenderProcessTerminationStatus status,
                                         int exitCode) {
   if (status == QWebEnginePage::NormalTerminationStatus) return;
   const QString why =
@@ -383,7 +383,7 @@ void TEngineBrowser::OnPageProcessEnded(QWebEnginePage::RenderProcessTermination
   crashNote_->Show(why);
 }
 
-void TEngineBrowser::FitView() {
+void TWebEngineSide::FitView() {
   // The page is drawn at the view's size, and its memory grows with it; what
   // lies beyond the window is never seen.
   QWidget* window = control_.window();
@@ -395,7 +395,7 @@ void TEngineBrowser::FitView() {
   view_->setGeometry(QRect(QPoint(0, 0), control_.size().boundedTo(window->size())));
 }
 
-void TEngineBrowser::FollowSight() {
+void TWebEngineSide::FollowSight() {
   const bool seen =
       view_->isVisible() && window_ && !(window_->windowState() & Qt::WindowMinimized);
   if (seen == control_.Seen() || (!seen && webPage_->recentlyAudible())) return;
@@ -412,18 +412,18 @@ void TEngineBrowser::FollowSight() {
   emit control_.SeenChanged(seen);
 }
 
-void TEngineBrowser::Freeze() {
+void TWebEngineSide::Freeze() {
   webPage_->setVisible(false);
   webPage_->setLifecycleState(QWebEnginePage::LifecycleState::Frozen);
 }
 
-void TEngineBrowser::WatchPageWidget() {
+void TWebEngineSide::WatchPageWidget() {
   // The page's widget gets the user's input.
   for (QWidget* page : View()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     page->installEventFilter(this);
 }
 
-void TEngineBrowser::OnDownloadRequested(QWebEngineDownloadRequest* download) {
+void TWebEngineSide::OnDownloadRequested(QWebEngineDownloadRequest* download) {
   if (download->page() != webPage_) return;
   // A page saved with "Save as" already has its file; anything else finds
   // its place, or asks for it.
