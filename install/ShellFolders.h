@@ -17,7 +17,7 @@ struct TShellFailure {
 };
 using TShellFailures = std::vector<TShellFailure>;
 
-// The folder of one kind (0..26, see the README); it ends with a separator,
+// The folder of one kind (0..26, see docs/installer.md); it ends with a separator,
 // or is empty when the platform holds no such folder.
 std::string GetShellFolder(int kind);
 
