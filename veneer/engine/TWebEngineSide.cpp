@@ -291,8 +291,7 @@ void TWebEngineSide::OpenWindow(QWebEngineNewWindowRequest& request) {
   using TKind = TWindowOpening::TKind;
   if (!Handler()) return;
   const TWindowRequest asked{request.requestedUrl(), request.requestedGeometry(),
-                             request.destination() != QWebEngineNewWindowRequest::InNewDialog,
-                             request.isUserInitiated()};
+                             request.destination() != QWebEngineNewWindowRequest::InNewDialog};
   const TWindowOpening opening = Handler()->CreateWindow(asked);
   switch (opening.kind) {
     case TKind::Browser:

@@ -27,8 +27,6 @@ struct TWindowRequest {
   QRect geometry;  // the place and size the page asked for; a null corner for none
   // False for a window a script opened with window features (a pop-up).
   bool toolbar = true;
-  // Opened by the user's click or key press, as against a script on its own.
-  bool byUser = false;
 };
 
 // Where a window that a page asks for opens.
