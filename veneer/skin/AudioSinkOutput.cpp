@@ -4,8 +4,11 @@
 #include <QAudioFormat>
 #include <QAudioSink>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QMediaDevices>
 #include <QObject>
+#include <QTimer>
+#include <memory>
 
 #include "skin/SoundOutput.h"
 
@@ -27,12 +30,30 @@ QAudioFormat::SampleFormat SampleFormatOf(TWaveFormat::TSample sample) {
   return QAudioFormat::Unknown;
 }
 
+// Qt's PulseAudio sink is still called back by the audio system a while
+// after it has stopped (the server's own buffer, 2 s by default, plays out
+// first); deleted at once, the call finds it gone and the program crashes.
+// A stopped sink, with the samples it was reading, goes this long after it
+// stopped, or with the program.
+constexpr int kStoppedSinkGraceMs = 5000;
+
+// A sound as it plays: its samples, the buffer the sink reads them from and
+// the sink.
+struct TPlaying {
+  QByteArray samples;
+  QBuffer buffer;
+  std::unique_ptr<QAudioSink> sink;
+};
+
 class TAudioSinkOutput : public QObject, public TSoundOutput {
  public:
   ~TAudioSinkOutput() override {
-    if (!sink_) return;
-    sink_->disconnect(this);
-    sink_->stop();
+    if (!playing_->sink) return;
+    playing_->sink->disconnect(this);
+    playing_->sink->stop();
+    TPlaying* stopped = playing_.release();
+    QTimer::singleShot(kStoppedSinkGraceMs, QCoreApplication::instance(),
+                       [stopped] { delete stopped; });
   }
 
   bool Start(const TWaveFormat& wave, const QByteArray& samples, bool loop) override {
@@ -42,32 +63,33 @@ class TAudioSinkOutput : public QObject, public TSoundOutput {
     format.setSampleFormat(SampleFormatOf(wave.sample));
     const QAudioDevice device = QMediaDevices::defaultAudioOutput();
     if (device.isNull() || !device.isFormatSupported(format)) return false;
-    samples_ = samples;
-    buffer_.setData(samples_);
-    buffer_.open(QIODevice::ReadOnly);
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    connect(sink_.get(), &QAudioSink::stateChanged, this, [this, loop](QAudio::State state) {
-      if (state == QAudio::IdleState && loop) {
-        buffer_.seek(0);
-        sink_->start(&buffer_);
-      }
-    });
-    sink_->start(&buffer_);
-    return sink_->error() == QAudio::NoError;
+    TPlaying& playing = *playing_;
+    playing.samples = samples;
+    playing.buffer.setData(playing.samples);
+    playing.buffer.open(QIODevice::ReadOnly);
+    playing.sink = std::make_unique<QAudioSink>(device, format);
+    connect(playing.sink.get(), &QAudioSink::stateChanged, this,
+            [&playing, loop](QAudio::State state) {
+              if (state == QAudio::IdleState && loop) {
+                playing.buffer.seek(0);
+                playing.sink->start(&playing.buffer);
+              }
+            });
+    playing.sink->start(&playing.buffer);
+    return playing.sink->error() == QAudio::NoError;
   }
 
   bool Ended(qint64 durationMs) const override {
     // The sink reports its state from the audio system's side, not always
     // at once after start: the sound has ended when all of it went out.
+    const QAudioSink& sink = *playing_->sink;
     const bool playedOut =
-        sink_->state() == QAudio::IdleState && sink_->processedUSecs() >= durationMs * 1000;
-    return playedOut || sink_->state() == QAudio::StoppedState;
+        sink.state() == QAudio::IdleState && sink.processedUSecs() >= durationMs * 1000;
+    return playedOut || sink.state() == QAudio::StoppedState;
   }
 
  private:
-  QByteArray samples_;
-  QBuffer buffer_;
-  std::unique_ptr<QAudioSink> sink_;
+  std::unique_ptr<TPlaying> playing_ = std::make_unique<TPlaying>();
 };
 
 class TAudioSinkModule : public QObject, public TSoundModule {
