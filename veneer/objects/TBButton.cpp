@@ -58,9 +58,7 @@ void TBButton::Wire() {
                 : command == QLatin1String("Forward") ? THistoryStep::Forward
                                                       : THistoryStep::None;
   Button->ShowsPressed = !onPress_;
-  // Qt tells assistive technology of every name set, even the same one.
-  const QString spoken = SpokenName();
-  if (spoken != Button->accessibleName()) Button->setAccessibleName(spoken);
+  Button->SetSpokenName(SpokenName());
 }
 
 QString TBButton::SpokenName() const {

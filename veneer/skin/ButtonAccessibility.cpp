@@ -27,11 +27,12 @@ class TButtonAccessible : public QAccessibleWidget {
     return state;
   }
   QString text(QAccessible::Text kind) const override {
+    const QString& name = static_cast<TKelButton*>(widget())->SpokenName();
+    if (kind == QAccessible::Name && !name.isEmpty()) return name;
     // The hint is the name already; the description would repeat it.
-    const QString text = QAccessibleWidget::text(kind);
-    if (kind == QAccessible::Description && text == QAccessibleWidget::text(QAccessible::Name))
-      return QString();
-    return text;
+    const QString shown = QAccessibleWidget::text(kind);
+    if (kind == QAccessible::Description && shown == text(QAccessible::Name)) return QString();
+    return shown;
   }
 };
 

@@ -1,5 +1,6 @@
 #include "skin/UKelFrame.h"
 
+#include <QAccessible>
 #include <QCursor>
 #include <QDir>
 #include <QKeyEvent>
@@ -61,6 +62,14 @@ void TKelButton::ShowImage(TButtonImage kind) {
   Graphic->SetFileName(path);
   shownName_ = name;
   shownPath_ = path;
+}
+
+void TKelButton::SetSpokenName(const QString& name) {
+  if (name == spokenName_) return;
+  spokenName_ = name;
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent event(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 void TKelButton::SetEnabled(bool value) {

@@ -31,6 +31,11 @@ class TKelButton : public TKelFrame {
   // A click by other means than the mouse: Space or Enter on the focused
   // button, or assistive technology's press.
   void Press();
+  // What assistive technology calls the button. Qt's own accessible name
+  // would build the button's accessible interface at once, screen reader or
+  // not; this one is read only when asked for.
+  const QString& SpokenName() const { return spokenName_; }
+  void SetSpokenName(const QString& name);
 
   // Where an image name with no drive part is read from.
   static QString ImagePath(const QString& name, const TDesignFolders& folders);
@@ -77,4 +82,5 @@ class TKelButton : public TKelFrame {
   // The name of the image last shown and the path it was read from.
   QString shownName_;
   QString shownPath_;
+  QString spokenName_;
 };
