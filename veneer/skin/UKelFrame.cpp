@@ -24,14 +24,6 @@ TKelButton::TKelButton(QWidget* parent) : TKelFrame(parent) {
   // buttons grew with the square of their number.
   setAttribute(Qt::WA_OpaquePaintEvent, false);
   MakeButtonsAccessible();
-  // The button shows its own images first; whoever listens to the press
-  // after it sees the pressed image already shown.
-  connect(this, &TZSurface::MouseDown, this, [this] {
-    if (ShowsPressed && isEnabled()) ShowImage(biPressed);
-  });
-  connect(this, &TZSurface::MouseUp, this, [this](Qt::MouseButton, TShiftState, int x, int y) {
-    if (isEnabled()) ShowImage(rect().contains(x, y) ? biOver : biNormal);
-  });
   setObjectName(NewComponentName());
   // No size until it has an image: a button shows nothing, and takes no
   // press, before it has something to show.
@@ -99,6 +91,9 @@ void TKelButton::mousePressEvent(QMouseEvent* event) {
     leftDown_ = true;
     doubleClick_ = false;
   }
+  // The button shows its own image first; whoever listens to the press
+  // after it sees the pressed image already shown.
+  if (ShowsPressed && isEnabled()) ShowImage(biPressed);
   TKelFrame::mousePressEvent(event);
 }
 
@@ -123,6 +118,7 @@ void TKelButton::mouseReleaseEvent(QMouseEvent* event) {
   // ends with the image for where the pointer is.
   if (click) emit Clicked();
   TKelFrame::mouseReleaseEvent(event);
+  if (isEnabled()) ShowImage(rect().contains(event->position().toPoint()) ? biOver : biNormal);
   // After the grab ends the pointer may be somewhere else.
   FollowPointer(rect().contains(mapFromGlobal(QCursor::pos())));
 }
