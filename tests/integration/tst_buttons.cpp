@@ -361,6 +361,42 @@ class TestButtons : public QObject {
         qRgb(30, 60, 90));
   }
 
+  // A button stands on the window or panel its record names, and on none
+  // (out of sight) when the record names no such one or none at all.
+  void standsOnTheWindowItsRecordNames_data() {
+    QTest::addColumn<QStringList>("parentLines");
+    QTest::addColumn<QString>("standsOn");
+    QTest::newRow("the main dialog") << QStringList{"Parent=Main Dialog"} << "window";
+    QTest::newRow("a panel") << QStringList{"Parent=P"} << "P";
+    QTest::newRow("an unknown name") << QStringList{"Parent=Nobody"} << "";
+    QTest::newRow("no parent line") << QStringList{} << "";
+  }
+  void standsOnTheWindowItsRecordNames() {
+    QFETCH(QStringList, parentLines);
+    QFETCH(QString, standsOn);
+    const QString dir = images_.path();
+    TDesignFolder folder(DesignBytes(
+        QStringList{"h", "", "Object=MainDialog", "Bitmap=" + dir + "/skin.bmp", "NormalState=N",
+                    "Width=300", "Height=200", "end", "Object=Panel", "Name=P",
+                    "Bitmap=" + dir + "/over.bmp", "end", "Object=Button", "Name=B",
+                    "Mask=" + dir + "/normal.bmp"} +
+        parentLines +
+        QStringList{"end", "Object=State", "Name=N", "Object=MainDialog", "end", "Object=Button",
+                    "Name=B", "Left=10", "Top=10", "end", "endState"}));
+    TKVBuilder window(folder.Folders());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QWidget* button = window.FindControl(QStringLiteral("B"));
+    if (standsOn == QLatin1String("window")) {
+      QCOMPARE(button->parentWidget(), &window);
+      QVERIFY(button->isVisible());
+    } else if (!standsOn.isEmpty()) {
+      QCOMPARE(button->parentWidget(), window.FindControl(standsOn));
+    } else {
+      QVERIFY(!button->isVisibleTo(&window));
+    }
+  }
+
   void cleanupTestCase() { window_.reset(); }
 
  private:

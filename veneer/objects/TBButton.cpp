@@ -16,7 +16,10 @@
 
 TBButton::TBButton(TDesignHost& owner)
     : TBKel(owner),
-      Button(new TKelButton(owner.ControlHolder())),
+      // Made on the window the design's buttons almost all stand on: moving
+      // a control from one parent to another costs Qt more than making it.
+      Button(new TKelButton(owner.MainForm() ? static_cast<QWidget*>(owner.MainForm())
+                                             : owner.ControlHolder())),
       SoundPlayer(new TPlayerWave(this)),
       Action(new TBAction(owner)) {
   Button->Graphic->SetSliced(false);
@@ -45,6 +48,8 @@ void TBButton::ReadRecord(const TDesignLines& lines, int& cursor, TReadMode mode
   // The skin is rebuilt once for all the record's lines.
   const TSkinUpdate update(*Button);
   TBKel::ReadRecord(lines, cursor, mode);
+  // A button whose record names no window it stands on shows nowhere.
+  if (mode == TReadMode::Load && !parentNamed_) SetParentWindow(nullptr);
   Wire();
 }
 
@@ -137,7 +142,13 @@ void TBButton::SetVisible(bool visible) {
 }
 
 void TBButton::SetParentByName(const QString& name) {
-  if (QWidget* window = MainOrPanelWindow(Owner(), name)) Button->setParent(window);
+  parentNamed_ = true;
+  SetParentWindow(MainOrPanelWindow(Owner(), name));
+}
+
+void TBButton::SetParentWindow(QWidget* window) {
+  if (!window) window = Owner().ControlHolder();
+  if (Button->parentWidget() != window) Button->setParent(window);
 }
 
 void TBButton::PlayClickSound() {

@@ -72,5 +72,9 @@ class TBButton : public TBKel {
 
  private:
   void Wire();
-  bool onPress_ = false;  // the action runs on the press, not the click
+  // On the window or panel given, or (for none) on no window.
+  void SetParentWindow(QWidget* window);
+  bool onPress_ = false;
+  bool parentNamed_ = false;  // its record has named the window it stands on  // the action runs on
+                              // the press, not the click
 };
