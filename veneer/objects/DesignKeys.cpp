@@ -45,7 +45,7 @@ int TWordList::Read(const QString& text) const {
 
 const TKeyRule* TKeyTable::Find(QStringView key) const {
   for (const TKeyRule* rule = first; rule != last; ++rule)
-    if (key == QLatin1String(rule->key)) return rule;
+    if (key == QLatin1String(rule->key, rule->keyLength)) return rule;
   // Shared tables nest only as deep as the tables are written.
   for (const TKeyTable* const* table = shared; table != sharedEnd; ++table)
     if (const TKeyRule* rule = (*table)->Find(key)) return rule;
@@ -104,9 +104,10 @@ TKeyValue Convert(const TKeyRule& rule, const QString& text) {
 }  // namespace
 
 void ApplyKey(TBKel& object, const TKeyTable& keys, const QString& line, TReadMode mode) {
-  const TKeyRule* rule = keys.Find(KeyOf(line));
+  const qsizetype eq = line.indexOf(QLatin1Char('='));
+  const TKeyRule* rule = eq < 0 ? nullptr : keys.Find(QStringView(line).left(eq));
   if (!rule || !rule->apply || (rule->loadOnly && mode != TReadMode::Load)) return;
-  rule->apply(object, Convert(*rule, ValueOf(line)));
+  rule->apply(object, Convert(*rule, line.mid(eq + 1)));
 }
 
 void ReadNameKey(TBKel& object, const QString& name) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 #include <iterator>
+#include <string>
 #include <type_traits>
 
 #include "base/ValueForms.h"
@@ -119,6 +120,8 @@ struct TKeyRule {
   // One line on what the key does.
   const char* says;
   bool loadOnly = false;
+  // The key's length: every line of a record is looked up by its key.
+  qsizetype keyLength = 0;
 
   // The rule for a key that only the first reading at load applies.
   constexpr TKeyRule LoadOnly() const {
@@ -195,6 +198,14 @@ void ApplyTyped(TBKel& object, const TKeyValue& value) {
     Handler(target, typed);
 }
 
+// A row with its key's length worked out.
+constexpr TKeyRule KeyRow(const char* key, TValueType type, void (*apply)(TBKel&, const TKeyValue&),
+                          const TWordList* words, const char* byDefault, const char* says) {
+  TKeyRule rule{key, type, apply, words, byDefault, says};
+  rule.keyLength = qsizetype(std::char_traits<char>::length(key));
+  return rule;
+}
+
 // A row of a key table: the key, its value's type, its handler, its default
 // and one line on what it does. The handler must take the type's value:
 // Key<KeyType::Text, &TBLabel::SetVisible> does not compile.
@@ -202,13 +213,13 @@ template <class Type, auto Handler>
 constexpr TKeyRule Key(const char* key, const char* byDefault, const char* says) {
   static_assert(std::is_same_v<typename THandler<decltype(Handler)>::Takes, typename Type::Value>,
                 "the handler does not take the value of the key's type");
-  return {key, Type::kType, &ApplyTyped<Type, Handler>, Type::kWords, byDefault, says};
+  return KeyRow(key, Type::kType, &ApplyTyped<Type, Handler>, Type::kWords, byDefault, says);
 }
 
 // A row for a key that its record's own reader takes.
 template <class Type>
 constexpr TKeyRule ReaderKey(const char* key, const char* byDefault, const char* says) {
-  return {key, Type::kType, nullptr, Type::kWords, byDefault, says};
+  return KeyRow(key, Type::kType, nullptr, Type::kWords, byDefault, says);
 }
 
 // The keys of a kind of record, and the records nested in it.
