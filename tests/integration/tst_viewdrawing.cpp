@@ -29,6 +29,13 @@ QList<QWindow*> ShownWindows() {
   return found;
 }
 
+// Whether the process has an OpenGL driver loaded (Mesa's are *_dri.so).
+bool DriverLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  return maps.readAll().contains("_dri.so");
+}
+
 QColor ScreenAt(const QPoint& point) {
   return QGuiApplication::primaryScreen()
       ->grabWindow(0, point.x(), point.y(), 1, 1)
@@ -77,6 +84,13 @@ class TestViewDrawing : public QObject {
              software ? QSurface::RasterSurface : QSurface::OpenGLSurface);
     const QPoint centre = window.Web->mapToGlobal(window.Web->rect().center());
     QTRY_COMPARE_WITH_TIMEOUT(ScreenAt(centre), kPageColour, 30000);
+#ifdef Q_OS_LINUX
+    // Views drawn in software need no OpenGL: no driver was loaded for them
+    // (under Mesa's software renderer, a compiler), and programs the browser
+    // starts see the toolkit's variables as the user set them.
+    QCOMPARE(DriverLoaded(), !software);
+    QVERIFY(qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"));
+#endif
   }
 };
 

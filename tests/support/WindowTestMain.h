@@ -36,13 +36,14 @@ int RunWindowTest(int argc, char* argv[], const char* name, TEngineContext conte
   else
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication app(argc, argv);
+  SettleGlIntegration();
   if (!HasDisplay()) {
     std::fprintf(stderr, "%s needs an X server: run the tests under xvfb-run\n", name);
     return 1;
   }
   TestClass test;
   const int status = QTest::qExec(&test, argc, argv);
-  AwaitGlShareContext();
+  EndGlShareContext();
   return status;
 }
 

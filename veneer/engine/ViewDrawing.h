@@ -10,7 +10,8 @@
 // (QT_QUICK_BACKEND, QMLSCENE_DEVICE) decides instead.
 
 // Whether the views are drawn in software: the renderer the user asked for,
-// else what the shared context is rendered with. Decided the first time it
-// is asked, which is after the context is made and before the engine's first
-// view.
+// else what the shared context is rendered with (where the X server renders
+// OpenGL only in software, none is made: see GlShareContext). Decided the
+// first time it is asked, which is after the context is made and before the
+// engine's first view.
 bool ViewsDrawnInSoftware();

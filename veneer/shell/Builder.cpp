@@ -39,6 +39,7 @@ int main(int argc, char* argv[]) {
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   ReserveGlShareContext();
   QApplication app(argc, argv);
+  SettleGlIntegration();
   QCoreApplication::setOrganizationName(QStringLiteral("Quorix"));
 
   // The toolkit has taken its own options out by now.
@@ -56,7 +57,7 @@ int main(int argc, char* argv[]) {
   try {
     window = std::make_unique<TKVBuilder>(design);
   } catch (const EDesignError& error) {
-    AwaitGlShareContext();  // the shared context's stand-in goes before the application
+    EndGlShareContext();  // the shared context's stand-in goes before the application
     ReportDesignError(error);
     return 1;
   }
@@ -71,9 +72,9 @@ int main(int argc, char* argv[]) {
   window->show();
   if (commandLine.watch) new TDesignWatcher(*window);  // the window owns it
   const int status = app.exec();
-  // The OpenGL context is made as the first engine starts: a window closed
-  // before that leaves its stand-in to be taken away here.
-  AwaitGlShareContext();
+  // The OpenGL context is made as the first engine starts; its stand-in,
+  // left where none was made, is taken away here.
+  EndGlShareContext();
   EndPageOpenings();
   return status;
 }
