@@ -74,7 +74,6 @@ class TBButton : public TBKel {
   void Wire();
   // On the window or panel given, or (for none) on no window.
   void SetParentWindow(QWidget* window);
-  bool onPress_ = false;
-  bool parentNamed_ = false;  // its record has named the window it stands on  // the action runs on
-                              // the press, not the click
+  bool onPress_ = false;      // the action runs on the press, not the click
+  bool parentNamed_ = false;  // its record has named the window it stands on
 };

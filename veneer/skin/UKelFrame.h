@@ -32,8 +32,8 @@ class TKelButton : public TKelFrame {
   // button, or assistive technology's press.
   void Press();
   // What assistive technology calls the button. Qt's own accessible name
-  // would build the button's accessible interface at once, screen reader or
-  // not; this one is read only when asked for.
+  // builds the button's accessible interface as it is set, screen reader or
+  // not; this one is read by the interface once there is one.
   const QString& SpokenName() const { return spokenName_; }
   void SetSpokenName(const QString& name);
 
