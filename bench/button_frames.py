@@ -9,7 +9,10 @@ design of the same build, with the load average.
 
     xvfb-run -a -s "-screen 0 1280x1024x24" python3 bench/button_frames.py build [rounds] [before]
 
-A second build (a change's before, say) is run in the same rounds.
+A second build (a change's before, say) is run in the same rounds. What Qt
+alone costs for as many buttons is measured in the same rounds too:
+bench/plain_buttons, a plain window with as many plain child widgets cut to
+the button image's shape, placed alike, and nothing else.
 
 Needs python3-xlib (Debian's, in /usr/lib/python3/dist-packages).
 """
@@ -60,9 +63,24 @@ def points_for(folder, count):
     return points
 
 
-def first_pixels(folder, screen, points):
+PLAIN_FILL = (0x40, 0x60, 0x80)  # bench/plain_buttons' window
+PLAIN_POINTS = [(5, 5), (880, 30), (894, 634)]  # in its window, off its buttons
+
+
+def plain_points(folder, count):
+    """Screen points of bench/plain_buttons' first frame: its window's fill
+    off the buttons, and the watched buttons."""
+    image = os.path.join(folder, BUTTON_IMAGE)
+    points = [((WINDOW_AT[0] + x, WINDOW_AT[1] + y), PLAIN_FILL) for x, y in PLAIN_POINTS]
+    for left, top in (placed_at(i) for i in watched_buttons(count)):
+        points += [((WINDOW_AT[0] + left + bx, WINDOW_AT[1] + top + by),
+                    bmp_pixel(image, bx, by)) for bx, by in BUTTON_POINTS]
+    return points
+
+
+def first_pixels(command, folder, screen, points):
     start = time.monotonic()
-    process = subprocess.Popen([os.path.join(folder, "veneer")], cwd=folder,
+    process = subprocess.Popen(command, cwd=folder,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         while not screen.shows(points):
@@ -83,33 +101,41 @@ def main():
     builds = [build] + [os.path.abspath(other) for other in sys.argv[3:]]
     work = tempfile.mkdtemp(prefix="veneer-buttons-")
     try:
-        runs = []  # (build, count, folder, points, times)
+        runs = []  # (what, count, command, folder, points, times)
+        plain = os.path.join(build, "bench", "plain_buttons")
         for b, program in enumerate(builds):
             for count in COUNTS:
                 folder = os.path.join(work, f"b{b}-{count}")
                 subprocess.run([sys.executable, os.path.join(ROOT, "bench", "make_design.py"),
                                 folder, "--buttons", str(count), "--no-tool-webs"], check=True)
                 copy_program(program, folder)
-                runs.append((program, count, folder, points_for(folder, count), []))
+                runs.append((program, count, [os.path.join(folder, "veneer")], folder,
+                             points_for(folder, count), []))
+                if b == 0:
+                    runs.append(("Qt's plain widgets", count,
+                                 [plain, os.path.join(folder, BUTTON_IMAGE), str(count)],
+                                 folder, plain_points(folder, count), []))
         screen = Screen()
         loads = [os.getloadavg()[0]]
-        for _, _, folder, points, _ in runs:  # the file cache warm for all
-            first_pixels(folder, screen, points)
+        for _, _, command, folder, points, _ in runs:  # the file cache warm for all
+            first_pixels(command, folder, screen, points)
         for _ in range(rounds):
-            for _, _, folder, points, times in runs:
-                times.append(first_pixels(folder, screen, points))
+            for _, _, command, folder, points, times in runs:
+                times.append(first_pixels(command, folder, screen, points))
             loads.append(os.getloadavg()[0])
     finally:
         shutil.rmtree(work, ignore_errors=True)
     print(f"rounds: {rounds}, load average (1 min) {min(loads):.1f} to {max(loads):.1f}")
-    for program in builds:
+    for what in builds + ["Qt's plain widgets"]:
         medians = {count: statistics.median(times)
-                   for p, count, _, _, times in runs if p == program}
+                   for w, count, _, _, _, times in runs if w == what}
         floor = medians[COUNTS[0]]
-        print(f"{program}:")
+        print(f"{what}:")
         for count, seconds in medians.items():
+            each = (seconds - floor) / (count - COUNTS[0]) * 1e6 if count > COUNTS[0] else 0
             print(f"  {count} buttons: first pixels {seconds * 1000:.0f} ms = "
-                  f"{seconds / floor:.3f} x the {COUNTS[0]}-button design's")
+                  f"{seconds / floor:.3f} x the {COUNTS[0]}-button run's"
+                  + (f", {each:.1f} us a button more" if each else ""))
 
 
 if __name__ == "__main__":
