@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <cstdio>
 
+#include "PlainWindow.h"
+
 namespace {
 
 constexpr int kMostButtons = 100000;
@@ -28,19 +30,6 @@ class TPlainButton : public QWidget {
 
  private:
   const QImage& image_;
-};
-
-class TPlainWindow : public QWidget {
- public:
-  TPlainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setGeometry(120, 60, 900, 640);
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), QColor(0x40, 0x60, 0x80));
-  }
 };
 
 }  // namespace

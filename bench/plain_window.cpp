@@ -4,23 +4,17 @@
 // grip does. It says on stderr when it has painted and stays until it is
 // ended.
 #include <QApplication>
-#include <QPainter>
-#include <QWidget>
 #include <QWindow>
 #include <cstdio>
 
+#include "PlainWindow.h"
+
 namespace {
 
-class TPlainWindow : public QWidget {
- public:
-  TPlainWindow() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setGeometry(120, 60, 900, 640);
-  }
-
+class TGripWindow : public TPlainWindow {
  protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter(this).fillRect(rect(), QColor(0x40, 0x60, 0x80));
+  void paintEvent(QPaintEvent* event) override {
+    TPlainWindow::paintEvent(event);
     if (painted_) return;
     painted_ = true;
     std::fprintf(stderr, "veneer: window browser=plain\n");
@@ -38,7 +32,7 @@ class TPlainWindow : public QWidget {
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
-  TPlainWindow window;
+  TGripWindow window;
   window.show();
   return app.exec();
 }
